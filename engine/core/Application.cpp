@@ -1,0 +1,86 @@
+#include "engine/core/Application.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string EnsureDir(const fs::path& p) {
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    return p.string();
+}
+
+fs::path ExeDir() {
+    std::error_code ec;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+}  // namespace
+
+Application::LogCallback& Application::logMessageReceived() {
+    static LogCallback cb;
+    return cb;
+}
+
+void Application::Quit() { s_quitRequested = true; }
+
+void Application::RunQuit() {
+    if (s_quitDone) return;
+    World::S().ForEachComponent([](Component* c) {
+        if (c->gameObject() && c->gameObject()->activeInHierarchy())
+            SafeCall(c->TypeName() + ".OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    });
+    // The engine saves its preferences on quit.
+    SafeCall("Application.Quit", [] { PlayerPrefs::Save(); });
+    s_quitDone = true;
+}
+
+void Application::SetPaused(bool paused) {
+    s_paused = paused;
+    World::S().ForEachComponent([paused](Component* c) {
+        if (c->gameObject() && c->gameObject()->activeInHierarchy())
+            SafeCall(c->TypeName() + ".OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    });
+}
+
+void Application::SetFocus(bool focused) {
+    s_focused = focused;
+    World::S().ForEachComponent([focused](Component* c) {
+        if (c->gameObject() && c->gameObject()->activeInHierarchy())
+            SafeCall(c->TypeName() + ".OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    });
+}
+
+std::string Application::persistentDataPath() {
+    if (const char* d = std::getenv("SPIDER_DATA_DIR"); d && *d) return EnsureDir(d);
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return EnsureDir(fs::path(x) / "spider");
+    if (const char* h = std::getenv("HOME"); h && *h) return EnsureDir(fs::path(h) / ".local/share/spider");
+    return EnsureDir(fs::current_path() / "spider-data");
+}
+
+std::string Application::streamingAssetsPath() {
+    if (const char* d = std::getenv("SPIDER_ASSETS_DIR"); d && *d) return d;
+    auto beside = ExeDir() / "StreamingAssets";
+    if (fs::exists(beside)) return beside.string();
+#ifdef SPIDER_STREAMING_ASSETS_DIR
+    return SPIDER_STREAMING_ASSETS_DIR;
+#else
+    return beside.string();
+#endif
+}
+
+void Application::ResetForTests() {
+    s_quitRequested = s_quitDone = s_paused = false;
+    s_focused = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The application: quit, pause and focus, data folders, the log callback.
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Delegate.h"
+
+namespace engine {
+
+class Application {
+public:
+    // Asks the loop to stop after this frame; OnApplicationQuit goes to every component first.
+    static void Quit();
+    static bool isQuitRequested() { return s_quitRequested; }
+    static bool isPlaying() { return !s_quitDone; }
+
+    // Going to the background and back: OnApplicationPause / OnApplicationFocus to every component.
+    static void SetPaused(bool paused);
+    static bool isPaused() { return s_paused; }
+    static void SetFocus(bool focused);
+    static bool isFocused() { return s_focused; }
+
+    // Where saves live: $SPIDER_DATA_DIR when set (tests, CI), else the XDG data folder.
+    static std::string persistentDataPath();
+    // Read-only game data: $SPIDER_ASSETS_DIR when set, else the folder the build packed.
+    static std::string streamingAssetsPath();
+    static std::string platform() { return "Linux"; }
+    static std::string version() { return "1.0.0"; }
+
+    static inline int targetFrameRate = 60;
+    static inline bool multiTouchEnabled = true;
+    static inline int sleepTimeout = -2;  // -1 never sleep, -2 system setting
+
+    using LogCallback = Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+    static LogCallback& logMessageReceived();
+
+private:
+    friend class PlayerLoop;
+    static void RunQuit();
+    static void ResetForTests();
+    static inline bool s_quitRequested = false, s_quitDone = false, s_paused = false, s_focused = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The engine's key-value preference store: ints, floats and texts by key, kept in an SQLite file in
+// the persistent data folder. Changes live in memory until Save, which writes them all in one
+// transaction, so a crash leaves the last saved state whole.
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes pending changes; throws std::runtime_error when the file cannot be written (nothing is lost
+    // from memory, so a later Save can try again).
+    static void Save();
+    static bool hasUnsavedChanges();
+
+    // The file in use.
+    static std::string filePath();
+    // Forgets the in-memory state without saving and closes the file, so the next access reads the
+    // file again (tests: "restart" the process, or switch data folders).
+    static void CloseForTests();
+};
+
+}  // namespace engine
