@@ -19,6 +19,11 @@ Delegate<void()>& PlayerLoop::onEndOfFrame() {
     return d;
 }
 
+Delegate<void()>& PlayerLoop::onResetForTests() {
+    static Delegate<void()> d;
+    return d;
+}
+
 void PlayerLoop::Tick(double realDeltaSeconds) {
     if (!Application::isPlaying()) return;
     SceneManager::ProcessPendingLoad();
@@ -49,6 +54,7 @@ void PlayerLoop::ResetForTests() {
     ResetScenesForTests();
     Time::ResetForTests();
     Application::ResetForTests();
+    onResetForTests().Invoke();
 }
 
 }  // namespace engine

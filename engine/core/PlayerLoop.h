@@ -17,6 +17,8 @@ public:
     // Systems that are not components: tweens and timers (update), native message delivery (end of frame).
     static Delegate<void()>& onUpdate();
     static Delegate<void()>& onEndOfFrame();
+    // Engine systems (tweens, input, UI) drop their state here when a test resets the loop.
+    static Delegate<void()>& onResetForTests();
 
     // Destroys every object, clears scenes, time, quit state and systems (for tests).
     static void ResetForTests();

@@ -37,6 +37,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         const Vector3 ps = p ? p->lossyScale() : Vector3::one();
         m_localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
     }
+    OnParentChanged(worldPositionStays);
     const bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive) World::S().PropagateActive(go, nowActive);
 }

@@ -54,6 +54,8 @@ public:
 protected:
     // Lets a derived transform take over the state of the one it replaces.
     virtual void CopyFrom(const Transform& o);
+    // After SetParent has moved this object (a RectTransform re-anchors to the new parent).
+    virtual void OnParentChanged(bool worldPositionStays) {}
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;

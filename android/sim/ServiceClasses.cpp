@@ -1,0 +1,103 @@
+// The services whose desktop simulators come later: every method the game calls is there with
+// its signature and a harmless answer, so a call checks its arguments and never hangs the game.
+#include "android/MessageQueue.h"
+#include "android/sim/SimulatedClasses.h"
+#include "android/sim/Simulator.h"
+
+namespace android::sim {
+
+namespace {
+JavaValue Nothing() { return {}; }
+JavaValue Text(std::string s) { return JavaValue(std::move(s)); }
+}  // namespace
+
+void RegisterServiceClasses(ClassRegistry& r) {
+    // The store: no purchases on the desktop yet, so a purchase fails and prices are empty.
+    const char* iap = "com.velmar.billing.VessaIap";
+    r.RegisterStatic(iap, "isIAPNoAD", Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().noAds); }));
+    r.RegisterStatic(iap, "isIAPSupported",
+                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().iapSupported); }));
+    r.RegisterStatic(iap, "purchase", Method(V, {Str}, [](const JavaArgs& a) {
+                         MessageQueue::S().PostToReceiver("productPurchaseFailed", Arg<std::string>(a, 0));
+                         return Nothing();
+                     }));
+    r.RegisterStatic(iap, "restore", Answer(V, {}));
+    r.RegisterStatic(iap, "validate", Method(V, {Str}, [](const JavaArgs&) {
+                         MessageQueue::S().PostToReceiver("productValidateSucceeded", "{}");
+                         return Nothing();
+                     }));
+    r.RegisterStatic(iap, "getSubscriptions",
+                     Method(Str, {}, [](const JavaArgs&) { return Text(Simulator::S().subscriptions); }));
+    r.RegisterStatic(iap, "setNoAd", Answer(V, {Str, Z}));
+    r.RegisterStatic(iap, "testClearNoAd", Method(V, {}, [](const JavaArgs&) {
+                         Simulator::S().noAds = false;
+                         return Nothing();
+                     }));
+
+    const char* sta = "com.sorvik.velmargameshow.VelmarSta";
+    r.RegisterStatic(sta, "start", Answer(V, {Str}));
+    r.RegisterStatic(sta, "startV2", Answer(V, {Str, Str, Str, Str, Str}));
+    r.RegisterStatic(sta, "onPay", Answer(V, {F, I, I, I, Str}));
+    r.RegisterStatic(sta, "getToken", Answer(Str, {I, I}, std::string()));
+    r.RegisterStatic(sta, "onAdPresentByToken", Answer(V, {Str, I, Z}));
+    r.RegisterStatic(sta, "onPlayLevel", Answer(V, {I, Str}));
+    r.RegisterStatic(sta, "onLevelEnd", Answer(V, {I, Z, I, Str}));
+    r.RegisterStatic(sta, "onEvent", Answer(V, {I, I, Str}));
+    r.RegisterStatic(sta, "onUserData", Answer(V, {Str}));
+
+    const char* ep = "com.velmar.sdk.Ep";
+    r.RegisterStatic(ep, "getDistinctId", Method(Str, {}, [](const JavaArgs&) { return Text("ep-" + Simulator::S().deviceId()); }));
+    r.RegisterStatic(ep, "login", Answer(V, {Str}));
+    r.RegisterStatic(ep, "track", Answer(V, {Str, Str}));
+    r.RegisterStatic(ep, "setSuperProperties", Answer(V, {Str}));
+    r.RegisterStatic(ep, "userSet", Answer(V, {Str}));
+    r.RegisterStatic(ep, "userSetOnce", Answer(V, {Str}));
+
+    // The attribution service has not given the device an id yet.
+    const char* adjust = "com.vessa.velmar.VessaAdjust";
+    r.RegisterStatic(adjust, "adjustGetAdid", Answer(Str, {}, std::string()));
+    r.RegisterStatic(adjust, "adjustTrackEvent", Answer(V, {Str}));
+    r.RegisterStatic(adjust, "adjustTrackUrl", Answer(V, {Str, Str, Str, Str, Str}));
+
+    r.RegisterStatic("com.cocos2d.velmar.template.VessaFirebase", "analyticsLogEvent", Answer(V, {Str, Str}));
+
+    const char* fb = "com.cocos2d.velmar.template.VessaFB";
+    r.RegisterStatic(fb, "ISFacebookSupported", Answer(Z, {}, false));
+    r.RegisterStatic(fb, "isLogin", Answer(Z, {}, false));
+    r.RegisterStatic(fb, "getToken", Answer(Str, {}, std::string()));
+    r.RegisterStatic(fb, "login", Answer(V, {Str}));
+    r.RegisterStatic(fb, "logEvent", Answer(V, {Str, Str}));
+
+    const char* cloud = "com.sorvik.velmargameshow.VelmarCloud";
+    r.RegisterStatic(cloud, "start", Answer(V, {Str}));
+    r.RegisterStatic(cloud, "isAuthorized", Answer(Z, {}, false));
+    r.RegisterStatic(cloud, "authFacebook", Answer(V, {Str, Str}));
+    r.RegisterStatic(cloud, "pullData", Answer(V, {}));
+    r.RegisterStatic(cloud, "pushData", Answer(V, {Str, Z}));
+    r.RegisterStatic(cloud, "pullDeviceData", Answer(V, {Str}));
+    r.RegisterStatic(cloud, "pushDeviceData", Answer(V, {Str, Str}));
+
+    const char* show = "com.sorvik.velmargameshow.VelmarGameShow";
+    r.RegisterStatic(show, "cacheBanner", Answer(V, {}));
+    r.RegisterStatic(show, "hasMore", Answer(Z, {Z}, false));
+    r.RegisterStatic(show, "cacheMore", Answer(V, {}));
+    r.RegisterStatic(show, "onMoreItemDidClick", Answer(V, {Str}));
+    r.RegisterStatic(show, "getMoreGames", Answer(Str, {}, std::string()));
+
+    // Remote settings: the default the game passes is the answer.
+    const char* config = "com.sorvik.velmargameshow.AppConfig";
+    r.RegisterStatic(config, "getGameFunctionSettingBool", Method(Z, {Str, Z}, [](const JavaArgs& a) { return a[1]; }));
+    r.RegisterStatic(config, "getGameFunctionSettingFloat", Method(F, {Str, F}, [](const JavaArgs& a) { return a[1]; }));
+    r.RegisterStatic(config, "getGameFunctionSettingString",
+                     Method(Str, {Str, Str}, [](const JavaArgs& a) { return a[1]; }));
+
+    // The desktop has no share sheet yet: the share is reported as not completed.
+    r.RegisterStatic("com.cocos2d.velmar.template.VessaShare", "shareViaOS", Method(V, {Str, Str, Str}, [](const JavaArgs&) {
+                         MessageQueue::S().PostToReceiver("onVessaShareResult", "false");
+                         return Nothing();
+                     }));
+
+    r.RegisterStatic("com.vessa.velmar.VessaAd", "deviceIsTablet", Answer(Z, {}, false));
+}
+
+}  // namespace android::sim

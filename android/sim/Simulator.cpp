@@ -1,0 +1,107 @@
+#include "android/sim/Simulator.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/core/Application.h"
+
+namespace android {
+
+namespace {
+// "en_GB.UTF-8" gives "GB"; a locale without a territory (C, POSIX) gives "US".
+std::string CountryFromLocale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        std::string loc(v);
+        auto us = loc.find('_');
+        if (us == std::string::npos || us + 3 > loc.size()) break;
+        std::string cc = loc.substr(us + 1, 2);
+        if (std::isupper(static_cast<unsigned char>(cc[0])) && std::isupper(static_cast<unsigned char>(cc[1])))
+            return cc;
+        break;
+    }
+    return "US";
+}
+
+std::string RandomHex(int digits) {
+    std::random_device rd;
+    std::ostringstream s;
+    for (int i = 0; i < digits; ++i) s << "0123456789abcdef"[rd() % 16];
+    return s.str();
+}
+}  // namespace
+
+Simulator& Simulator::S() {
+    static Simulator sim;
+    return sim;
+}
+
+Simulator::Simulator() { SetDefaults(); }
+
+void Simulator::SetDefaults() {
+    appVersion = engine::Application::version();
+    appId = "com.velmar.spidersolitaire";
+    displayName = "Spider Solitaire";
+    countryCode = CountryFromLocale();
+    safeAreaBottomPx = 0;
+    bannerHeightPx = 0;
+    banner = {};
+    notifications.clear();
+    toasts.clear();
+    m_switches.clear();
+    if (const char* env = std::getenv("SPIDER_TEST_SWITCHES")) {
+        std::istringstream in(env);
+        std::string key;
+        while (std::getline(in, key, ','))
+            if (!key.empty()) m_switches.insert(key);
+    }
+    // Automatic rotation on, the fixed rotation portrait.
+    osSettings = {{"accelerometer_rotation", 1}, {"user_rotation", 0}};
+    accountId.clear();
+    sdkStarted = false;
+    appPausedByUser = true;
+    gameStates.clear();
+    trackingEvents.clear();
+    iapSupported = false;
+    noAds = false;
+    subscriptions = "[]";
+    m_deviceId.clear();
+}
+
+void Simulator::ResetForTests() { SetDefaults(); }
+
+const std::string& Simulator::deviceId() {
+    if (!m_deviceId.empty()) return m_deviceId;
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(engine::Application::persistentDataPath()) / "native" / "device_id";
+    std::ifstream in(file);
+    std::string id;
+    if (in && std::getline(in, id) && !id.empty()) return m_deviceId = id;
+    id = RandomHex(16);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file);
+    out << id << "\n";  // an unwritable folder only costs the id its permanence
+    return m_deviceId = id;
+}
+
+void Simulator::SetTestSwitch(const std::string& key, bool on) {
+    if (on)
+        m_switches.insert(key);
+    else
+        m_switches.erase(key);
+}
+
+bool Simulator::IsTestOn(const std::string& key) const { return kDeveloperBuild && m_switches.count(key) != 0; }
+
+int Simulator::GetOSSetting(const std::string& key) const {
+    auto it = osSettings.find(key);
+    return it == osSettings.end() ? 0 : it->second;
+}
+
+}  // namespace android

@@ -1,0 +1,86 @@
+#pragma once
+// The desktop's stand-in for the phone behind the native classes: what the device reports, and
+// what the native services did with the game's requests. Tests read and set it directly.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace android {
+
+// Only a developer build lets test switches answer true.
+#ifdef SPIDER_DEV_BUILD
+inline constexpr bool kDeveloperBuild = true;
+#else
+inline constexpr bool kDeveloperBuild = false;
+#endif
+
+class Simulator {
+public:
+    static Simulator& S();
+
+    // Application and device facts.
+    std::string appVersion;
+    std::string appId = "com.velmar.spidersolitaire";
+    std::string displayName = "Spider Solitaire";
+    std::string countryCode;  // from the desktop's locale
+    int safeAreaBottomPx = 0;
+    float bannerHeightPx = 0;  // no banner is drawn on the desktop
+    // Made once per data folder and kept there, as a phone keeps its id across launches.
+    const std::string& deviceId();
+    void set_deviceId(std::string id) { m_deviceId = std::move(id); }
+
+    // The last banner request.
+    struct Banner {
+        bool visible = false;
+        bool top = false;
+        int tracker = 0;
+        std::string token;
+    };
+    Banner banner;
+
+    // Local notifications waiting to fire; scheduling an id again replaces it.
+    struct Notification {
+        int nid = 0;
+        std::string title;
+        std::string body;
+        int seconds = 0;
+    };
+    std::vector<Notification> notifications;
+
+    std::vector<std::string> toasts;
+
+    // Developer switches. In a release build every switch answers false, whatever is set here.
+    // A developer build also reads SPIDER_TEST_SWITCHES ("Fps,TestCoins") at start.
+    void SetTestSwitch(const std::string& key, bool on);
+    bool IsTestOn(const std::string& key) const;
+
+    // OS settings by name; a setting not listed reads 0.
+    std::map<std::string, int> osSettings;
+    int GetOSSetting(const std::string& key) const;
+
+    // The game plug-in: the account id is unknown until the SDK starts, then it is announced.
+    std::string accountId;
+    bool sdkStarted = false;
+    // Whether the last trip to the background was the player's own (no native screen caused it).
+    bool appPausedByUser = true;
+    std::vector<std::string> gameStates;
+    std::vector<std::pair<std::string, std::string>> trackingEvents;
+
+    // The store: none on the desktop yet, so purchases fail and nothing removes ads.
+    bool iapSupported = false;
+    bool noAds = false;
+    std::string subscriptions = "[]";
+
+    void ResetForTests();
+
+private:
+    Simulator();
+    void SetDefaults();
+    std::set<std::string> m_switches;
+    std::string m_deviceId;
+};
+
+}  // namespace android

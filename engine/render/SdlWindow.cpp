@@ -1,0 +1,255 @@
+#include "engine/render/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+KeyCode MapKey(SDL_Keycode k, SDL_Scancode sc) {
+    if (sc == SDL_SCANCODE_AC_BACK) return KeyCode::Escape;  // a phone's back key
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        default: return KeyCode::None;
+    }
+}
+
+bool Forced(bool& portrait) {
+    const ScreenOrientation o = Screen::requestedOrientation();
+    if (o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown) { portrait = true; return true; }
+    if (o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight) { portrait = false; return true; }
+    return false;
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    if (Screen::resizeRequest) Screen::resizeRequest = nullptr;
+    for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("SdlWindow: no display available (") + SDL_GetError() + ")");
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        Debug::LogError(std::string("SdlWindow: cannot open a window (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m_renderer = SDL_CreateRenderer(m_window, -1, flags);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        Debug::LogError(std::string("SdlWindow: no renderer (") + SDL_GetError() + ")");
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SyncSize();
+    Screen::resizeRequest = [this](int w, int h) {
+        SDL_SetWindowSize(m_window, static_cast<int>(w / m_pixelRatio + 0.5f), static_cast<int>(h / m_pixelRatio + 0.5f));
+        SyncSize();
+    };
+    KeepForcedAspect();
+    return true;
+}
+
+std::string SdlWindow::rendererName() const {
+    SDL_RendererInfo info;
+    if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0) return "none";
+    return info.name;
+}
+
+void SdlWindow::SyncSize() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+    if (m_width <= 0 || m_height <= 0) { m_width = ww; m_height = wh; }
+    m_pixelRatio = ww > 0 ? static_cast<float>(m_width) / ww : 1.f;
+    Screen::SetSize(m_width, m_height);
+}
+
+void SdlWindow::KeepForcedAspect() {
+    bool portrait = true;
+    if (!Forced(portrait)) return;
+    if (portrait != (m_height >= m_width) && m_width != m_height) Screen::resizeRequest(m_height, m_width);
+}
+
+bool SdlWindow::PumpEvents() {
+    if (!m_window) return false;
+    if (Input::textInputWanted() != m_textInput) {
+        m_textInput = Input::textInputWanted();
+        if (m_textInput) SDL_StartTextInput(); else SDL_StopTextInput();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    // A forced orientation chosen since the last frame turns the window.
+    KeepForcedAspect();
+    return !Application::isQuitRequested();
+}
+
+void SdlWindow::Handle(const SDL_Event& e) {
+    auto toScreen = [&](float x, float y) { return Vector2{x * m_pixelRatio, m_height - y * m_pixelRatio}; };
+    switch (e.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); KeepForcedAspect(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED: if (Application::isPaused()) Application::SetPaused(false); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerDown(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Input::PointerUp(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::PointerMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            // One notch scrolls about a short line of a list.
+            Input::Scroll(Input::mousePosition(), {e.wheel.preciseX * 60.f, e.wheel.preciseY * 60.f});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vector2 p{e.tfinger.x * m_width, m_height - e.tfinger.y * m_height};
+            int& id = m_fingers[static_cast<long long>(e.tfinger.fingerId)];
+            if (e.type == SDL_FINGERDOWN) {
+                id = static_cast<int>(m_fingers.size());
+                Input::PointerDown(p, id);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::PointerMove(p, id);
+            } else {
+                Input::PointerUp(p, id);
+                m_fingers.erase(static_cast<long long>(e.tfinger.fingerId));
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat)
+                if (KeyCode k = MapKey(e.key.keysym.sym, e.key.keysym.scancode); k != KeyCode::None) Input::KeyDown(k);
+            break;
+        case SDL_KEYUP:
+            if (KeyCode k = MapKey(e.key.keysym.sym, e.key.keysym.scancode); k != KeyCode::None) Input::KeyUp(k);
+            break;
+        case SDL_TEXTINPUT: Input::TypeText(e.text.text); break;
+        default: break;
+    }
+}
+
+SDL_Texture* SdlWindow::Upload(const std::shared_ptr<Texture2D>& t) {
+    CachedTexture& c = m_textures[t->id()];
+    if (c.texture && c.version == t->version()) return c.texture;
+    if (!c.texture) {
+        c.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+        if (!c.texture) return nullptr;
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+        c.source = t;
+    }
+    SDL_UpdateTexture(c.texture, nullptr, t->data(), t->width() * 4);
+    c.version = t->version();
+    return c.texture;
+}
+
+void SdlWindow::Clear(const Color& c) {
+    if (!m_renderer) return;
+    const Color32 k = Color32::From(c);
+    SDL_SetRenderDrawColor(m_renderer, k.r, k.g, k.b, 255);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlWindow::Draw(const DrawList& list) {
+    if (!m_renderer) return;
+    static_assert(sizeof(SDL_Vertex) == 20, "SDL_Vertex layout");
+    thread_local std::vector<SDL_Vertex> verts;
+    verts.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const DrawVertex& v = list.vertices[i];
+        verts[i] = SDL_Vertex{{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+    }
+    bool clipOn = false;
+    for (const DrawCommand& cmd : list.commands) {
+        if (cmd.count == 0) continue;
+        if (cmd.clipped) {
+            const SDL_Rect r{static_cast<int>(cmd.clip.x), static_cast<int>(cmd.clip.y), static_cast<int>(cmd.clip.width + 0.5f),
+                             static_cast<int>(cmd.clip.height + 0.5f)};
+            SDL_RenderSetClipRect(m_renderer, &r);
+            clipOn = true;
+        } else if (clipOn) {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+            clipOn = false;
+        }
+        SDL_Texture* tex = cmd.texture ? Upload(cmd.texture) : nullptr;
+        SDL_RenderGeometry(m_renderer, tex, verts.data() + cmd.first, static_cast<int>(cmd.count), nullptr, 0);
+    }
+    if (clipOn) SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlWindow::Present() {
+    if (!m_renderer) return;
+    SDL_RenderPresent(m_renderer);
+    // Drop the GPU copies of textures nobody holds any more.
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::shared_ptr<Texture2D> SdlWindow::ReadPixels() {
+    auto out = std::make_shared<Texture2D>(m_width, m_height, "window");
+    if (m_renderer) SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->data(), m_width * 4);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The window backend: a resizable SDL2 window whose size is the screen. Its aspect is the
+// device's orientation (taller than wide is portrait); a forced Portrait or Landscape turns the
+// window to that aspect. Window, mouse, touch and keyboard events go to Input and Application.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+
+class SdlWindow : public Renderer {
+public:
+    SdlWindow() = default;
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Opens the window (size in window units); false, with the reason logged, without a display.
+    bool Open(const std::string& title, int width, int height, bool vsync = true);
+    bool isOpen() const { return m_window != nullptr; }
+    // Handles pending window and input events; false once the window has been closed.
+    bool PumpEvents();
+
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    void Clear(const Color& c) override;
+    void Draw(const DrawList& list) override;
+    void Present() override;
+    std::shared_ptr<Texture2D> ReadPixels() override;
+    // Which SDL renderer drew (for logs): "opengl", "software", ...
+    std::string rendererName() const;
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+        std::weak_ptr<Texture2D> source;
+    };
+    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& t);
+    void Handle(const SDL_Event& e);
+    void SyncSize();
+    void KeepForcedAspect();
+    float m_pixelRatio = 1;  // output pixels per window unit
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    int m_width = 0, m_height = 0;
+    bool m_textInput = false;
+    std::map<uint64_t, CachedTexture> m_textures;
+    std::map<long long, int> m_fingers;
+};
+
+}  // namespace engine

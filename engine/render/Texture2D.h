@@ -1,0 +1,52 @@
+#pragma once
+// Pixels in memory (RGBA, 8 bits each, straight alpha, row 0 at the top). Both render backends
+// draw from these; the window backend uploads a copy to the GPU when `version` changes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 From(const Color& c);
+    Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+};
+
+class Texture2D {
+public:
+    Texture2D(int width, int height, std::string name = {});
+
+    // Reads a PNG (or any format SDL_image knows); null with a logged error when it cannot.
+    static std::shared_ptr<Texture2D> Load(const std::string& path);
+    // One opaque white pixel: what an image without a sprite draws with.
+    static const std::shared_ptr<Texture2D>& white();
+
+    bool SavePNG(const std::string& path) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const std::string& name() const { return m_name; }
+    uint64_t id() const { return m_id; }
+    uint32_t version() const { return m_version; }
+
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    uint8_t* data() { return m_pixels.data(); }
+    const uint8_t* data() const { return m_pixels.data(); }
+    // Marks the pixels changed, so copies held by a backend are refreshed.
+    void Apply() { ++m_version; }
+
+private:
+    int m_width, m_height;
+    std::string m_name;
+    uint64_t m_id;
+    uint32_t m_version = 1;
+    std::vector<uint8_t> m_pixels;
+};
+
+}  // namespace engine

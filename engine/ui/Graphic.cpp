@@ -1,0 +1,38 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::set_color(const Color& c) {
+    if (c == m_color) return;
+    m_color = c;
+    m_dirty = true;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+    auto* rt = rectTransform();
+    return rt ? rt->canvas() : nullptr;
+}
+
+const Mesh& Graphic::GetMesh() {
+    auto* rt = rectTransform();
+    const Rect r = rt ? rt->rect() : Rect{};
+    if (m_dirty || !(r == m_meshRect) || NeedsRebuild()) {
+        m_mesh.Clear();
+        PopulateMesh(m_mesh, r, Color32::From(m_color));
+        m_meshRect = r;
+        m_dirty = false;
+    }
+    return m_mesh;
+}
+
+void Graphic::PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) {
+    mesh.Use(Texture2D::white());
+    mesh.AddRect(r.xMin(), r.yMin(), r.xMax(), r.yMax(), {0, 1}, {1, 0}, c);
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<Sprite>>& Pictures() {
+    static std::map<std::string, std::shared_ptr<Sprite>> p;
+    return p;
+}
+}  // namespace
+
+Text::Text() : m_font(Font::Default()) {}
+
+void Text::set_text(const std::string& t) {
+    if (t == m_text) return;
+    m_text = t;
+    Changed();
+}
+
+float Text::PixelScale() const {
+    Canvas* c = canvas();
+    const float sf = c ? c->scaleFactor() : 1.f;
+    return sf > 0 ? sf : 1.f;
+}
+
+TextSettings Text::Settings(const Rect& r, float size, float pixelScale) const {
+    TextSettings s;
+    s.font = m_font.get();
+    s.fontSize = size;
+    s.style = m_fontStyle;
+    s.alignment = m_alignment;
+    s.lineSpacing = m_lineSpacing;
+    s.richText = m_richText;
+    s.wrap = m_hWrap == HorizontalWrapMode::Wrap;
+    s.truncate = m_vWrap == VerticalWrapMode::Truncate;
+    s.width = r.width;
+    s.height = r.height;
+    s.pixelScale = pixelScale;
+    if (usesPictures()) s.picture = [this](const std::string& n) { return PictureFor(n); };
+    return s;
+}
+
+int Text::BestFitSize(const Rect& r, float ps) const {
+    int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, m_fontSize);
+    if (LayoutText(m_text, Settings(r, static_cast<float>(hi), ps), false).fits) return hi;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (LayoutText(m_text, Settings(r, static_cast<float>(mid), ps), false).fits) lo = mid; else hi = mid - 1;
+    }
+    return lo;
+}
+
+bool Text::NeedsRebuild() const { return std::fabs(PixelScale() - m_builtScale) > 1e-4f; }
+
+void Text::PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) {
+    const float ps = PixelScale();
+    m_builtScale = ps;
+    m_drawnSize = m_bestFit ? BestFitSize(r, ps) : m_fontSize;
+    if (m_text.empty()) return;
+    const TextLayoutResult lay = LayoutText(m_text, Settings(r, static_cast<float>(m_drawnSize), ps), true);
+    // Layout rectangles run from the top-left, y down; the mesh is in local space, y up.
+    const float left = r.xMin(), top = r.yMax();
+    for (auto& run : lay.runs) {
+        Color32 rc = c;
+        if (run.ownColor) {
+            rc = Color32::From(run.color);
+            rc.a = static_cast<uint8_t>(rc.a * c.a / 255);
+        }
+        mesh.Use(run.texture);
+        mesh.AddRect(left + run.rect.xMin(), top - run.rect.yMax(), left + run.rect.xMax(), top - run.rect.yMin(), {0, 1}, {1, 0}, rc);
+    }
+    for (auto& pic : lay.pictures) {
+        const Sprite& sp = *pic.sprite;
+        mesh.Use(sp.texture());
+        const Color32 pc{255, 255, 255, c.a};
+        mesh.AddRect(left + pic.rect.xMin(), top - pic.rect.yMax(), left + pic.rect.xMax(), top - pic.rect.yMin(),
+                     sp.UV(0, sp.rect().height), sp.UV(sp.rect().width, 0), pc);
+    }
+}
+
+float Text::preferredWidth() {
+    Rect r{0, 0, 1e6f, 1e6f};
+    TextSettings s = Settings(r, static_cast<float>(m_fontSize), 1);
+    s.wrap = false;
+    s.truncate = false;
+    return LayoutText(m_text, s, false).width;
+}
+
+float Text::preferredHeight() {
+    auto* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect{};
+    r.height = 1e6f;
+    TextSettings s = Settings(r, static_cast<float>(m_fontSize), 1);
+    s.truncate = false;
+    return LayoutText(m_text, s, false).height;
+}
+
+int Text::cachedFontSize() {
+    GetMesh();
+    return m_drawnSize;
+}
+
+void InlineText::RegisterPicture(const std::string& name, std::shared_ptr<Sprite> sprite) { Pictures()[name] = std::move(sprite); }
+void InlineText::ClearPictures() { Pictures().clear(); }
+
+void InlineText::SetPicture(const std::string& name, std::shared_ptr<Sprite> sprite) {
+    m_own[name] = std::move(sprite);
+    Changed();
+}
+
+std::shared_ptr<Sprite> InlineText::PictureFor(const std::string& name) const {
+    if (auto it = m_own.find(name); it != m_own.end()) return it->second;
+    auto& all = Pictures();
+    auto it = all.find(name);
+    return it == all.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

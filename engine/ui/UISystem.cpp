@@ -1,0 +1,233 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Matrix4x4.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+struct UISystem::Item {
+    Graphic* graphic;
+    Matrix4x4 toScreen;  // local -> screen pixels, y up
+    float alpha;
+    bool blocks;
+    bool draw;
+    bool clipped;
+    Rect clip;  // screen pixels, y up
+};
+
+struct UISystem::Batch {
+    int group, layer, order, seq;
+    std::vector<Item> items;
+};
+
+namespace {
+
+struct State {
+    float alpha = 1;
+    bool blocks = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+Matrix4x4 WorldMatrix(const Transform* t) {
+    const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? WorldMatrix(t->parent()) * local : local;
+}
+
+Rect ScreenBox(const Matrix4x4& m, const Rect& r) {
+    const Vector2 p[4] = {m.MultiplyPoint2D(r.xMin(), r.yMin()), m.MultiplyPoint2D(r.xMin(), r.yMax()),
+                          m.MultiplyPoint2D(r.xMax(), r.yMax()), m.MultiplyPoint2D(r.xMax(), r.yMin())};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+struct Walker {
+    std::vector<std::unique_ptr<UISystem::Batch>>* batches;
+    int seq = 0;
+
+    template <class BatchT, class ItemT>
+    void Walk(GameObject* go, const Matrix4x4& parent, State st, BatchT* batch, int group, bool isBatchRoot) {
+        if (!go->activeSelf() || go->isDestroyed()) return;
+        const Transform* t = go->transform();
+        const Matrix4x4 m = isBatchRoot ? parent
+                                        : parent * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        Canvas* canvas = nullptr;
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        for (auto& c : go->components()) {
+            if (c->isDestroyed() || !c->enabled()) continue;
+            Component* p = c.get();
+            if (auto* cv = dynamic_cast<Canvas*>(p)) canvas = cv;
+            else if (auto* g = dynamic_cast<CanvasGroup*>(p)) {
+                if (g->ignoreParentGroups) { st.alpha = g->alpha; st.blocks = g->blocksRaycasts; }
+                else { st.alpha *= g->alpha; st.blocks = st.blocks && g->blocksRaycasts; }
+            } else if (auto* gr = dynamic_cast<Graphic*>(p)) { if (!graphic) graphic = gr; }
+            else if (auto* mk = dynamic_cast<Mask*>(p)) mask = mk;
+        }
+        if (canvas && !isBatchRoot && canvas->overrideSorting) {
+            auto nb = std::make_unique<BatchT>();
+            nb->group = group;
+            nb->layer = canvas->sortingLayerID();
+            nb->order = canvas->sortingOrder;
+            nb->seq = seq++;
+            BatchT* raw = nb.get();
+            batches->push_back(std::move(nb));
+            Walk<BatchT, ItemT>(go, m, st, raw, group, true);
+            return;
+        }
+        if (graphic) {
+            ItemT it{graphic, m, st.alpha, st.blocks, !(mask && !mask->showMaskGraphic), st.clipped, st.clip};
+            batch->items.push_back(it);
+        }
+        if (mask) {
+            if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
+                const Rect box = ScreenBox(m, rt->rect());
+                st.clip = st.clipped ? st.clip.Intersect(box) : box;
+                st.clipped = true;
+            }
+        }
+        for (auto& child : t->children()) Walk<BatchT, ItemT>(child.get(), m, st, batch, group, false);
+    }
+};
+
+}  // namespace
+
+UISystem& UISystem::S() {
+    static UISystem* s = new UISystem();
+    return *s;
+}
+
+UISystem::UISystem() {
+    PlayerLoop::onEndOfFrame().Add([this] { UpdateLayout(); });
+}
+
+void UISystem::UpdateLayout() {
+    Canvas::ForceUpdateCanvases();
+    LayoutGroup::RunAll();
+}
+
+void UISystem::Collect(bool meshes) {
+    std::vector<std::unique_ptr<Batch>> batches;
+    Walker w{&batches};
+    for (Canvas* c : Canvas::allCanvases()) {
+        if (c->isDestroyed() || !c->isRootCanvas() || !c->gameObject()->activeInHierarchy()) continue;
+        Matrix4x4 proj;
+        Camera* cam = c->renderMode == RenderMode::WorldSpace ? (c->worldCamera ? c->worldCamera.get() : Camera::main())
+                      : c->usesCamera() ? c->worldCamera.get() : nullptr;
+        if (cam) proj = cam->worldToScreenMatrix();
+        auto b = std::make_unique<Batch>();
+        b->group = c->renderMode == RenderMode::ScreenSpaceOverlay || !cam ? 1 : 0;
+        b->layer = c->sortingLayerID();
+        b->order = c->sortingOrder;
+        b->seq = w.seq++;
+        Batch* raw = b.get();
+        batches.push_back(std::move(b));
+        w.Walk<Batch, Item>(c->gameObject(), proj * WorldMatrix(c->transform()), State{}, raw, raw->group, true);
+    }
+    std::stable_sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) {
+        if (a->group != b->group) return a->group < b->group;
+        if (a->layer != b->layer) return a->layer < b->layer;
+        if (a->order != b->order) return a->order < b->order;
+        return a->seq < b->seq;
+    });
+    m_items.clear();
+    for (auto& b : batches)
+        for (auto& it : b->items) m_items.push_back(it);
+    m_lastGraphics = m_items.size();
+    (void)meshes;
+}
+
+void UISystem::Build(DrawList& out) {
+    Collect(true);
+    const float H = static_cast<float>(Screen::height());
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), H};
+    for (Item& it : m_items) {
+        if (!it.draw || it.alpha <= 0) continue;
+        Graphic* g = it.graphic;
+        const Color tint = g->tint();
+        const float ka = it.alpha * tint.a;
+        if (ka <= 0) continue;
+        const Mesh& mesh = g->GetMesh();
+        Rect clipTl;
+        if (it.clipped) {
+            if (it.clip.width <= 0 || it.clip.height <= 0) continue;
+            clipTl = Rect(it.clip.x, H - it.clip.yMax(), it.clip.width, it.clip.height);
+        }
+        for (const Mesh::Part& part : mesh.parts()) {
+            if (part.vertices.empty()) continue;
+            // Cull parts wholly off screen.
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            thread_local std::vector<DrawVertex> tmp;
+            tmp.clear();
+            for (const UIVertex& v : part.vertices) {
+                const Vector2 p = it.toScreen.MultiplyPoint2D(v.position.x, v.position.y);
+                x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+                Color32 c = v.color;
+                c.r = static_cast<uint8_t>(c.r * tint.r);
+                c.g = static_cast<uint8_t>(c.g * tint.g);
+                c.b = static_cast<uint8_t>(c.b * tint.b);
+                c.a = static_cast<uint8_t>(c.a * ka);
+                tmp.push_back({p.x, H - p.y, v.uv.x, v.uv.y, c});
+            }
+            if (!Rect::MinMax(x0, y0, x1, y1).Overlaps(screen)) continue;
+            out.Begin(part.texture, it.clipped, clipTl);
+            for (auto& v : tmp) out.Push(v);
+        }
+    }
+}
+
+std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {
+    Collect(false);
+    std::vector<RaycastResult> hits;
+    for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
+        const Item& it = *i;
+        Graphic* g = it.graphic;
+        if (!g->raycastTarget || !it.blocks) continue;
+        if (it.clipped && !it.clip.Contains(sp)) continue;
+        auto* rt = g->rectTransform();
+        if (!rt) continue;
+        const Rect r = rt->rect();
+        // Solve sp = bl + u * (br - bl) + v * (tl - bl) on the projected rectangle.
+        const Vector2 bl = it.toScreen.MultiplyPoint2D(r.xMin(), r.yMin());
+        const Vector2 br = it.toScreen.MultiplyPoint2D(r.xMax(), r.yMin());
+        const Vector2 tl = it.toScreen.MultiplyPoint2D(r.xMin(), r.yMax());
+        const Vector2 e1 = br - bl, e2 = tl - bl, d = sp - bl;
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::fabs(det) < 1e-6f) continue;
+        const float u = (d.x * e2.y - d.y * e2.x) / det;
+        const float v = (e1.x * d.y - e1.y * d.x) / det;
+        if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+        const Vector2 local{r.xMin() + u * r.width, r.yMin() + v * r.height};
+        if (!g->IsRaycastLocationValid(local)) continue;
+        hits.push_back({g, g->gameObject(), local, static_cast<int>(hits.size())});
+    }
+    return hits;
+}
+
+void UISystem::Render(Renderer& renderer, const Color& clear) {
+    UpdateLayout();
+    DrawList list;
+    Build(list);
+    renderer.Clear(clear);
+    renderer.Draw(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "cardgame/DataMgr.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+#include "cardgame/CandidateSort.h"
+#include "cardgame/DataFormatError.h"
+#include "cardgame/SubtractiveRandom.h"
+
+namespace CardGame {
+
+namespace {
+
+bool IsParseSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsParseSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsParseSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A 32-bit decimal integer with an optional sign, nothing else; false when it is not one or does not fit.
+bool ParseInt32(std::string_view s, int32_t& out)
+{
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    if (s.empty())
+        return false;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+} // namespace
+
+const std::vector<uint8_t>& DataMgr::BuiltinRound::datas() const
+{
+    if (m_datas.empty())
+        m_datas = DealFromSeed(randomSeed);
+    return m_datas;
+}
+
+std::vector<uint8_t> DataMgr::DealFromSeed(int32_t seed)
+{
+    // The fractional draw is the integer draw times one constant, so comparing the integers orders the cards
+    // exactly as comparing the fractions does.
+    SubtractiveRandom random(seed);
+    std::array<uint64_t, 104> keys;
+    for (int id = 0; id < 104; ++id)
+        keys[id] = (static_cast<uint64_t>(random.Next()) << 8) | static_cast<uint64_t>(id);
+    std::sort(keys.begin(), keys.end());
+
+    bool tie = false;
+    for (int i = 1; i < 104 && !tie; ++i)
+        tie = (keys[i - 1] >> 8) == (keys[i] >> 8);
+    std::vector<uint8_t> deal(104);
+    if (!tie) {
+        // All draws differ: every correct sort gives this order.
+        for (int i = 0; i < 104; ++i)
+            deal[i] = static_cast<uint8_t>(keys[i] & 0xFF);
+        return deal;
+    }
+
+    // Equal draws: their order is the candidate sort's, on the list as it was filled (capacity 128).
+    struct Draw {
+        int32_t number;
+        uint8_t id;
+    };
+    std::vector<Draw> draws(104);
+    for (const uint64_t k : keys)
+        draws[k & 0xFF] = {static_cast<int32_t>(k >> 8), static_cast<uint8_t>(k & 0xFF)};
+    CandidateSort(draws, 128, [](const Draw& a, const Draw& b) {
+        return a.number > b.number ? 1 : (a.number < b.number ? -1 : 0);
+    });
+    for (int i = 0; i < 104; ++i)
+        deal[i] = draws[i].id;
+    return deal;
+}
+
+std::vector<DataMgr::BuiltinRound> DataMgr::ParseSeedList(std::string_view text)
+{
+    std::vector<BuiltinRound> rounds;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos)
+            comma = text.size();
+        const std::string_view item = text.substr(start, comma - start);
+        start = comma + 1;
+        if (item.empty())
+            continue;
+        int32_t seed = 0;
+        if (!ParseInt32(Trim(item), seed))
+            throw DataFormatError("seed list: not a 32-bit number: \"" + std::string(item) + "\"");
+        BuiltinRound r;
+        r.randomSeed = seed;
+        r.steps = 0;
+        r.difficulty = Difficulty::Easy;
+        r.gameId = static_cast<int>(rounds.size());
+        rounds.push_back(std::move(r));
+    }
+    return rounds;
+}
+
+const std::vector<DataMgr::BuiltinRound>& DataMgr::GetBuiltinSpiderRounds(Difficulty difficulty,
+                                                                          Spider::GameMode mode) const
+{
+    static const std::vector<BuiltinRound> kNone;
+    const int m = static_cast<int>(mode);
+    const int d = static_cast<int>(difficulty);
+    if (m < 0 || m > 3 || d < 0 || d > 1)
+        return kNone;
+    return m_SpiderRounds[m][d];
+}
+
+DataMgr::BuiltinRound DataMgr::GetSpiderChallangeRound(int year, int month, int day) const
+{
+    const std::string digits = std::to_string(year) + std::to_string(month) + std::to_string(day);
+    int32_t seed = 0;
+    if (!ParseInt32(digits, seed))
+        throw std::out_of_range("challenge date gives no 32-bit seed: " + digits);
+    BuiltinRound r;
+    r.randomSeed = seed;
+    return r;
+}
+
+} // namespace CardGame

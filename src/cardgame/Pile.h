@@ -1,0 +1,39 @@
+#pragma once
+#include <list>
+#include <string>
+
+#include "cardgame/Unit.h"
+
+namespace CardGame {
+
+class Card;
+class Region;
+
+// The cards of one pile, bottom at the front, top at the back. The pile references its cards; the table
+// owns them. Appending or clearing never touches a card's `pile`: only a real change of pile does.
+class Pile : public Unit {
+public:
+    using Node = std::list<Card*>::iterator;
+
+    Pile(Region* parent, int position);
+    Pile(const Pile&) = delete;
+    Pile& operator=(const Pile&) = delete;
+
+    Region* parent() const { return m_parent; }
+
+    void AddCard(Card* card) { cards.push_back(card); }
+    void ClearCards() { cards.clear(); }
+    // Position counted from the bottom (0 = bottom); nullptr when past the top.
+    Card* GetCardAtIndex(int position) const;
+    // The node of a card in this pile, or cards.end() when the pile does not hold it.
+    Node Find(const Card* card);
+    // Items "face-touch-id" bottom to top, joined by ","; an empty pile gives "".
+    std::string Serialize() const;
+
+    std::list<Card*> cards;
+
+private:
+    Region* m_parent;
+};
+
+} // namespace CardGame

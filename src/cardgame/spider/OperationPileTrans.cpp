@@ -1,0 +1,120 @@
+#include "cardgame/spider/OperationPileTrans.h"
+
+#include <iterator>
+#include <stdexcept>
+
+#include "cardgame/Card.h"
+#include "cardgame/DataFormatError.h"
+#include "cardgame/Pile.h"
+#include "cardgame/spider/SpiderRegion.h"
+#include "cardgame/spider/Table.h"
+
+namespace CardGame::Spider {
+
+OperationPileTrans::OperationPileTrans(Pile* from, Pile* to, int length, int fromPosition, int toPosition)
+    : m_pileFrom(from), m_pileTo(to), m_moveLength(length), m_fromPosition(fromPosition), m_toPosition(toPosition)
+{
+}
+
+void OperationPileTrans::Transfer(Pile& from, Pile& to, int length, int fromPosition, int toPosition)
+{
+    if (length == 0)
+        return;
+    const int count = static_cast<int>(from.cards.size());
+    if (&from == &to || length < 0)
+        throw std::out_of_range("card transfer: bad piles or length");
+
+    int start = 0;
+    auto insertAt = to.cards.end();
+    if (fromPosition == -1 && toPosition == -1) {
+        start = count - length;
+    } else {
+        start = fromPosition == -1 ? 0 : fromPosition;
+        if (toPosition == -1)
+            insertAt = to.cards.begin();
+        else if (toPosition >= 0 && toPosition < static_cast<int>(to.cards.size()))
+            insertAt = std::next(to.cards.begin(), toPosition);
+        else if (toPosition < 0)
+            throw std::out_of_range("card transfer: bad to position");
+    }
+    if (start < 0 || start > count - length)
+        throw std::out_of_range("card transfer: the source pile lacks the cards");
+
+    auto first = std::next(from.cards.begin(), start);
+    auto last = std::next(first, length);
+    to.cards.splice(insertAt, from.cards, first, last);
+    // The moved range now sits in `to`, ending just before insertAt.
+    for (auto it = first; it != insertAt; ++it)
+        (*it)->pile = &to;
+}
+
+void OperationPileTrans::Apply()
+{
+    Transfer(*m_pileFrom, *m_pileTo, m_moveLength, m_fromPosition, m_toPosition);
+}
+
+void OperationPileTrans::Revert()
+{
+    Transfer(*m_pileTo, *m_pileFrom, m_moveLength, m_toPosition, m_fromPosition);
+}
+
+void OperationPileTrans::RevertChecked()
+{
+    const int toCount = static_cast<int>(m_pileTo->cards.size());
+    const int fromCount = static_cast<int>(m_pileFrom->cards.size());
+    if (m_moveLength < 1 || m_toPosition < 0 || m_fromPosition < 0 || m_toPosition + m_moveLength > toCount ||
+        m_fromPosition > fromCount) {
+        throw DataFormatError("undo log: a transfer does not match the table it is undone on");
+    }
+    Revert();
+}
+
+namespace {
+
+int RegionTypeOf(const Pile* pile)
+{
+    const auto* region = dynamic_cast<const SpiderRegion*>(pile->parent());
+    return region ? static_cast<int>(region->type()) : -1;
+}
+
+} // namespace
+
+void OperationPileTrans::WriteJson(std::string& out) const
+{
+    const int n[7] = {RegionTypeOf(m_pileFrom), m_pileFrom->index(), RegionTypeOf(m_pileTo), m_pileTo->index(),
+                      m_moveLength,           m_fromPosition,      m_toPosition};
+    out += '[';
+    for (int i = 0; i < 7; ++i) {
+        if (i)
+            out += ',';
+        JsonWriter::Int(out, n[i]);
+    }
+    out += ']';
+}
+
+void OperationPileTrans::ReadJson(Table& table, JsonReader& in)
+{
+    int n[7];
+    int count = 0;
+    in.BeginArray();
+    while (in.NextElement()) {
+        if (count == 7)
+            throw DataFormatError("undo log: a transfer has more than seven numbers");
+        n[count++] = in.ReadInt();
+    }
+    if (count != 7)
+        throw DataFormatError("undo log: a transfer has fewer than seven numbers");
+    Pile* from = table.GetPile(static_cast<SpiderRegion::Type>(n[0]), n[1]);
+    Pile* to = table.GetPile(static_cast<SpiderRegion::Type>(n[2]), n[3]);
+    if (from == nullptr || to == nullptr || from == to)
+        throw DataFormatError("undo log: a transfer names an unknown pile");
+    if (n[4] < 1 || n[5] < 0 || n[6] < 0)
+        throw DataFormatError("undo log: a transfer has a bad length or position");
+    m_pileFrom = from;
+    m_pileTo = to;
+    m_moveLength = n[4];
+    m_fromPosition = n[5];
+    m_toPosition = n[6];
+}
+
+} // namespace CardGame::Spider

@@ -1,0 +1,153 @@
+#include "foundation/data/DataMgr.h"
+
+#include <exception>
+
+#include "engine/core/Time.h"
+#include "foundation/data/CommonDataMgr.h"
+#include "foundation/data/Difficulty.h"
+#include "foundation/data/GameInfo.h"
+#include "foundation/data/Player.h"
+#include "foundation/data/Record.h"
+#include "foundation/data/Settings.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
+#include "foundation/storage/Utils.h"
+#include "platform/ad/AdInfo.h"
+#include "platform/ad/KrAd.h"
+#include "platform/analytics/EpData.h"
+#include "platform/config/Q5Config.h"
+#include "rewards/theme/Theme.h"
+
+namespace {
+
+template <class T>
+T& Get(std::unique_ptr<T>& slot) {
+    if (!slot) slot = std::make_unique<T>();
+    return *slot;
+}
+
+void Spy(std::string_view record, std::string_view notice) {
+    if (DataMgr::s_noticeSpyForTests) DataMgr::s_noticeSpyForTests(record, notice);
+}
+
+// A stored version of three numbers; anything else reads as no version at all.
+bool TryReadVersion(const std::string& text, int& number) {
+    int dots = 0;
+    for (char c : text) dots += c == '.';
+    if (dots != 2) return false;
+    try {
+        number = Utils::ConvertVersionStringToNumber(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+DataMgr::DataMgr() = default;
+DataMgr::~DataMgr() = default;
+
+void DataMgr::OnSingletonInit() { CommonDataMgr::S().theDelegate = this; }
+
+Player& DataMgr::player() { return Get(m_player); }
+Settings& DataMgr::settings() { return Get(m_settings); }
+GameInfo& DataMgr::gameInfo() { return Get(m_gameInfo); }
+Theme& DataMgr::theme() { return Get(m_theme); }
+AdInfo& DataMgr::adInfo() { return Get(m_adInfo); }
+Q5Config& DataMgr::q5Config() { return Get(m_q5Config); }
+Record& DataMgr::record() { return Get(m_record); }
+Difficulty& DataMgr::difficulty() { return Get(m_difficulty); }
+EpData& DataMgr::epData() { return Get(m_epData); }
+
+void DataMgr::Reset() {
+    m_player.reset();
+    m_settings.reset();
+    m_gameInfo.reset();
+    m_theme.reset();
+    m_adInfo.reset();
+    m_q5Config.reset();
+    m_record.reset();
+    m_difficulty.reset();
+    m_epData.reset();
+    CheckVersion();
+    CheckNewDay();
+}
+
+void DataMgr::CheckVersion() {
+    std::string stored = PlayerPrefsMgr::GetString(kLastVersionKey, "");
+    int storedNumber = 0;
+    if (stored.empty() || !TryReadVersion(stored, storedNumber)) {
+        PlayerPrefsMgr::SetString(kLastVersionKey, kDataVersion, true);
+        stored = kDataVersion;
+        storedNumber = Utils::ConvertVersionStringToNumber(kDataVersion);
+    }
+    if (storedNumber < Utils::ConvertVersionStringToNumber(kDataVersion)) {
+        SendVersionUpgrade(stored);
+        KrAd::OnAppUpdate();
+    }
+    PlayerPrefsMgr::SetString(kLastVersionKey, kDataVersion, true);
+}
+
+void DataMgr::SendVersionUpgrade(const std::string& oldVersion) {
+    auto send = [&](std::string_view name, GameData& record) {
+        Spy(name, "OnVersionUpgrade");
+        record.OnVersionUpgrade(oldVersion);
+    };
+    send("player", player());
+    send("settings", settings());
+    send("gameInfo", gameInfo());
+    send("theme", theme());
+    send("adInfo", adInfo());
+    send("q5Config", q5Config());
+    send("record", record());
+    send("difficulty", difficulty());
+}
+
+void DataMgr::CheckNewDay() {
+    // Compared as stored: the 32-bit value of today's local midnight in UTC epoch seconds. Equality
+    // of the wrapped values keeps working after 2038, where turning them back into dates would not.
+    const int32_t today = Utils::ToStoredSeconds(Utils::ConvertToUnixTimestamp(DateTime::Today()));
+    const int stored = PlayerPrefsMgr::GetInt(kPreDayKey, 0);
+    if (stored != 0) {
+        if (stored == today) return;
+        SendNewDay();
+    }
+    PlayerPrefsMgr::SetInt(kPreDayKey, today, true);
+    PlayerPrefsMgr::Save(false);
+}
+
+void DataMgr::SendNewDay() {
+    auto send = [](std::string_view name, GameData& record) {
+        Spy(name, "OnNewDay");
+        record.OnNewDay();
+    };
+    send("player", player());
+    send("settings", settings());
+    send("gameInfo", gameInfo());
+    send("theme", theme());
+    send("adInfo", adInfo());
+    send("q5Config", q5Config());
+    send("record", record());
+    send("difficulty", difficulty());
+    send("epData", epData());
+}
+
+void DataMgr::Update() {
+    m_timer += engine::Time::deltaTime();
+    if (m_timer < 1) return;
+    m_timer = 0;
+    CheckNewDay();
+    player().OnUpdateTime();
+    epData().OnUpdateTime();
+}
+
+void DataMgr::OnApplicationPause(bool pauseStatus) {
+    if (!pauseStatus) CheckNewDay();
+}
+
+bool DataMgr::GetIsOpenSound() { return settings().sound(); }
+void DataMgr::SetAverageFps(float fps) { gameInfo().set_averageFps(fps); }
+int DataMgr::GetTotalPlayCount() { return player().totalPlayCount(); }
+int DataMgr::GetTotalWinCount() { return player().totalWinCount(); }
+int DataMgr::GetTodayWatchVideoCount() { return adInfo().todayWatchVideoCount(); }
+void DataMgr::SetTodayWatchVideoCount(int count) { adInfo().set_todayWatchVideoCount(count); }

@@ -1,0 +1,3 @@
+#include "foundation/services/Loc.h"
+
+std::string Loc::Get(const std::string& key) { return key; }

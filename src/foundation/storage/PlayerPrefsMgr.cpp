@@ -1,0 +1,230 @@
+#include "foundation/storage/PlayerPrefsMgr.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/storage/IntParse.h"
+#include "foundation/storage/JsonHelper.h"
+#include "platform/PnJni.h"
+
+using engine::PlayerPrefs;
+
+int PlayerPrefsMgr::GetInt(const std::string& key, int defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
+float PlayerPrefsMgr::GetFloat(const std::string& key, float defaultValue) {
+    return PlayerPrefs::GetFloat(key, defaultValue);
+}
+std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string& defaultValue) {
+    return PlayerPrefs::GetString(key, defaultValue);
+}
+bool PlayerPrefsMgr::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }
+
+void PlayerPrefsMgr::SetInt(const std::string& key, int value, bool backup) {
+    PlayerPrefs::SetInt(key, value);
+    if (backup) Register(key, ValueType::Int);
+}
+
+void PlayerPrefsMgr::SetFloat(const std::string& key, float value, bool backup) {
+    PlayerPrefs::SetFloat(key, value);
+    if (backup) Register(key, ValueType::Float);
+}
+
+void PlayerPrefsMgr::SetString(const std::string& key, const std::string& value, bool backup) {
+    PlayerPrefs::SetString(key, value);
+    if (backup) Register(key, ValueType::String);
+}
+
+void PlayerPrefsMgr::DeleteKey(const std::string& key, bool backup) {
+    PlayerPrefs::DeleteKey(key);
+    if (backup) Unregister(key);
+}
+
+void PlayerPrefsMgr::SetStringArray(const std::string& key, const std::vector<std::string>& array, char separator,
+                                    bool backup) {
+    if (array.empty()) return;
+    try {
+        std::string text;
+        for (size_t i = 0; i < array.size(); ++i) {
+            if (i) text += separator;
+            text += array[i];
+        }
+        SetString(key, text, backup);
+        Save(false);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+    }
+}
+
+std::vector<std::string> PlayerPrefsMgr::GetStringArray(const std::string& key, char separator) {
+    const std::string text = PlayerPrefs::GetString(key, "");
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == separator) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+void PlayerPrefsMgr::AddBackupKey(const std::string& key, ValueType type) {
+    if (PlayerPrefs::HasKey(key)) Register(key, type);
+}
+
+void PlayerPrefsMgr::AddBackupKeys(const KeyMap& keys) {
+    for (const auto& [key, type] : keys) AddBackupKey(key, type);
+}
+
+void PlayerPrefsMgr::Save(bool directly) {
+    if (!directly) {
+        s_isSaveDirty = true;
+        S();  // a dirty store needs the flushing component, even before the registry was used
+        return;
+    }
+    WriteRegistryIfDirty();
+    s_isSaveDirty = false;
+    SaveToDisk();
+}
+
+const PlayerPrefsMgr::KeyMap& PlayerPrefsMgr::backupKeyMap() { return LoadedKeyMap(); }
+
+PlayerPrefsMgr::KeyMap& PlayerPrefsMgr::LoadedKeyMap() {
+    if (s_backupKeyMap) return *s_backupKeyMap;
+    S();
+    s_backupKeyMap = std::make_unique<KeyMap>();
+    try {
+        const std::vector<std::string> parts = GetStringArray(kCachedKeysKey, ',');
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+            int32_t type = 0;
+            if (!IntParse::TryParse(parts[i + 1], type)) continue;
+            (*s_backupKeyMap)[parts[i]] = static_cast<ValueType>(type);
+        }
+    } catch (const std::exception&) {
+        engine::Debug::LogError("PlayerPrefsMgr can't parse the ValueType.");
+    }
+    return *s_backupKeyMap;
+}
+
+void PlayerPrefsMgr::Register(const std::string& key, ValueType type) {
+    KeyMap& map = LoadedKeyMap();
+    const size_t before = map.size();
+    map[key] = type;
+    if (map.size() != before) s_isKeysBackupDirty = true;
+}
+
+void PlayerPrefsMgr::Unregister(const std::string& key) {
+    KeyMap& map = LoadedKeyMap();
+    if (map.erase(key) != 0) s_isKeysBackupDirty = true;
+}
+
+std::string PlayerPrefsMgr::RegistryText() {
+    std::string text;
+    for (const auto& [key, type] : LoadedKeyMap()) {
+        text += key;
+        text += ',';
+        text += std::to_string(static_cast<int>(type));
+        text += ',';
+    }
+    return text;
+}
+
+void PlayerPrefsMgr::WriteRegistryIfDirty() {
+    if (!s_isKeysBackupDirty) return;
+    s_isKeysBackupDirty = false;
+    PlayerPrefs::SetString(kCachedKeysKey, RegistryText());
+    s_isSaveDirty = true;
+}
+
+void PlayerPrefsMgr::SaveToDisk() {
+    try {
+        PlayerPrefs::Save();
+    } catch (const std::exception& e) {
+        // The engine keeps the changes in memory; the next flush tries again.
+        s_isSaveDirty = true;
+        engine::Debug::LogError(e.what());
+    }
+}
+
+void PlayerPrefsMgr::Flush() {
+    bool saveDue = false;
+    if (s_isSaveDirty) {
+        s_isSaveDirty = false;
+        saveDue = true;
+    }
+    if (s_isKeysBackupDirty) {
+        WriteRegistryIfDirty();
+        s_isSaveDirty = false;
+        saveDue = true;
+    }
+    if (saveDue) SaveToDisk();
+}
+
+void PlayerPrefsMgr::Update() {
+    // Real time: a time scale of 0 (pause screen, ad overlay) must not hold writes back.
+    timer += engine::Time::unscaledDeltaTime();
+    if (timer >= 1) {
+        timer = 0;
+        Flush();
+    }
+}
+
+void PlayerPrefsMgr::OnApplicationPause(bool paused) {
+    // The system may kill a backgrounded process without telling it.
+    if (paused) Flush();
+}
+
+void PlayerPrefsMgr::OnApplicationQuit() { Flush(); }
+
+std::string PlayerPrefsMgr::Backup() {
+    WriteRegistryIfDirty();  // so the document's registry names all its members
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    for (const auto& [key, type] : LoadedKeyMap()) {
+        switch (type) {
+            case ValueType::Int: doc[key] = PlayerPrefs::GetInt(key, 0); break;
+            case ValueType::Float: doc[key] = static_cast<double>(PlayerPrefs::GetFloat(key, 0)); break;
+            case ValueType::String: doc[key] = PlayerPrefs::GetString(key, ""); break;
+            default: break;
+        }
+    }
+    const std::string registry = PlayerPrefs::GetString(kCachedKeysKey, "");
+    if (!registry.empty()) doc[kCachedKeysKey] = registry;
+    std::string deviceId;
+    try {
+        deviceId = PnJni::GetDeviceId();
+    } catch (const std::exception&) {
+        // A failed native call is no device id.
+    }
+    if (!deviceId.empty()) doc[kDeviceIdKey] = deviceId;
+    return doc.dump();
+}
+
+void PlayerPrefsMgr::Recover(const nlohmann::ordered_json& document) {
+    if (!document.is_object()) return;
+    // The device's own push permission survives the restore.
+    const int isSystemPushOpen = PlayerPrefs::GetInt("isSystemPushOpen", 0);
+    // From here to the save everything stays in the engine's memory: the wipe and the rewrite reach
+    // the file in one transaction.
+    PlayerPrefs::DeleteAll();
+    for (const auto& [key, value] : document.items()) {
+        if (key.find(',') != std::string::npos) continue;  // the registry text cannot hold it
+        if (JsonHelper::IsInt(value))
+            SetInt(key, JsonHelper::GetInt(value, std::nullopt, 0), true);
+        else if (value.is_number_float())
+            SetFloat(key, JsonHelper::NarrowToFloat(value.get<double>()), true);
+        else if (value.is_string())
+            SetString(key, value.get<std::string>(), true);
+    }
+    SetInt("isSystemPushOpen", isSystemPushOpen, true);
+    DeleteKey("Ep_isFirstLogin", true);
+    SaveToDisk();
+    s_backupKeyMap.reset();
+}
+
+void PlayerPrefsMgr::ResetForTests() {
+    s_backupKeyMap.reset();
+    s_isSaveDirty = false;
+    s_isKeysBackupDirty = false;
+}

@@ -1,0 +1,3 @@
+#include "platform/statistics/KrSta.h"
+
+void KrSta::OnUserData(const std::string& json) { (void)json; }

@@ -1,0 +1,143 @@
+// The desktop simulator behind the native classes: its answers, and its effects, which come back
+// between frames.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "AndroidTestSupport.h"
+#include "android/JavaClass.h"
+#include "android/MessageQueue.h"
+#include "android/Player.h"
+#include "android/sim/Simulator.h"
+
+using namespace android;
+using android_test::StandInTest;
+
+namespace {
+constexpr const char* kPnJni = "com.cocos2d.velmar.template.PnJni";
+constexpr const char* kGame = "com.vessa.velmar.VessaGame";
+using SimulatorTest = StandInTest;
+}  // namespace
+
+TEST_F(SimulatorTest, EveryNativeClassOfTheGameIsRegistered) {
+    const char* classes[] = {
+        "com.cocos2d.velmar.template.PnJni",        "com.velmar.billing.VessaIap",
+        "com.sorvik.velmargameshow.VelmarSta",      "com.velmar.sdk.Ep",
+        "com.vessa.velmar.VessaAdjust",             "com.cocos2d.velmar.template.VessaFirebase",
+        "com.cocos2d.velmar.template.VessaFB",      "com.sorvik.velmargameshow.VelmarCloud",
+        "com.sorvik.velmargameshow.VelmarGameShow", "com.sorvik.velmargameshow.AppConfig",
+        "com.cocos2d.velmar.template.VessaShare",   "com.vessa.velmar.VessaGame",
+        "com.vessa.velmar.VessaSystem",             "com.vessa.velmar.VessaAd",
+        "com.velmar.sdk.TrackingUtils",
+    };
+    for (auto* c : classes) EXPECT_TRUE(ClassRegistry::S().HasClass(c)) << c;
+}
+
+// The signatures the game's fronts call with; a wrong kind here would make every call fail.
+TEST_F(SimulatorTest, MainClassSignaturesAndDefaultAnswers) {
+    JavaClass c(kPnJni);
+    EXPECT_NO_THROW(c.CallStatic("showAD", true, false, 2, std::string("tok")));
+    EXPECT_EQ(c.CallStatic<float>("getAdHeight"), 0.f);
+    EXPECT_NO_THROW(c.CallStatic("setNotificationNew", "body", "title", 60, 7));
+    EXPECT_NO_THROW(c.CallStatic("cancelNotificationNew", 7));
+    EXPECT_EQ(c.CallStatic<std::string>("getAppVersion"), engine::Application::version());
+    EXPECT_FALSE(c.CallStatic<std::string>("getAppID").empty());
+    EXPECT_EQ(c.CallStatic<std::string>("getCountryCode").size(), 2u);
+    EXPECT_FALSE(c.CallStatic<std::string>("getBundleDisplayName").empty());
+    EXPECT_EQ(c.CallStatic<int32_t>("getSafeAreaBottom"), 0);
+    for (const char* m : {"gotoRateApp", "doNotificationAuthorization", "cacheStartInterstitial", "showPrivacyPolicy"})
+        EXPECT_NO_THROW(c.CallStatic(m)) << m;
+    EXPECT_EQ(JavaClass("com.vessa.velmar.VessaSystem").CallStatic<int32_t>("getOSSetting", "accelerometer_rotation"), 1);
+    EXPECT_EQ(JavaClass("com.vessa.velmar.VessaSystem").CallStatic<int32_t>("getOSSetting", "user_rotation"), 0);
+    EXPECT_EQ(JavaClass("com.vessa.velmar.VessaSystem").CallStatic<int32_t>("getOSSetting", "screen_brightness"), 0);
+    EXPECT_NO_THROW(JavaClass("com.velmar.sdk.TrackingUtils").CallStatic("setEvent", "level5", ""));
+    EXPECT_EQ(JavaClass(kGame).CallStatic<std::string>("getAccountId"), "");
+    EXPECT_TRUE(JavaClass(kGame).CallStatic<bool>("isAppPausedByUser"));
+    EXPECT_NO_THROW(JavaClass(kGame).CallStatic("onGameEvent", "launch"));
+    EXPECT_EQ(Simulator::S().gameStates, std::vector<std::string>{"launch"});
+}
+
+TEST_F(SimulatorTest, TestSwitchesAnswerTrueOnlyInADeveloperBuild) {
+    Simulator::S().SetTestSwitch("TestCoins", true);
+    JavaClass c(kPnJni);
+    EXPECT_EQ(c.CallStatic<bool>("isTestOn", "TestCoins"), kDeveloperBuild);
+    EXPECT_FALSE(c.CallStatic<bool>("isTestOn", "Fps"));
+    Simulator::S().SetTestSwitch("TestCoins", false);
+    EXPECT_FALSE(c.CallStatic<bool>("isTestOn", "TestCoins"));
+}
+
+TEST_F(SimulatorTest, NotificationsAreReplacedByIdAndCancelled) {
+    JavaClass c(kPnJni);
+    c.CallStatic("setNotificationNew", "b1", "t1", 60, 1);
+    c.CallStatic("setNotificationNew", "b2", "t2", 120, 2);
+    c.CallStatic("setNotificationNew", "b1 again", "t1", 30, 1);
+    auto& list = Simulator::S().notifications;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].nid, 2);
+    EXPECT_EQ(list[1].body, "b1 again");
+    EXPECT_EQ(list[1].title, "t1");
+    EXPECT_EQ(list[1].seconds, 30);
+    c.CallStatic("cancelNotificationNew", 2);
+    c.CallStatic("cancelNotificationNew", 99);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].nid, 1);
+}
+
+TEST_F(SimulatorTest, SdkStartAnnouncesTheAccountIdOnceBetweenFrames) {
+    auto* r = MakeReceiver({"onDataDidChange"});
+    JavaClass c(kPnJni);
+    c.CallStatic("doInitSdk");
+    c.CallStatic("doInitSdk");
+    EXPECT_TRUE(r->got.empty());
+    const std::string id = JavaClass(kGame).CallStatic<std::string>("getAccountId");
+    EXPECT_FALSE(id.empty());
+    engine::PlayerLoop::Tick(1.0 / 60);
+    ASSERT_EQ(r->got.size(), 1u);
+    auto change = nlohmann::json::parse(r->got[0].substr(std::string("onDataDidChange:").size()));
+    EXPECT_EQ(change["key"], "account_id");
+    EXPECT_EQ(change["data"], id);
+}
+
+TEST_F(SimulatorTest, LeavingTheAppHappensBetweenFramesNotInsideTheCall) {
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"exitApp", [] { JavaClass("com.velmar.sdk.TrackingUtils").CallStatic("exitApp"); }},
+        {"back key", [] { JavaClass(kPlayerClass).GetStatic<JavaObject>("currentActivity").Call("onBackPressed"); }},
+    };
+    for (auto& c : cases) {
+        engine::PlayerLoop::ResetForTests();
+        c.call();
+        EXPECT_FALSE(engine::Application::isQuitRequested()) << c.what;
+        engine::PlayerLoop::Tick(1.0 / 60);
+        EXPECT_FALSE(engine::Application::isPlaying()) << c.what;
+    }
+}
+
+TEST_F(SimulatorTest, DeviceIdStaysTheSameAcrossLaunches) {
+    const std::string first = JavaClass(kPnJni).CallStatic<std::string>("getDeviceId");
+    EXPECT_EQ(first.size(), 16u);
+    Simulator::S().ResetForTests();  // a new launch on the same data folder
+    EXPECT_EQ(JavaClass(kPnJni).CallStatic<std::string>("getDeviceId"), first);
+}
+
+TEST_F(SimulatorTest, StoreWithoutProductsFailsPurchasesBetweenFrames) {
+    auto* r = MakeReceiver({"productPurchaseFailed", "productValidateSucceeded"});
+    JavaClass iap("com.velmar.billing.VessaIap");
+    EXPECT_FALSE(iap.CallStatic<bool>("isIAPNoAD"));
+    EXPECT_EQ(iap.CallStatic<std::string>("getSubscriptions"), "[]");
+    iap.CallStatic("purchase", "coins_1");
+    iap.CallStatic("validate", "coins_1|coins_2");
+    EXPECT_TRUE(r->got.empty());
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(r->got, (std::vector<std::string>{"productPurchaseFailed:coins_1", "productValidateSucceeded:{}"}));
+}
+
+TEST_F(SimulatorTest, RemoteSettingsAnswerTheGivenDefault) {
+    JavaClass cfg("com.sorvik.velmargameshow.AppConfig");
+    EXPECT_TRUE(cfg.CallStatic<bool>("getGameFunctionSettingBool", "ShareIsOpen", true));
+    EXPECT_EQ(cfg.CallStatic<float>("getGameFunctionSettingFloat", "dt_resumenative", 60.f), 60.f);
+    EXPECT_EQ(cfg.CallStatic<std::string>("getGameFunctionSettingString", "08_ABVersionChange", "[]"), "[]");
+}

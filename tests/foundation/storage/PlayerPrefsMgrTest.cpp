@@ -1,0 +1,304 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "foundation/storage/FreshStore.h"
+#include "foundation/storage/JsonHelper.h"
+#include "platform/PnJni.h"
+
+using engine::PlayerPrefs;
+using VT = PlayerPrefsMgr::ValueType;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct PlayerPrefsMgrTest : FreshStore {};
+
+std::vector<std::pair<std::string, VT>> Entries() {
+    std::vector<std::pair<std::string, VT>> out;
+    for (const auto& [k, v] : PlayerPrefsMgr::backupKeyMap()) out.emplace_back(k, v);
+    return out;
+}
+
+// One frame so the flushing component starts (its first frame flushes), then nothing is pending.
+void StartFlusher() {
+    PlayerPrefsMgr::backupKeyMap();
+    engine::PlayerLoop::Tick(1.0 / 60);
+}
+
+}  // namespace
+
+// ---- the backup registry ----
+
+TEST_F(PlayerPrefsMgrTest, RegistryListsEveryKeyWrittenWithTheBackupFlag) {
+    PlayerPrefsMgr::SetInt("coins", 5, true);
+    PlayerPrefsMgr::SetFloat("volume", 0.5f, true);
+    PlayerPrefsMgr::SetString("name", "Ann", true);
+    PlayerPrefsMgr::SetInt("local", 1, false);
+    PlayerPrefsMgr::Save(false);
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey), "coins,1,volume,0,name,2,");
+
+    // Read back after a restart, in the same order.
+    Restart();
+    const std::vector<std::pair<std::string, VT>> expected{{"coins", VT::Int}, {"volume", VT::Float}, {"name", VT::String}};
+    EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(PlayerPrefsMgrTest, RegistryTextIsReadAsPairs) {
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, VT>> entries;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"a,1,b,2,", {{"a", VT::Int}, {"b", VT::String}}},
+        {"a,1,b,2", {{"a", VT::Int}, {"b", VT::String}}},
+        {"a,1,b", {{"a", VT::Int}}},             // an odd part has no type
+        {"a,x,b,0,", {{"b", VT::Float}}},         // a type that is no number skips its pair
+        {"a,1,b,2,a,0,", {{"a", VT::Float}, {"b", VT::String}}},  // the last type wins
+        {"a, 2 ,", {{"a", VT::String}}},          // blanks around a number are allowed
+    };
+    for (const Case& c : cases) {
+        PlayerPrefsMgr::ResetForTests();
+        PlayerPrefs::SetString(PlayerPrefsMgr::kCachedKeysKey, c.text);
+        EXPECT_EQ(Entries(), c.entries) << c.text;
+    }
+}
+
+TEST_F(PlayerPrefsMgrTest, RegistryIsRewrittenOnlyWhenItsKeySetChanges) {
+    PlayerPrefsMgr::SetInt("a", 1, true);
+    StartFlusher();
+    ASSERT_FALSE(PlayerPrefsMgr::s_isKeysBackupDirty);
+
+    PlayerPrefsMgr::SetString("a", "x", true);  // only the type changes
+    EXPECT_FALSE(PlayerPrefsMgr::s_isKeysBackupDirty);
+    EXPECT_EQ(PlayerPrefsMgr::backupKeyMap().at("a"), VT::String);
+
+    PlayerPrefsMgr::DeleteKey("never-registered", true);
+    EXPECT_FALSE(PlayerPrefsMgr::s_isKeysBackupDirty);
+
+    PlayerPrefsMgr::DeleteKey("a", true);
+    EXPECT_TRUE(PlayerPrefsMgr::s_isKeysBackupDirty);
+    EXPECT_TRUE(PlayerPrefsMgr::backupKeyMap().empty());
+}
+
+TEST_F(PlayerPrefsMgrTest, AddBackupKeyRegistersOnlyKeysTheStoreHolds) {
+    PlayerPrefs::SetInt("held", 3);
+    PlayerPrefsMgr::KeyMap keys;
+    keys["held"] = VT::Int;
+    keys["missing"] = VT::Int;
+    PlayerPrefsMgr::AddBackupKeys(keys);
+    const std::vector<std::pair<std::string, VT>> expected{{"held", VT::Int}};
+    EXPECT_EQ(Entries(), expected);
+}
+
+// ---- string arrays ----
+
+TEST_F(PlayerPrefsMgrTest, StringArraysRoundTripAndEmptyMeansNothing) {
+    PlayerPrefsMgr::SetStringArray("list", {}, ',', true);
+    EXPECT_FALSE(PlayerPrefs::HasKey("list"));
+    EXPECT_TRUE(PlayerPrefsMgr::GetStringArray("list", ',').empty());
+
+    PlayerPrefsMgr::SetStringArray("list", {"1", "", "3"}, ';', true);
+    EXPECT_EQ(PlayerPrefs::GetString("list"), "1;;3");
+    EXPECT_TRUE(PlayerPrefsMgr::s_isSaveDirty);
+    EXPECT_EQ(PlayerPrefsMgr::GetStringArray("list", ';'), (std::vector<std::string>{"1", "", "3"}));
+
+    PlayerPrefs::SetString("list", "");
+    EXPECT_TRUE(PlayerPrefsMgr::GetStringArray("list", ';').empty());
+}
+
+// ---- flushing ----
+
+TEST_F(PlayerPrefsMgrTest, AtTimeScaleZeroAWriteReachesDiskWithinASecond) {
+    StartFlusher();
+    engine::Time::set_timeScale(0);
+    PlayerPrefsMgr::SetInt("coins", 42, true);
+    PlayerPrefsMgr::Save(false);
+
+    engine::PlayerLoop::RunFor(0.5);
+    EXPECT_TRUE(PlayerPrefs::hasUnsavedChanges()) << "at most one save a second";
+    engine::PlayerLoop::RunFor(0.5);
+    engine::PlayerLoop::Tick(1.0 / 60);  // frame times add up in float; allow one frame of drift
+    EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 42);
+    EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey), "coins,1,");
+}
+
+TEST_F(PlayerPrefsMgrTest, GoingToTheBackgroundFlushesAtOnce) {
+    StartFlusher();
+    PlayerPrefsMgr::SetInt("coins", 7, true);
+    PlayerPrefsMgr::s_isSaveDirty = true;
+    engine::Application::SetPaused(true);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+    EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey), "coins,1,");
+}
+
+TEST_F(PlayerPrefsMgrTest, QuitWritesThePendingRegistry) {
+    StartFlusher();
+    PlayerPrefsMgr::SetInt("coins", 9, true);
+    engine::Application::Quit();
+    engine::PlayerLoop::Tick(1.0 / 60);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey), "coins,1,");
+}
+
+TEST_F(PlayerPrefsMgrTest, ADirectSaveIncludesThePendingRegistry) {
+    PlayerPrefsMgr::SetInt("coins", 3, true);
+    PlayerPrefsMgr::Save(true);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey), "coins,1,");
+}
+
+// ---- backup and recover ----
+
+TEST_F(PlayerPrefsMgrTest, BackupWritesEachKeyByItsRegisteredType) {
+    PlayerPrefsMgr::SetInt("i", 2, true);
+    PlayerPrefsMgr::SetFloat("f", 2.0f, true);
+    PlayerPrefsMgr::SetString("s", "two", true);
+    PlayerPrefsMgr::SetInt("gone", 5, true);
+    PlayerPrefs::DeleteKey("gone");  // deleted without the flag: still registered
+    PlayerPrefsMgr::SetFloat("gonef", 1.5f, true);
+    PlayerPrefs::DeleteKey("gonef");
+    PlayerPrefsMgr::SetInt("plain", 1, false);
+
+    Json doc = Json::parse(PlayerPrefsMgr::Backup());
+    if (!PnJni::GetDeviceId().empty()) {
+        EXPECT_EQ(doc[PlayerPrefsMgr::kDeviceIdKey], PnJni::GetDeviceId());
+    }
+    doc.erase(PlayerPrefsMgr::kDeviceIdKey);
+    EXPECT_EQ(doc.dump(),
+              R"({"i":2,"f":2.0,"s":"two","gone":0,"gonef":0.0,"PlayerPrefsMgrCachedKeys":"i,1,f,0,s,2,gone,1,gonef,0,"})");
+}
+
+TEST_F(PlayerPrefsMgrTest, BackupLeavesOutUnknownTypeCodesAndAnEmptyRegistry) {
+    PlayerPrefs::SetString(PlayerPrefsMgr::kCachedKeysKey, "odd,7,");
+    PlayerPrefs::SetInt("odd", 1);
+    Json expected = Json::object();
+    expected[PlayerPrefsMgr::kCachedKeysKey] = "odd,7,";
+    const std::string device = PnJni::GetDeviceId();
+    if (!device.empty()) expected[PlayerPrefsMgr::kDeviceIdKey] = device;
+    EXPECT_EQ(PlayerPrefsMgr::Backup(), expected.dump());
+    PlayerPrefs::DeleteAll();
+    PlayerPrefsMgr::ResetForTests();
+    expected.erase(PlayerPrefsMgr::kCachedKeysKey);
+    EXPECT_EQ(PlayerPrefsMgr::Backup(), expected.dump());
+}
+
+TEST_F(PlayerPrefsMgrTest, BackupThenRecoverOnAFreshStoreGivesTheSameValuesAndKinds) {
+    PlayerPrefsMgr::SetInt("Player_coins", 1250, true);
+    PlayerPrefsMgr::SetInt("negative", -7, true);
+    PlayerPrefsMgr::SetFloat("Difficulty_EDProgress_1", 2.0f, true);
+    PlayerPrefsMgr::SetFloat("third", 1.0f / 3, true);
+    PlayerPrefsMgr::SetString("Player_playerName", "Zoë \"Q\" , ;", true);
+    PlayerPrefsMgr::SetString("empty", "", true);
+    const std::string text = PlayerPrefsMgr::Backup();
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    Restart();
+    PlayerPrefsMgr::Recover(JsonHelper::ToObject(text));
+    Restart();  // Recover saved at once
+
+    EXPECT_EQ(PlayerPrefs::GetInt("Player_coins", -1), 1250);
+    EXPECT_EQ(PlayerPrefs::GetInt("negative", 0), -7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Difficulty_EDProgress_1", -1), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Difficulty_EDProgress_1", -1), -1) << "an integral float stays a float";
+    EXPECT_EQ(PlayerPrefs::GetFloat("third", -1), 1.0f / 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Player_coins", -1), -1) << "an int stays an int";
+    EXPECT_EQ(PlayerPrefs::GetString("Player_playerName"), "Zoë \"Q\" , ;");
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    const std::vector<std::pair<std::string, VT>> expected{{"Player_coins", VT::Int},  {"negative", VT::Int},
+                                                           {"Difficulty_EDProgress_1", VT::Float},
+                                                           {"third", VT::Float},      {"Player_playerName", VT::String},
+                                                           {"empty", VT::String}};
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(PlayerPrefsMgr::Backup(), text);
+}
+
+TEST_F(PlayerPrefsMgrTest, RecoverReplacesTheWholeStore) {
+    PlayerPrefsMgr::SetInt("old", 1, true);
+    PlayerPrefs::SetInt("isSystemPushOpen", 1);
+    PlayerPrefs::SetInt("Ep_isFirstLogin", 1);
+    PlayerPrefs::Save();
+
+    PlayerPrefsMgr::Recover(JsonHelper::ToObject(
+        R"({"new":3,"Ep_isFirstLogin":0,"a,b":1,"long":4294967296,"flag":true,"nothing":null,"list":[1],"obj":{},"PlayerPrefsMgrDeviceId":"dev-1","PlayerPrefsMgrCachedKeys":"new,1,"})"));
+    Restart();
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_EQ(PlayerPrefs::GetInt("new"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("isSystemPushOpen", -1), 1) << "kept from before the restore";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Ep_isFirstLogin"));
+    for (const char* skipped : {"a,b", "long", "flag", "nothing", "list", "obj"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(skipped)) << skipped;
+    EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kDeviceIdKey), "dev-1");
+    // The registry is the one the document carried.
+    const std::vector<std::pair<std::string, VT>> expected{{"new", VT::Int}};
+    EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(PlayerPrefsMgrTest, RecoverOfSomethingOtherThanAnObjectChangesNothing) {
+    PlayerPrefsMgr::SetInt("old", 1, true);
+    PlayerPrefs::Save();
+    for (const char* text : {"[1,2]", "not json", "{\"a\":", ""}) {
+        PlayerPrefsMgr::Recover(JsonHelper::ToObject(text));
+        EXPECT_EQ(PlayerPrefs::GetInt("old"), 1) << text;
+    }
+}
+
+TEST_F(PlayerPrefsMgrTest, AKillDuringRecoverLeavesTheOldStoreOrTheNewOne) {
+    // Old store: 300 keys "k<i>" = -1. Documents A and B: the same keys = 1 or 2, and a marker.
+    auto doc = [](int v) {
+        Json d = Json::object();
+        for (int i = 0; i < 300; ++i) d["k" + std::to_string(i)] = v;
+        d["blob"] = std::string(4000, static_cast<char>('a' + v));
+        d["which"] = v;
+        return d;
+    };
+    for (int stopAfter : {1, 2, 5, 20}) {
+        Wipe();
+        for (int i = 0; i < 300; ++i) PlayerPrefsMgr::SetInt("k" + std::to_string(i), -1, true);
+        PlayerPrefsMgr::SetInt("which", -1, true);
+        PlayerPrefsMgr::Save(true);
+        Restart();  // the child must open the file itself
+
+        int pipefd[2];
+        ASSERT_EQ(pipe(pipefd), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const Json a = doc(1), b = doc(2);
+            for (int round = 0;; ++round) {
+                char c = 1;
+                (void)!write(pipefd[1], &c, 1);  // a restore begins
+                PlayerPrefsMgr::Recover(round % 2 ? b : a);
+            }
+        }
+        char c;
+        for (int i = 0; i < stopAfter; ++i) ASSERT_EQ(read(pipefd[0], &c, 1), 1);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(pipefd[0]);
+        close(pipefd[1]);
+
+        Restart();
+        const int which = PlayerPrefs::GetInt("which", 0);
+        ASSERT_TRUE(which == -1 || which == 1 || which == 2) << which;
+        for (int i = 0; i < 300; ++i) ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i), 0), which) << "key " << i;
+        if (which > 0) {
+            EXPECT_EQ(PlayerPrefs::GetString("blob"), std::string(4000, static_cast<char>('a' + which)));
+        }
+    }
+}
