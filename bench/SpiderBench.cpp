@@ -120,5 +120,3 @@ static void BM_SavedGame300(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_SavedGame300)->ArgName("write0_resume1_both2")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

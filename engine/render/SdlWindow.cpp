@@ -53,8 +53,12 @@ SdlWindow::~SdlWindow() {
     if (Screen::resizeRequest) Screen::resizeRequest = nullptr;
     for (auto& [id, t] : m_textures) SDL_DestroyTexture(t.texture);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_window) SDL_DestroyWindow(m_window);
-    if (m_window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Nothing else of SDL in use: shut it down wholly, which also closes its D-Bus link.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
 }
 
 bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync) {
@@ -182,19 +186,21 @@ void SdlWindow::Handle(const SDL_Event& e) {
     }
 }
 
-SDL_Texture* SdlWindow::Upload(const std::shared_ptr<Texture2D>& t) {
+SdlWindow::CachedTexture* SdlWindow::Upload(const std::shared_ptr<Texture2D>& t) {
     CachedTexture& c = m_textures[t->id()];
-    if (c.texture && c.version == t->version()) return c.texture;
+    if (c.texture && c.version == t->version()) return &c;
     if (!c.texture) {
         c.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
         if (!c.texture) return nullptr;
-        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
         c.source = t;
     }
     SDL_UpdateTexture(c.texture, nullptr, t->data(), t->width() * 4);
     c.version = t->version();
-    return c.texture;
+    c.opaque = true;
+    const uint8_t* px = t->data();
+    for (size_t i = 3, n = static_cast<size_t>(t->width()) * t->height() * 4; i < n && c.opaque; i += 4) c.opaque = px[i] == 255;
+    return &c;
 }
 
 void SdlWindow::Clear(const Color& c) {
@@ -226,7 +232,14 @@ void SdlWindow::Draw(const DrawList& list) {
             SDL_RenderSetClipRect(m_renderer, nullptr);
             clipOn = false;
         }
-        SDL_Texture* tex = cmd.texture ? Upload(cmd.texture) : nullptr;
+        CachedTexture* ct = cmd.texture ? Upload(cmd.texture) : nullptr;
+        SDL_Texture* tex = ct ? ct->texture : nullptr;
+        if (tex) {
+            // Opaque pictures drawn fully opaque skip blending: the big backgrounds cost far less.
+            bool solid = ct->opaque;
+            for (uint32_t i = cmd.first; solid && i < cmd.first + cmd.count; ++i) solid = list.vertices[i].color.a == 255;
+            SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(m_renderer, tex, verts.data() + cmd.first, static_cast<int>(cmd.count), nullptr, 0);
     }
     if (clipOn) SDL_RenderSetClipRect(m_renderer, nullptr);

@@ -42,9 +42,10 @@ private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
+        bool opaque = false;
         std::weak_ptr<Texture2D> source;
     };
-    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& t);
+    CachedTexture* Upload(const std::shared_ptr<Texture2D>& t);
     void Handle(const SDL_Event& e);
     void SyncSize();
     void KeepForcedAspect();

@@ -8,41 +8,28 @@ namespace engine {
 
 namespace {
 
-struct Texel { float r, g, b, a; };
-
-// Bilinear sample with clamped edges; u, v in 0..1 with v = 0 at the top row.
-inline Texel Sample(const Texture2D& t, float u, float v) {
-    const int w = t.width(), h = t.height();
-    const uint8_t* px = t.data();
-    if (w == 1 && h == 1) return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, px[3] / 255.f};
-    const float fx = u * w - 0.5f, fy = v * h - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    const float ax = fx - x0, ay = fy - y0;
-    const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-    const int ya = std::clamp(y0, 0, h - 1), yb = std::clamp(y0 + 1, 0, h - 1);
-    const uint8_t* p00 = px + (static_cast<size_t>(ya) * w + xa) * 4;
-    const uint8_t* p10 = px + (static_cast<size_t>(ya) * w + xb) * 4;
-    const uint8_t* p01 = px + (static_cast<size_t>(yb) * w + xa) * 4;
-    const uint8_t* p11 = px + (static_cast<size_t>(yb) * w + xb) * 4;
-    // Weight colours by alpha so transparent texels do not bleed their colour into edges.
-    const float w00 = (1 - ax) * (1 - ay) * p00[3], w10 = ax * (1 - ay) * p10[3];
-    const float w01 = (1 - ax) * ay * p01[3], w11 = ax * ay * p11[3];
-    const float a = w00 + w10 + w01 + w11;
-    if (a <= 0) return {0, 0, 0, 0};
-    const float inv = 1.f / a;
-    return {(p00[0] * w00 + p10[0] * w10 + p01[0] * w01 + p11[0] * w11) * inv / 255.f,
-            (p00[1] * w00 + p10[1] * w10 + p01[1] * w01 + p11[1] * w11) * inv / 255.f,
-            (p00[2] * w00 + p10[2] * w10 + p01[2] * w01 + p11[2] * w11) * inv / 255.f, a / 255.f};
-}
-
 inline float Edge(const DrawVertex& a, const DrawVertex& b, float px, float py) {
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-// Pixels exactly on an edge shared by two triangles belong to one of them only.
-inline bool OwnsTies(const DrawVertex& a, const DrawVertex& b) {
-    const float stepX = -(b.y - a.y), stepY = b.x - a.x;
-    return stepX > 0 || (stepX == 0 && stepY > 0);
+inline uint32_t Div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// Bilinear sample of a premultiplied texture at 24.8 fixed-point texel coordinates.
+inline void Bilinear(const uint8_t* px, int w, int h, int fx, int fy, uint32_t out[4]) {
+    int x0 = fx >> 8, y0 = fy >> 8;
+    const uint32_t ax = fx & 255, ay = fy & 255;
+    int x1 = x0 + 1, y1 = y0 + 1;
+    x0 = std::clamp(x0, 0, w - 1); x1 = std::clamp(x1, 0, w - 1);
+    y0 = std::clamp(y0, 0, h - 1); y1 = std::clamp(y1, 0, h - 1);
+    const uint8_t* p00 = px + (static_cast<size_t>(y0) * w + x0) * 4;
+    const uint8_t* p10 = px + (static_cast<size_t>(y0) * w + x1) * 4;
+    const uint8_t* p01 = px + (static_cast<size_t>(y1) * w + x0) * 4;
+    const uint8_t* p11 = px + (static_cast<size_t>(y1) * w + x1) * 4;
+    for (int c = 0; c < 4; ++c) {
+        const uint32_t top = p00[c] * (256 - ax) + p10[c] * ax;
+        const uint32_t bot = p01[c] * (256 - ax) + p11[c] * ax;
+        out[c] = (top * (256 - ay) + bot * ay) >> 16;
+    }
 }
 
 }  // namespace
@@ -64,79 +51,170 @@ void SoftwareRenderer::Clear(const Color& c) {
     m_target->Apply();
 }
 
+const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
+    Premultiplied& p = m_textures[t->id()];
+    if (p.version == t->version() && !p.px.empty()) return p;
+    p.source = t;
+    p.version = t->version();
+    p.w = t->width();
+    p.h = t->height();
+    p.px.resize(static_cast<size_t>(p.w) * p.h * 4);
+    const uint8_t* s = t->data();
+    p.opaque = true;
+    for (size_t i = 0; i < p.px.size(); i += 4) {
+        const uint32_t a = s[i + 3];
+        p.opaque = p.opaque && a == 255;
+        p.px[i] = static_cast<uint8_t>(Div255(s[i] * a));
+        p.px[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
+        p.px[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
+        p.px[i + 3] = static_cast<uint8_t>(a);
+    }
+    return p;
+}
+
 void SoftwareRenderer::Draw(const DrawList& list) {
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     for (const DrawCommand& cmd : list.commands) {
-        const Texture2D& tex = cmd.texture ? *cmd.texture : *Texture2D::white();
+        const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
         const Rect clip = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         if (clip.width <= 0 || clip.height <= 0) continue;
         for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
             Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip);
     }
+    // Forget copies of textures that are gone.
+    for (auto it = m_textures.begin(); it != m_textures.end();)
+        it = it->second.source.expired() ? m_textures.erase(it) : std::next(it);
     m_target->Apply();
 }
 
-void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, const DrawVertex& c0, const Texture2D& tex,
+void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, const DrawVertex& c0, const Premultiplied& tex,
                                 const Rect& clip) {
     const DrawVertex* a = &a0;
     const DrawVertex* b = &b0;
     const DrawVertex* c = &c0;
-    float area = Edge(*a, *b, c->x, c->y);
-    if (std::fabs(area) < 1e-6f) return;
-    if (area < 0) { std::swap(b, c); area = -area; }
+    // Coverage is decided on vertices snapped to 1/16 pixel with exact integer edge functions, so
+    // two triangles sharing an edge never both skip, or both take, a pixel on it.
+    struct Q { int64_t x, y; };
+    auto snap = [](const DrawVertex* v) { return Q{std::llround(v->x * 16), std::llround(v->y * 16)}; };
+    Q qa = snap(a), qb = snap(b), qc = snap(c);
+    auto edge = [](const Q& p, const Q& q, int64_t x, int64_t y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); };
+    int64_t iarea = edge(qa, qb, qc.x, qc.y);
+    if (iarea == 0) return;
+    if (iarea < 0) { std::swap(b, c); std::swap(qb, qc); iarea = -iarea; }
+    const float area = Edge(*a, *b, c->x, c->y);
+    if (area <= 1e-9f) return;
     const int x0 = std::max(static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))), static_cast<int>(clip.xMin()));
     const int x1 = std::min(static_cast<int>(std::ceil(std::max({a->x, b->x, c->x}))), static_cast<int>(std::ceil(clip.xMax())));
     const int y0 = std::max(static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))), static_cast<int>(clip.yMin()));
     const int y1 = std::min(static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))), static_cast<int>(std::ceil(clip.yMax())));
     if (x0 >= x1 || y0 >= y1) return;
 
-    const bool tie0 = OwnsTies(*b, *c), tie1 = OwnsTies(*c, *a), tie2 = OwnsTies(*a, *b);
+    auto owns = [](const Q& p, const Q& q) { const int64_t sx = -(q.y - p.y), sy = q.x - p.x; return sx > 0 || (sx == 0 && sy > 0); };
+    const bool tie0 = owns(qb, qc), tie1 = owns(qc, qa), tie2 = owns(qa, qb);
     const float inv = 1.f / area;
-    // Attribute planes: value = v0 + dx * x + dy * y, from the barycentric weights.
+    // Attribute planes: value = base + dx * x + dy * y, from the barycentric weights.
     auto plane = [&](float va, float vb, float vc, float& dx, float& dy, float& base) {
         dx = (-(c->y - b->y) * va - (a->y - c->y) * vb - (b->y - a->y) * vc) * inv;
         dy = ((c->x - b->x) * va + (a->x - c->x) * vb + (b->x - a->x) * vc) * inv;
         base = va - dx * a->x - dy * a->y;
     };
+    const float W = static_cast<float>(tex.w), H = static_cast<float>(tex.h);
+    // Texel coordinates in 24.8 fixed point, sample centres at half texels.
     float ux, uy, u0, vx, vy, v0;
-    plane(a->u, b->u, c->u, ux, uy, u0);
-    plane(a->v, b->v, c->v, vx, vy, v0);
-    float cr[3], cg[3], cb[3], ca[3];
-    plane(a->color.r, b->color.r, c->color.r, cr[0], cr[1], cr[2]);
-    plane(a->color.g, b->color.g, c->color.g, cg[0], cg[1], cg[2]);
-    plane(a->color.b, b->color.b, c->color.b, cb[0], cb[1], cb[2]);
-    plane(a->color.a, b->color.a, c->color.a, ca[0], ca[1], ca[2]);
-    const bool flat = tex.width() == 1 && tex.height() == 1;
+    plane(a->u * W * 256, b->u * W * 256, c->u * W * 256, ux, uy, u0);
+    plane(a->v * H * 256, b->v * H * 256, c->v * H * 256, vx, vy, v0);
+    u0 -= 128;
+    v0 -= 128;
+    const bool flatTex = tex.w == 1 && tex.h == 1;
+    // One texel per pixel, unrotated: nearest texel is the exact answer (backgrounds).
+    const bool unit = !flatTex && std::fabs(uy) < 1e-3f && std::fabs(vx) < 1e-3f && std::fabs(ux - 256) < 0.5f &&
+                      std::fabs(vy - 256) < 0.5f;
+    const bool flatColour = a->color == b->color && b->color == c->color;
+    float cp[4][3];
+    plane(a->color.r, b->color.r, c->color.r, cp[0][0], cp[0][1], cp[0][2]);
+    plane(a->color.g, b->color.g, c->color.g, cp[1][0], cp[1][1], cp[1][2]);
+    plane(a->color.b, b->color.b, c->color.b, cp[2][0], cp[2][1], cp[2][2]);
+    plane(a->color.a, b->color.a, c->color.a, cp[3][0], cp[3][1], cp[3][2]);
+    // Premultiplied vertex colour as 0..256 factors.
+    auto factors = [](uint32_t r, uint32_t g, uint32_t bl, uint32_t al, uint32_t k[4]) {
+        k[0] = Div255(r * al) + 1; k[1] = Div255(g * al) + 1; k[2] = Div255(bl * al) + 1; k[3] = al + 1;
+    };
+    uint32_t kFlat[4];
+    factors(a->color.r, a->color.g, a->color.b, a->color.a, kFlat);
+    const bool plainWhite = flatColour && a->color == Color32{255, 255, 255, 255};
 
     uint8_t* dst = m_target->data();
-    const int W = width();
+    const int DW = width();
+    const int64_t s0 = -(qc.y - qb.y) * 16, s1 = -(qa.y - qc.y) * 16, s2 = -(qb.y - qa.y) * 16;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
-        float px = x0 + 0.5f;
-        float w0 = Edge(*b, *c, px, py), w1 = Edge(*c, *a, px, py), w2 = Edge(*a, *b, px, py);
-        const float s0 = -(c->y - b->y), s1 = -(a->y - c->y), s2 = -(b->y - a->y);
-        for (int x = x0; x < x1; ++x, px += 1, w0 += s0, w1 += s1, w2 += s2) {
+        const int64_t iy = static_cast<int64_t>(y) * 16 + 8;
+        // Edge values at the centre of pixel 0 of this row; each pixel to the right adds s.
+        const int64_t e[3] = {edge(qb, qc, 8, iy), edge(qc, qa, 8, iy), edge(qa, qb, 8, iy)};
+        const int64_t st[3] = {s0, s1, s2};
+        // The span of this row inside all three edges, widened by a pixel and tested exactly below.
+        int64_t lo = x0, hi = x1;
+        bool empty = false;
+        for (int k = 0; k < 3; ++k) {
+            if (st[k] > 0) lo = std::max<int64_t>(lo, -e[k] / st[k] - 1);
+            else if (st[k] < 0) hi = std::min<int64_t>(hi, e[k] / -st[k] + 2);
+            else if (e[k] < 0) empty = true;
+        }
+        if (empty || lo >= hi) continue;
+        const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
+        int64_t w0 = e[0] + s0 * xs, w1 = e[1] + s1 * xs, w2 = e[2] + s2 * xs;
+        uint8_t* row = dst + static_cast<size_t>(y) * DW * 4;
+        if (unit && plainWhite && tex.opaque) {
+            // An opaque picture at its own size: copy the covered run of texels.
+            auto inside = [&](int x) {
+                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
+                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
+            };
+            int first = xs, last = xe - 1;
+            while (first <= last && !inside(first)) ++first;
+            while (last >= first && !inside(last)) --last;
+            if (first > last) continue;
+            const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (first + 0.5f)) / 256), 0, tex.w - 1);
+            const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
+            const int n = std::min(last - first + 1, tex.w - tx);
+            std::memcpy(row + first * 4, &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4], static_cast<size_t>(n) * 4);
+            continue;
+        }
+        for (int x = xs; x < xe; ++x, w0 += s0, w1 += s1, w2 += s2) {
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             if ((w0 == 0 && !tie0) || (w1 == 0 && !tie1) || (w2 == 0 && !tie2)) continue;
-            Texel t = flat ? Sample(tex, 0, 0) : Sample(tex, u0 + ux * px + uy * py, v0 + vx * px + vy * py);
-            const float r = t.r * (cr[2] + cr[0] * px + cr[1] * py) / 255.f;
-            const float g = t.g * (cg[2] + cg[0] * px + cg[1] * py) / 255.f;
-            const float bl = t.b * (cb[2] + cb[0] * px + cb[1] * py) / 255.f;
-            const float al = std::clamp(t.a * (ca[2] + ca[0] * px + ca[1] * py) / 255.f, 0.f, 1.f);
-            if (al <= 0.002f) continue;
-            uint8_t* d = dst + (static_cast<size_t>(y) * W + x) * 4;
-            if (al >= 0.998f) {
-                d[0] = static_cast<uint8_t>(std::clamp(r, 0.f, 1.f) * 255 + 0.5f);
-                d[1] = static_cast<uint8_t>(std::clamp(g, 0.f, 1.f) * 255 + 0.5f);
-                d[2] = static_cast<uint8_t>(std::clamp(bl, 0.f, 1.f) * 255 + 0.5f);
-                d[3] = 255;
+            const float px = x + 0.5f;
+            uint32_t t[4];
+            if (flatTex) {
+                t[0] = tex.px[0]; t[1] = tex.px[1]; t[2] = tex.px[2]; t[3] = tex.px[3];
+            } else if (unit) {
+                const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * px) / 256), 0, tex.w - 1);
+                const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
+                const uint8_t* s = &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4];
+                t[0] = s[0]; t[1] = s[1]; t[2] = s[2]; t[3] = s[3];
+            } else {
+                Bilinear(tex.px.data(), tex.w, tex.h, static_cast<int>(u0 + ux * px + uy * py),
+                         static_cast<int>(v0 + vx * px + vy * py), t);
+            }
+            if (!plainWhite) {
+                uint32_t k[4];
+                if (flatColour) {
+                    std::memcpy(k, kFlat, sizeof k);
+                } else {
+                    auto at = [&](int ch) { return static_cast<uint32_t>(std::clamp(cp[ch][2] + cp[ch][0] * px + cp[ch][1] * py, 0.f, 255.f)); };
+                    factors(at(0), at(1), at(2), at(3), k);
+                }
+                for (int ch = 0; ch < 4; ++ch) t[ch] = (t[ch] * k[ch]) >> 8;
+            }
+            if (t[3] == 0) continue;
+            uint8_t* d = row + x * 4;
+            if (t[3] >= 255) {
+                d[0] = static_cast<uint8_t>(std::min(255u, t[0])); d[1] = static_cast<uint8_t>(std::min(255u, t[1]));
+                d[2] = static_cast<uint8_t>(std::min(255u, t[2])); d[3] = 255;
                 continue;
             }
-            const float k = 1 - al;
-            d[0] = static_cast<uint8_t>(std::clamp(r * al * 255 + d[0] * k, 0.f, 255.f) + 0.5f);
-            d[1] = static_cast<uint8_t>(std::clamp(g * al * 255 + d[1] * k, 0.f, 255.f) + 0.5f);
-            d[2] = static_cast<uint8_t>(std::clamp(bl * al * 255 + d[2] * k, 0.f, 255.f) + 0.5f);
-            d[3] = static_cast<uint8_t>(std::clamp(al * 255 + d[3] * k, 0.f, 255.f) + 0.5f);
+            const uint32_t inv_a = 255 - t[3];
+            for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, t[ch] + Div255(d[ch] * inv_a)));
         }
     }
 }

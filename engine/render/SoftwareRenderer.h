@@ -1,6 +1,10 @@
 #pragma once
 // Draws into memory: the offscreen backend of tests, reviews and headless runs. Triangles are
 // filled with bilinear texture sampling and straight-alpha blending.
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -20,8 +24,18 @@ public:
     bool SavePNG(const std::string& path) const { return m_target->SavePNG(path); }
 
 private:
-    void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D& tex, const Rect& clip);
+    // Textures with their colours premultiplied by alpha, kept while their source lives.
+    struct Premultiplied {
+        std::weak_ptr<Texture2D> source;
+        uint32_t version = 0;
+        int w = 0, h = 0;
+        bool opaque = true;
+        std::vector<uint8_t> px;
+    };
+    const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t);
+    void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip);
     std::shared_ptr<Texture2D> m_target;
+    std::map<uint64_t, Premultiplied> m_textures;
 };
 
 }  // namespace engine

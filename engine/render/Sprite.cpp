@@ -52,7 +52,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     fs::path p(path);
     if (p.is_relative()) p = fs::path(Application::streamingAssetsPath()) / p;
     auto tex = Texture2D::Load(p.string());
-    if (!tex) return nullptr;
+    if (!tex) return cache[path] = nullptr;  // reported once, not on every use
     auto s = Create(tex, {}, {0.5f, 0.5f}, 100, BorderFromManifest(p));
     s->m_name = p.stem().string();
     cache[path] = s;

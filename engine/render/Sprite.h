@@ -23,6 +23,7 @@ public:
                                           SpriteBorder border = {});
     // A PNG by path, absolute or relative to the streaming-assets folder, read once and kept. Its
     // nine-slice border comes from a "sprites.json" beside it ({"name": {"border": [l, b, r, t]}}).
+    // A file that cannot be read gives null, logged once.
     static std::shared_ptr<Sprite> Load(const std::string& path);
     static void ClearCache();
 

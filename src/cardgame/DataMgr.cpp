@@ -1,6 +1,5 @@
 #include "cardgame/DataMgr.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -53,10 +52,26 @@ std::vector<uint8_t> DataMgr::DealFromSeed(int32_t seed)
     // The fractional draw is the integer draw times one constant, so comparing the integers orders the cards
     // exactly as comparing the fractions does.
     SubtractiveRandom random(seed);
-    std::array<uint64_t, 104> keys;
+    std::array<uint64_t, 104> drawn;
     for (int id = 0; id < 104; ++id)
-        keys[id] = (static_cast<uint64_t>(random.Next()) << 8) | static_cast<uint64_t>(id);
-    std::sort(keys.begin(), keys.end());
+        drawn[id] = (static_cast<uint64_t>(random.Next()) << 8) | static_cast<uint64_t>(id);
+    // The draws are spread evenly: one counting pass on their top six bits leaves the list almost in
+    // order, and an insertion pass finishes it.
+    std::array<uint16_t, 65> start{};
+    for (const uint64_t k : drawn)
+        ++start[(k >> 33) + 1];
+    for (int b = 1; b <= 64; ++b)
+        start[b] = static_cast<uint16_t>(start[b] + start[b - 1]);
+    std::array<uint64_t, 104> keys;
+    for (const uint64_t k : drawn)
+        keys[start[k >> 33]++] = k;
+    for (int i = 1; i < 104; ++i) {
+        const uint64_t k = keys[i];
+        int j = i;
+        for (; j > 0 && keys[j - 1] > k; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = k;
+    }
 
     bool tie = false;
     for (int i = 1; i < 104 && !tie; ++i)

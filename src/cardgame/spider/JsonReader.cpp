@@ -11,22 +11,6 @@ void JsonReader::Fail(const char* what) const
     throw DataFormatError(std::string("JSON: ") + what + " at offset " + std::to_string(m_pos));
 }
 
-void JsonReader::SkipSpace()
-{
-    while (m_pos < m_text.size()) {
-        const char c = m_text[m_pos];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            break;
-        ++m_pos;
-    }
-}
-
-char JsonReader::Peek()
-{
-    SkipSpace();
-    return m_pos < m_text.size() ? m_text[m_pos] : '\0';
-}
-
 void JsonReader::Expect(char c)
 {
     if (Peek() != c)
@@ -77,11 +61,24 @@ void JsonReader::BeginObject()
     Open('{');
 }
 
-bool JsonReader::NextKey(std::string& key)
+bool JsonReader::NextKey(std::string_view& key)
 {
     if (!Continue('}'))
         return false;
-    key = ReadString();
+    Expect('"');
+    // Member names are short and plain: a view into the text, unless they hold escapes.
+    std::size_t end = m_pos;
+    while (end < m_text.size() && m_text[end] != '"' && m_text[end] != '\\' &&
+           static_cast<unsigned char>(m_text[end]) >= 0x20)
+        ++end;
+    if (end < m_text.size() && m_text[end] == '"') {
+        key = m_text.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+    } else {
+        --m_pos;
+        m_key = ReadString();
+        key = m_key;
+    }
     Expect(':');
     return true;
 }
@@ -100,11 +97,17 @@ int JsonReader::ReadInt()
         ++m_pos;
     if (m_pos < m_text.size() && (m_text[m_pos] == '.' || m_text[m_pos] == 'e' || m_text[m_pos] == 'E'))
         Fail("expected an integer, found a fraction");
-    int value = 0;
-    auto [p, ec] = std::from_chars(m_text.data() + start, m_text.data() + m_pos, value);
-    if (ec != std::errc() || p != m_text.data() + m_pos)
+    const bool negative = m_text[start] == '-';
+    if (m_pos - start > (negative ? 11u : 10u))
         Fail("integer out of range");
-    return value;
+    int64_t value = 0;
+    for (std::size_t i = start + (negative ? 1 : 0); i < m_pos; ++i)
+        value = value * 10 + (m_text[i] - '0');
+    if (negative)
+        value = -value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        Fail("integer out of range");
+    return static_cast<int>(value);
 }
 
 double JsonReader::ReadDouble()
@@ -154,17 +157,20 @@ std::string JsonReader::ReadString()
     Expect('"');
     std::string s;
     while (true) {
+        // Plain characters in one piece.
+        std::size_t run = m_pos;
+        while (run < m_text.size() && m_text[run] != '"' && m_text[run] != '\\' &&
+               static_cast<unsigned char>(m_text[run]) >= 0x20)
+            ++run;
+        s.append(m_text.data() + m_pos, run - m_pos);
+        m_pos = run;
         if (m_pos >= m_text.size())
             Fail("unterminated text");
         const char c = m_text[m_pos++];
         if (c == '"')
             return s;
-        if (static_cast<unsigned char>(c) < 0x20)
+        if (c != '\\')
             Fail("control character in text");
-        if (c != '\\') {
-            s += c;
-            continue;
-        }
         if (m_pos >= m_text.size())
             Fail("unterminated escape");
         const char e = m_text[m_pos++];
@@ -280,7 +286,7 @@ void JsonReader::Skip()
     // Iterative, so a deeply nested damaged text cannot exhaust the stack.
     const std::size_t base = m_frames.size();
     SkipOne();
-    std::string key;
+    std::string_view key;
     while (m_frames.size() > base) {
         const bool more = m_frames.back().kind == '{' ? NextKey(key) : NextElement();
         if (more)
@@ -303,11 +309,30 @@ void Int(std::string& out, int value)
     out.append(buf, p);
 }
 
+void Double(std::string& out, double value)
+{
+    char buf[32];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, p);
+}
+
+void Bool(std::string& out, bool value)
+{
+    out += value ? "true" : "false";
+}
+
 void String(std::string& out, std::string_view value)
 {
     static constexpr char kHex[] = "0123456789abcdef";
+    out.reserve(out.size() + value.size() + value.size() / 8 + 2);
     out += '"';
-    for (char c : value) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(value.data() + from, i - from);
+        from = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -315,15 +340,12 @@ void String(std::string& out, std::string_view value)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += kHex[(c >> 4) & 0xF];
-                out += kHex[c & 0xF];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
         }
     }
+    out.append(value.data() + from, value.size() - from);
     out += '"';
 }
 

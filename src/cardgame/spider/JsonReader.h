@@ -14,14 +14,18 @@ namespace CardGame::Spider {
 //   while (in.NextElement()) { int v = in.ReadInt(); ... }
 class JsonReader {
 public:
+    // The reader keeps a view of the text: the text must outlive it.
     explicit JsonReader(std::string_view text) : m_text(text) {}
+    explicit JsonReader(const char* text) : m_text(text) {}
+    explicit JsonReader(std::string&&) = delete;
 
     void BeginArray();
     // True when another element follows; false (and the array is closed) at "]".
     bool NextElement();
     void BeginObject();
-    // Reads the next member name and its ":"; false (and the object is closed) at "}".
-    bool NextKey(std::string& key);
+    // Reads the next member name and its ":"; false (and the object is closed) at "}". The view lasts until
+    // the next call.
+    bool NextKey(std::string_view& key);
 
     // A 32-bit integer written without fraction or exponent.
     int ReadInt();
@@ -31,14 +35,23 @@ public:
     // Skips any value.
     void Skip();
     // The first character of the next value, or '\0' at the end.
-    char Peek();
+    char Peek()
+    {
+        SkipSpace();
+        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
+    }
     // Only white space may follow.
     void End();
 
 private:
     static constexpr std::size_t kMaxDepth = 64;
 
-    void SkipSpace();
+    void SkipSpace()
+    {
+        while (m_pos < m_text.size() &&
+               (m_text[m_pos] == ' ' || m_text[m_pos] == '\n' || m_text[m_pos] == '\r' || m_text[m_pos] == '\t'))
+            ++m_pos;
+    }
     [[noreturn]] void Fail(const char* what) const;
     void Expect(char c);
     void Open(char kind);
@@ -49,6 +62,7 @@ private:
     unsigned ReadHex4();
 
     std::string_view m_text;
+    std::string m_key;  // a member name that held escapes
     std::size_t m_pos = 0;
     struct Frame {
         char kind;   // '[' or '{'
@@ -60,6 +74,9 @@ private:
 // Writers for the same text, compact.
 namespace JsonWriter {
 void Int(std::string& out, int value);
+// The shortest text that reads back as the same double.
+void Double(std::string& out, double value);
+void Bool(std::string& out, bool value);
 void String(std::string& out, std::string_view value);
 } // namespace JsonWriter
 

@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "cardgame/DataFormatError.h"
+#include "cardgame/spider/JsonReader.h"
 #include "cardgame/spider/OperationActive.h"
+#include "cardgame/spider/OperationEndWinAnimation.h"
 #include "cardgame/spider/OperationFlip.h"
 #include "cardgame/spider/OperationGroup.h"
 #include "cardgame/spider/OperationMagicAnimation.h"
 #include "cardgame/spider/OperationPileTrans.h"
 #include "cardgame/spider/OperationShowWinAnimation.h"
-#include "cardgame/spider/OperationEndWinAnimation.h"
-#include "cardgame/spider/JsonReader.h"
 #include "cardgame/spider/StepLog.h"
 #include "engine/core/Random.h"
 #include "foundation/core/Timer.h"
@@ -580,22 +580,38 @@ std::string Round::jsonString()
         m_tableSnapshot = m_table->Serialize();
         m_userStepsSnapshot = StepLog::Write(m_userSteps);
     }
-    json j = json::object();
-    j["m_gameMode"] = static_cast<int>(m_gameMode);
-    json deal = json::array();
-    for (uint8_t b : m_defaultDatas)
-        deal.push_back(static_cast<int>(b));
-    j["m_defaultDatas"] = std::move(deal);
-    j["m_timePassed"] = static_cast<double>(m_timePassed);
-    j["m_moves"] = m_moves;
-    j["m_scores"] = m_scores;
-    j["m_status"] = static_cast<int>(m_status);
-    j["m_tableSnapshot"] = m_tableSnapshot;
-    j["m_userStepsSnapshot"] = m_userStepsSnapshot;
-    j["m_isDirty"] = m_isDirty;
-    j["m_isDie"] = m_isDie;
-    j["m_userExtraData"] = m_userExtraData;
-    return Dump(j);
+    // Written directly, members in the saved game's order: a long game's log is large, and it is rewritten
+    // after every move.
+    std::string out;
+    out.reserve(m_tableSnapshot.size() + m_userStepsSnapshot.size() * 5 / 4 + m_userExtraData.size() + 700);
+    out += "{\"m_gameMode\":";
+    JsonWriter::Int(out, static_cast<int>(m_gameMode));
+    out += ",\"m_defaultDatas\":[";
+    for (std::size_t i = 0; i < m_defaultDatas.size(); ++i) {
+        if (i)
+            out += ',';
+        JsonWriter::Int(out, m_defaultDatas[i]);
+    }
+    out += "],\"m_timePassed\":";
+    JsonWriter::Double(out, m_timePassed);
+    out += ",\"m_moves\":";
+    JsonWriter::Int(out, m_moves);
+    out += ",\"m_scores\":";
+    JsonWriter::Int(out, m_scores);
+    out += ",\"m_status\":";
+    JsonWriter::Int(out, static_cast<int>(m_status));
+    out += ",\"m_tableSnapshot\":";
+    JsonWriter::String(out, m_tableSnapshot);
+    out += ",\"m_userStepsSnapshot\":";
+    JsonWriter::String(out, m_userStepsSnapshot);
+    out += ",\"m_isDirty\":";
+    JsonWriter::Bool(out, m_isDirty);
+    out += ",\"m_isDie\":";
+    JsonWriter::Bool(out, m_isDie);
+    out += ",\"m_userExtraData\":";
+    JsonWriter::String(out, m_userExtraData);
+    out += '}';
+    return out;
 }
 
 namespace {
@@ -615,9 +631,9 @@ std::unique_ptr<Round> Round::FromJson(const std::string& text)
                                                  "m_scores", "m_status", "m_tableSnapshot", "m_userStepsSnapshot",
                                                  "m_isDirty", "m_isDie", "m_userExtraData"};
     bool seen[kMembers] = {};
-    try {
+    {
         JsonReader in(text);
-        std::string key;
+        std::string_view key;
         in.BeginObject();
         while (in.NextKey(key)) {
             int m = 0;
@@ -685,8 +701,6 @@ std::unique_ptr<Round> Round::FromJson(const std::string& text)
             seen[m] = true;
         }
         in.End();
-    } catch (const DataFormatError& e) {
-        Bad(e.what());
     }
     for (int m = 0; m < kMembers; ++m) {
         if (!seen[m])

@@ -67,13 +67,13 @@ std::shared_ptr<SpiderOperation> MakeOperation(int code, bool insideGroup)
     return nullptr;
 }
 
-int ParseCode(const std::string& key)
+int ParseCode(std::string_view key)
 {
     int code = 0;
     const char* end = key.data() + key.size();
     auto [p, ec] = std::from_chars(key.data(), end, code);
     if (key.empty() || ec != std::errc() || p != end)
-        throw DataFormatError("undo log: operation code is not a number: \"" + key + "\"");
+        throw DataFormatError("undo log: operation code is not a number: \"" + std::string(key) + "\"");
     return code;
 }
 
@@ -82,7 +82,8 @@ int ParseCode(const std::string& key)
 std::vector<std::shared_ptr<Operation>> SpiderOperation::ReadList(Table& table, JsonReader& in, bool insideGroup)
 {
     std::vector<std::shared_ptr<Operation>> operations;
-    std::string key;
+    operations.reserve(4);
+    std::string_view key;
     in.BeginArray();
     while (in.NextElement()) {
         in.BeginObject();

@@ -409,6 +409,9 @@ int SpiderSolutions::GetCardIndex(Table& table, const Card* card)
 
 std::shared_ptr<UserStep> SpiderSolutions::OnUseMagic(Table& table)
 {
+    // The recorded positions in the animation pile assume it starts empty.
+    if (!table.animationArea.pile->cards.empty())
+        return nullptr;
     const std::vector<MatchPileInfo> faceUpCards = GetCards(table, true);
     const std::vector<MatchPileInfo> faceDownCards = GetCards(table, false);
     Pile& flight = *table.animationArea.pile;

@@ -32,8 +32,8 @@ public:
     std::shared_ptr<OperationGroup> CollectCards(Pile& collectionPile, const std::vector<Node>& nodes);
     // The step dealing the stock pile onto the ten columns.
     std::shared_ptr<UserStep> DrawCards(Pile& stockPile, Table& table);
-    // The step pulling one complete suit, King first, into the animation pile; nullptr when the table no
-    // longer holds every rank wanted (the table is left as it was).
+    // The step pulling one complete suit, King first, into the (empty) animation pile; nullptr when the table
+    // no longer holds every rank wanted or a wand is still in flight (the table is left as it was).
     std::shared_ptr<UserStep> OnUseMagic(Table& table);
     // The step moving the card's run on top of the candidate's pile.
     std::shared_ptr<UserStep> GetUserStep(const MatchPileInfo& candidate, Node cardNode);

@@ -21,7 +21,7 @@ void SpiderStep::ReadJson(Table& table, JsonReader& in)
     bool haveOps = false;
     bool haveHints = false;
     int hints = 0;
-    std::string key;
+    std::string_view key;
     in.BeginObject();
     while (in.NextKey(key)) {
         if (key == "o") {

@@ -20,7 +20,7 @@ protected:
     // Members a subclass adds after "o" and "s".
     virtual void WriteMembers(std::string& out) const {}
     // A member other than "o" and "s"; false when the subclass does not know it (it is skipped).
-    virtual bool ReadMember(const std::string& key, JsonReader& in) { return false; }
+    virtual bool ReadMember(std::string_view key, JsonReader& in) { return false; }
 };
 
 // Steps that only the log reader creates; no flow of the game makes one.

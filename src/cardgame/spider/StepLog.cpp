@@ -30,13 +30,13 @@ std::string StepLog::Write(const Steps& steps)
 
 namespace {
 
-std::shared_ptr<SpiderStep> MakeStep(const std::string& key)
+std::shared_ptr<SpiderStep> MakeStep(std::string_view key)
 {
     int code = -1;
     const char* end = key.data() + key.size();
     auto [p, ec] = std::from_chars(key.data(), end, code);
     if (key.empty() || ec != std::errc() || p != end)
-        throw DataFormatError("undo log: step type is not a number: \"" + key + "\"");
+        throw DataFormatError("undo log: step type is not a number: \"" + std::string(key) + "\"");
     switch (static_cast<SpiderStep::StepType>(code)) {
     case SpiderStep::StepType::UserStep:
         return std::make_shared<UserStep>();
@@ -47,7 +47,7 @@ std::shared_ptr<SpiderStep> MakeStep(const std::string& key)
     case SpiderStep::StepType::WinAnimationStep:
         return std::make_shared<WinAnimationStep>();
     default:
-        throw DataFormatError("undo log: unknown step type " + key);
+        throw DataFormatError("undo log: unknown step type " + std::string(key));
     }
 }
 
@@ -59,7 +59,7 @@ StepLog::Steps StepLog::Read(Table& table, const std::string& text)
     if (text.empty())
         return steps;
     JsonReader in(text);
-    std::string key;
+    std::string_view key;
     in.BeginArray();
     while (in.NextElement()) {
         in.BeginObject();

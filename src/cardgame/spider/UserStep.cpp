@@ -10,7 +10,7 @@ void UserStep::WriteMembers(std::string& out) const
     JsonWriter::Int(out, static_cast<int>(solutionType));
 }
 
-bool UserStep::ReadMember(const std::string& key, JsonReader& in)
+bool UserStep::ReadMember(std::string_view key, JsonReader& in)
 {
     if (key != "t")
         return false;

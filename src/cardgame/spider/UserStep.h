@@ -19,7 +19,7 @@ public:
 
 protected:
     void WriteMembers(std::string& out) const override;
-    bool ReadMember(const std::string& key, JsonReader& in) override;
+    bool ReadMember(std::string_view key, JsonReader& in) override;
 
 private:
     int m_readType = -1;

@@ -20,3 +20,10 @@ enum class GameSound : int {
     DealCards2 = 15,
     Collection = 16,
 };
+
+// The collection sound of a combo count: 0 -> CollectionComb1, 9 -> CollectionComb10, 10 -> CollectionComb1.
+// A negative count still lands on one of the ten, never on a neighbouring sound.
+constexpr GameSound CollectionCombSound(int comboCount) {
+    const int step = ((comboCount % 10) + 10) % 10;
+    return static_cast<GameSound>(static_cast<int>(GameSound::CollectionComb1) + step);
+}

@@ -1,3 +1,5 @@
 #include "foundation/services/Loc.h"
 
-std::string Loc::Get(const std::string& key) { return key; }
+#include "foundation/services/LocalizationMgr.h"
+
+std::string Loc::Get(const std::string& key) { return LocalizationMgr::S().GetText(key); }

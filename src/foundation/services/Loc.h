@@ -1,6 +1,6 @@
 #pragma once
-// Text lookup by localisation term. Until the translations are in, every term comes back as it
-// stands, which is the lookup's own fallback for a term without translation.
+// Text lookup by localisation term: LocalizationMgr::S().GetText, so a term without translation
+// comes back as it stands.
 #include <string>
 
 class Loc {

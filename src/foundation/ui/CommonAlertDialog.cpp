@@ -101,6 +101,7 @@ engine::Button* ButtonOn(engine::RectTransform* rt, engine::Color color) {
 
 engine::GameObject* CommonAlertDialog::BuildTemplate() {
     engine::GameObject* go = engine::GameObject::Create("CommonAlert");
+    go->SetActive(false);  // woken by whoever instantiates it
     auto* root = go->AddComponent<engine::RectTransform>();
     root->SetAnchors({0, 0}, {1, 1});
     root->set_sizeDelta({0, 0});

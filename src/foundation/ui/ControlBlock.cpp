@@ -30,6 +30,7 @@ void ControlBlock::OnClick() {
 
 engine::GameObject* ControlBlock::BuildTemplate() {
     engine::GameObject* go = engine::GameObject::Create("ControlBlock");
+    go->SetActive(false);  // woken by whoever instantiates it
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->set_sizeDelta({0, 0});

@@ -96,6 +96,7 @@ engine::GameObject* LoadingIndicator::BuildTemplate() {
         return rt;
     };
     engine::GameObject* go = engine::GameObject::Create("LoadingIndicator");
+    go->SetActive(false);  // woken by whoever instantiates it
     auto* root = go->AddComponent<engine::RectTransform>();
     root->SetAnchors({0, 0}, {1, 1});
     root->set_sizeDelta({0, 0});

@@ -50,6 +50,7 @@ engine::GameObject* UIMgr::Instantiate(const UITemplate& prefab) const {
     engine::GameObject* go = prefab();
     if (!go) return nullptr;
     if (engine::Canvas* canvas = uiCanvas.get()) go->transform()->SetParent(canvas->transform(), false);
+    go->SetActive(true);
     return go;
 }
 

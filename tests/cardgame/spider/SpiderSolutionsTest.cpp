@@ -22,11 +22,6 @@ Pile& Col(Position& pos, int k)
     return *pos.table().tableau.piles[k];
 }
 
-Pile::Node NodeAt(Pile& pile, int position)
-{
-    return std::next(pile.cards.begin(), position);
-}
-
 Pile::Node TopNode(Pile& pile)
 {
     return std::prev(pile.cards.end());

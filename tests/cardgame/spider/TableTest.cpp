@@ -150,6 +150,31 @@ TEST(SpiderSnapshot, FreshDealWritesCollectionStockThenColumns)
     }
 }
 
+TEST(SpiderSnapshot, AFreshDealReadsBackIntoAnEmptyTable)
+{
+    for (auto mode : {GameMode::OneSuit, GameMode::FourSuit}) {
+        const Table dealt(Deal(), mode);
+        Table copy({}, mode);
+        copy.Deserialize(dealt.Serialize());
+        EXPECT_TRUE(copy.SameLayout(dealt));
+        const auto piles = copy.SnapshotPiles();
+        const auto original = dealt.SnapshotPiles();
+        for (std::size_t k = 0; k < piles.size(); ++k) {
+            ASSERT_EQ(piles[k]->cards.size(), original[k]->cards.size());
+            auto a = piles[k]->cards.begin();
+            for (const Card* b : original[k]->cards) {
+                EXPECT_EQ((*a)->cardID, b->cardID);
+                EXPECT_EQ((*a)->suit, b->suit);
+                EXPECT_EQ((*a)->value, b->value);
+                EXPECT_EQ((*a)->faceUp, b->faceUp);
+                EXPECT_EQ((*a)->CanTouch(), b->CanTouch());
+                EXPECT_EQ((*a)->pile, piles[k]);
+                ++a;
+            }
+        }
+    }
+}
+
 TEST(SpiderSnapshot, ReadsBackIntoAnEmptyTable)
 {
     SpiderTest::Position pos(GameMode::TwoSuit);

@@ -22,9 +22,10 @@
 
 namespace uitest {
 
-// A dialog-like root: with `popup` it carries its own canvas sorting on the popup layer.
+// A dialog-like template root: with `popup` it carries its own canvas sorting on the popup layer.
 inline engine::GameObject* BuildPanel(const std::string& name, bool popup) {
     engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(false);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->set_sizeDelta({0, 0});

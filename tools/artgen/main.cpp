@@ -1,0 +1,450 @@
+// The art generator: draws every picture of the game into a folder (the build's
+// StreamingAssets/art): the card-face sets of two face themes, card backs, table backgrounds for
+// portrait and landscape with their empty-pile areas, buttons, panels, icons, the loading logo
+// and theme thumbnails. One flat style: soft gradients, rounded shapes, light drop shadows.
+//   artgen <output folder>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Raster.h"
+#include "Shapes.h"
+
+namespace fs = std::filesystem;
+using namespace artgen;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+const std::string kFonts = "/usr/share/fonts/truetype/dejavu/";
+const char* kValues[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+const char* kSuitNames[4] = {"spade", "heart", "club", "diamond"};
+
+// Card pictures are drawn at twice their 1080-wide on-screen size, so they stay sharp.
+constexpr int kCardW = 200, kCardH = 280;
+
+struct FaceTheme {
+    std::string id;
+    RGBA paper, edge, red, black;
+    std::string numberFont;
+    unsigned robeRed, robeBlack;
+};
+
+const FaceTheme kFaceThemes[] = {
+    {"classic", Hex(0xFFFDF6), Hex(0xD9D2C3), Hex(0xC62828), Hex(0x1D1D22), "DejaVuSerif-Bold.ttf", 0xB71C1C, 0x263238},
+    {"bold", Hex(0xFFFFFF), Hex(0xCFD8E3), Hex(0xE53935), Hex(0x1A2238), "DejaVuSans-Bold.ttf", 0xD32F2F, 0x1A237E},
+};
+
+struct Output {
+    fs::path root;
+    std::map<std::string, std::map<std::string, std::vector<int>>> borders;  // folder -> name -> l, b, r, t
+    int files = 0;
+
+    void Save(const Raster& r, const std::string& folder, const std::string& name) {
+        fs::create_directories(root / folder);
+        const fs::path p = root / folder / (name + ".png");
+        if (!r.Save(p.string())) std::fprintf(stderr, "artgen: cannot write %s\n", p.string().c_str());
+        ++files;
+    }
+    void Border(const std::string& folder, const std::string& name, int l, int b, int r, int t) { borders[folder][name] = {l, b, r, t}; }
+    void WriteBorders() {
+        for (auto& [folder, list] : borders) {
+            std::ofstream out(root / folder / "sprites.json");
+            out << "{\n";
+            size_t i = 0;
+            for (auto& [name, b] : list)
+                out << "  \"" << name << "\": {\"border\": [" << b[0] << ", " << b[1] << ", " << b[2] << ", " << b[3] << "]}"
+                    << (++i < list.size() ? ",\n" : "\n");
+            out << "}\n";
+        }
+    }
+};
+
+// Vertical gradient between two colours over [y0, y1].
+Shader Vertical(RGBA top, RGBA bottom, float y0, float y1) {
+    return [=](P p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.f, 1.f)); };
+}
+
+RGBA SuitColour(const FaceTheme& t, int suit) { return IsRed(suit) ? t.red : t.black; }
+
+// ---- cards
+
+Raster CardBackground(const FaceTheme& t) {
+    Raster r(kCardW, kCardH);
+    const P c{kCardW / 2.f, kCardH / 2.f};
+    auto card = [&](P p) { return RoundRect(p, c, kCardW / 2.f - 2, kCardH / 2.f - 2, 16); };
+    r.Fill(card, t.edge);
+    r.Fill(card, Vertical(t.paper, Mix(t.paper, t.edge, 0.25f), 0, kCardH), -2.5f);
+    return r;
+}
+
+Raster Number(const FaceTheme& t, int value, RGBA ink) {
+    Raster r(80, 88);
+    r.Text(kValues[value], kFonts + t.numberFont, 4, 4, 72, 80, ink);
+    return r;
+}
+
+Raster SuitSign(int suit, int size, RGBA colour, bool shaded) {
+    Raster r(size, size);
+    const P c{size / 2.f, size / 2.f};
+    auto s = [&](P p) { return SuitShape(suit, p, c, size * 0.86f); };
+    if (shaded)
+        r.Fill(s, Vertical(Mix(colour, Hex(0xFFFFFF), 0.18f), Mix(colour, Hex(0x000000), 0.12f), size * 0.07f, size * 0.93f));
+    else
+        r.Fill(s, colour);
+    return r;
+}
+
+// A court card's portrait: J (a feathered cap), Q (long hair and a tiara), K (a crown and beard).
+Raster Head(const FaceTheme& t, int court, bool red) {
+    const int W = 140, H = 180;
+    Raster r(W, H);
+    const RGBA robe = Hex(red ? t.robeRed : t.robeBlack), gold = Hex(0xF2B632), skin = Hex(0xF5CFA8), ink = Hex(0x2B2B33);
+    const RGBA hair = court == 2 ? Hex(0xE9E4DA) : Hex(red ? 0x6D3B1F : 0x3B2A20);
+    const P face{W / 2.f, 78};
+    // Robe with a gold collar.
+    r.Fill([&](P p) { return RoundRect(p, {W / 2.f, 158}, 58, 34, 26); }, Vertical(Mix(robe, Hex(0xFFFFFF), 0.12f), robe, 124, 190));
+    r.Fill([&](P p) { return Intersect(Circle(p, {W / 2.f, 118}, 34), -(p.y - 118)); }, gold);
+    r.Fill([&](P p) { return RoundRect(p, {W / 2.f, 112}, 10, 12, 4); }, Mix(skin, ink, 0.1f));
+    if (court == 1)  // long hair behind the face
+        r.Fill([&](P p) { return RoundRect(p, {W / 2.f, 92}, 36, 40, 30); }, hair);
+    r.Fill([&](P p) { return Circle(p, face, 29); }, skin);
+    if (court == 2)  // beard
+        r.Fill([&](P p) { return Intersect(Circle(p, {face.x, face.y + 8}, 30), -(p.y - (face.y + 6))); }, hair);
+    // Eyes, cheeks and a small smile.
+    for (int s : {-1, 1}) {
+        r.Fill([&](P p) { return Circle(p, {face.x + s * 10.f, face.y - 4}, 3.2f); }, ink);
+        if (court != 2) r.Fill([&](P p) { return Circle(p, {face.x + s * 16.f, face.y + 8}, 5); }, WithAlpha(Hex(0xE8897A), 0.55f));
+    }
+    if (court != 2) r.Fill([&](P p) { return Arc(p, {face.x, face.y + 2}, 11, 0.35f * kPi, 0.65f * kPi, 2.6f); }, ink);
+    else r.Fill([&](P p) { return Arc(p, {face.x, face.y + 4}, 9, 0.3f * kPi, 0.7f * kPi, 2.6f); }, Mix(hair, ink, 0.5f));
+    if (court == 0) {  // cap with a feather
+        r.Fill([&](P p) { return Intersect(Circle(p, {face.x, face.y - 14}, 32), p.y - (face.y - 16)); }, robe);
+        r.Fill([&](P p) { return RoundRect(p, {face.x, face.y - 16}, 34, 4, 4); }, gold);
+        r.Fill([&](P p) { return Segment(p, {face.x + 18, face.y - 34}, {face.x + 44, face.y - 62}, 5); }, gold);
+    } else if (court == 1) {  // tiara
+        r.Fill([&](P p) { return Arc(p, {face.x, face.y + 6}, 34, 1.2f * kPi, 1.8f * kPi, 5); }, gold);
+        for (int k = -1; k <= 1; ++k) r.Fill([&](P p) { return Circle(p, {face.x + k * 14.f, face.y - 29 - (k == 0 ? 5.f : 0.f)}, 4.5f); }, k == 0 ? robe : gold);
+    } else {  // crown
+        r.Fill([&](P p) {
+            float d = RoundRect(p, {face.x, face.y - 30}, 28, 7, 2);
+            for (int k = -1; k <= 1; ++k) d = Union(d, Triangle(p, {face.x + k * 20.f - 9, face.y - 34}, {face.x + k * 20.f + 9, face.y - 34}, {face.x + k * 20.f, face.y - 56}));
+            return d;
+        }, gold);
+        r.Fill([&](P p) { return Circle(p, {face.x, face.y - 30}, 4); }, robe);
+    }
+    return r;
+}
+
+// A whole card drawn from its pieces, as the card view lays them out (thumbnails, logo, reviews).
+void ComposeCard(Raster& dst, float x, float y, float w, const FaceTheme& t, int value, int suit) {
+    const float k = w / kCardW;
+    const RGBA ink = SuitColour(t, suit);
+    Raster card = CardBackground(t);
+    card.Draw(Number(t, value, ink), 10, 10, 54, 60);
+    card.Draw(SuitSign(suit, 40, ink, false), 17, 72, 40, 40);
+    if (value >= 10)
+        card.Draw(Head(t, value - 10, IsRed(suit)), 40, 82, 140, 180);
+    else
+        card.Draw(SuitSign(suit, 112, ink, true), 60, 120, 112, 112);
+    dst.Shadow([&](P p) { return RoundRect(p, {x + w / 2, y + kCardH * k / 2}, w / 2 - 3, kCardH * k / 2 - 3, 14 * k); },
+               Hex(0x000000, 0.35f), 6 * k, 0, 3 * k);
+    dst.Draw(card, x, y, w, kCardH * k);
+}
+
+void FaceThemeSet(Output& out, const FaceTheme& t) {
+    const std::string dir = "cardfaces/" + t.id;
+    out.Save(CardBackground(t), dir, "bg");
+    for (int v = 0; v < 13; ++v) {
+        // Large: white, tinted by the suit colour when drawn. Medium: already in the ink colour.
+        out.Save(Number(t, v, Hex(0xFFFFFF)), dir, std::string("num_large_") + kValues[v]);
+        out.Save(Number(t, v, t.black), dir, std::string("num_black_") + kValues[v]);
+        out.Save(Number(t, v, t.red), dir, std::string("num_red_") + kValues[v]);
+    }
+    for (int s = 0; s < 4; ++s) {
+        out.Save(SuitSign(s, 112, SuitColour(t, s), true), dir, std::string("suit_main_") + kSuitNames[s]);
+        out.Save(SuitSign(s, 40, SuitColour(t, s), false), dir, std::string("suit_sub_") + kSuitNames[s]);
+        out.Save(SuitSign(s, 56, Hex(0xFFFFFF), false), dir, std::string("suit_sub_large_") + kSuitNames[s]);
+    }
+    for (int court = 0; court < 3; ++court) {
+        out.Save(Head(t, court, false), dir, std::string("head_black_") + kValues[10 + court]);
+        out.Save(Head(t, court, true), dir, std::string("head_red_") + kValues[10 + court]);
+    }
+    Raster thumb(180, 200);
+    ComposeCard(thumb, 8, 14, 110, t, 0, Spade);
+    ComposeCard(thumb, 62, 34, 110, t, 12, Heart);
+    out.Save(thumb, dir, "thumbnail");
+    auto hex = [](RGBA c) {
+        char b[16];
+        std::snprintf(b, sizeof b, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
+        return std::string(b);
+    };
+    std::ofstream(out.root / dir / "theme.json") << "{\"id\": \"" << t.id << "\", \"redColor\": \"" << hex(t.red)
+                                                 << "\", \"blackColor\": \"" << hex(t.black) << "\"}\n";
+}
+
+// ---- backs, tables, areas
+
+struct BackTheme {
+    std::string id;
+    unsigned light, dark;
+};
+const BackTheme kBacks[] = {{"back_blue", 0x3D7DD8, 0x1C4E9A}, {"back_red", 0xD9534F, 0x9E2A2B}, {"back_green", 0x3FA66B, 0x1F6B43}};
+
+// A spider's web in a circle: the emblem of the backs and the logo.
+void Web(Raster& r, P c, float radius, RGBA line, float width) {
+    for (int k = 0; k < 8; ++k) {
+        const float a = k * kPi / 4;
+        r.Fill([&](P p) { return Segment(p, c, {c.x + std::cos(a) * radius, c.y + std::sin(a) * radius}, width / 2); }, line);
+    }
+    for (float f : {0.35f, 0.62f, 0.9f}) r.Stroke([&](P p) { return Circle(p, c, radius * f); }, line, width);
+}
+
+Raster CardBack(const BackTheme& b) {
+    Raster r(kCardW, kCardH);
+    const P c{kCardW / 2.f, kCardH / 2.f};
+    auto card = [&](P p) { return RoundRect(p, c, kCardW / 2.f - 2, kCardH / 2.f - 2, 16); };
+    r.Fill(card, Hex(0xFFFFFF));
+    const RGBA light = Hex(b.light), dark = Hex(b.dark);
+    r.Fill(card, Vertical(light, dark, 10, kCardH - 10), -9);
+    // A diagonal lattice, faint.
+    r.Fill([&](P p) {
+        const float u = std::fmod(p.x + p.y + 1000, 24.f), v = std::fmod(p.x - p.y + 1000, 24.f);
+        const float line = std::min(std::min(u, 24 - u), std::min(v, 24 - v)) - 1.0f;
+        return Intersect(line, card(p) + 12);
+    }, WithAlpha(Hex(0xFFFFFF), 0.16f));
+    r.Fill([&](P p) { return Circle(p, c, 46); }, WithAlpha(dark, 0.9f));
+    Web(r, c, 40, WithAlpha(Hex(0xFFFFFF), 0.75f), 2.2f);
+    r.Stroke([&](P p) { return RoundRect(p, c, kCardW / 2.f - 16, kCardH / 2.f - 16, 10); }, WithAlpha(Hex(0xFFFFFF), 0.45f), 2);
+    return r;
+}
+
+struct TableTheme {
+    std::string id;
+    unsigned centre, edge;
+};
+const TableTheme kTables[] = {{"table_green", 0x2E8B57, 0x0E4A2C}, {"table_blue", 0x2F6EA6, 0x0F2E52}, {"table_wood", 0x9A6A3F, 0x4A2E17}};
+
+Raster TableBackground(const TableTheme& t, int w, int h) {
+    Raster r(w, h);
+    const RGBA centre = Hex(t.centre), edge = Hex(t.edge);
+    const float cx = w / 2.f, cy = h * 0.42f, reach = std::hypot(w * 0.6f, h * 0.6f);
+    r.Fill([](P) { return -1e9f; }, [&](P p) { return Mix(centre, edge, std::min(1.f, std::hypot(p.x - cx, p.y - cy) / reach)); });
+    // Fine grain like felt (or wood lines for the wood theme).
+    const bool wood = t.id == "table_wood";
+    r.Modulate([&](int x, int y) {
+        uint32_t n = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+        n = (n ^ (n >> 13)) * 1274126177u;
+        const float grain = ((n >> 8) & 255) / 255.f - 0.5f;
+        const float lines = wood ? 0.05f * std::sin(y * 0.09f + std::sin(x * 0.004f) * 6) : 0.f;
+        return 1 + grain * 0.035f + lines;
+    });
+    return r;
+}
+
+Raster Area(int kind) {
+    // 0: an empty column, 1: where completed runs go, 2: the stock.
+    Raster r(kCardW, kCardH);
+    const P c{kCardW / 2.f, kCardH / 2.f};
+    auto card = [&](P p) { return RoundRect(p, c, kCardW / 2.f - 4, kCardH / 2.f - 4, 16); };
+    r.Fill(card, WithAlpha(Hex(0x000000), 0.12f));
+    r.Stroke(card, WithAlpha(Hex(0xFFFFFF), 0.45f), 3);
+    const RGBA mark = WithAlpha(Hex(0xFFFFFF), 0.35f);
+    if (kind == 1) r.Fill([&](P p) { return SuitShape(Spade, p, c, 84); }, mark);
+    if (kind == 2) {
+        r.Fill([&](P p) { return Arc(p, c, 34, -0.9f * kPi, 0.55f * kPi, 9); }, mark);
+        const float a = 0.55f * kPi;
+        const P tip{c.x + std::cos(a) * 34, c.y + std::sin(a) * 34};
+        r.Fill([&](P p) { return Triangle(p, {tip.x - 16, tip.y - 2}, {tip.x + 14, tip.y - 10}, {tip.x - 4, tip.y + 18}); }, mark);
+    }
+    return r;
+}
+
+// ---- interface
+
+Raster Button(unsigned top, unsigned bottom, unsigned rim) {
+    const int W = 160, H = 120;
+    Raster r(W, H);
+    const P c{W / 2.f, H / 2.f - 3};
+    r.Shadow([&](P p) { return RoundRect(p, {c.x, c.y + 2}, W / 2.f - 8, H / 2.f - 10, 36); }, Hex(0x000000, 0.28f), 4, 0, 4);
+    r.Fill([&](P p) { return RoundRect(p, {c.x, c.y + 5}, W / 2.f - 8, H / 2.f - 12, 36); }, Hex(rim));
+    r.Fill([&](P p) { return RoundRect(p, c, W / 2.f - 8, H / 2.f - 12, 36); }, Vertical(Hex(top), Hex(bottom), 12, H - 20));
+    r.Fill([&](P p) { return Intersect(RoundRect(p, c, W / 2.f - 14, H / 2.f - 18, 30), p.y - c.y + 4); },
+           WithAlpha(Hex(0xFFFFFF), 0.16f));
+    return r;
+}
+
+Raster Panel(unsigned fill, unsigned edge) {
+    const int S = 160;
+    Raster r(S, S);
+    const P c{S / 2.f, S / 2.f - 2};
+    r.Shadow([&](P p) { return RoundRect(p, c, S / 2.f - 12, S / 2.f - 12, 36); }, Hex(0x000000, 0.3f), 8, 0, 5);
+    r.Fill([&](P p) { return RoundRect(p, c, S / 2.f - 12, S / 2.f - 12, 36); }, Hex(edge));
+    r.Fill([&](P p) { return RoundRect(p, c, S / 2.f - 16, S / 2.f - 16, 32); }, Hex(fill));
+    return r;
+}
+
+Raster Coin(int size) {
+    Raster r(size, size);
+    const float s = size / 128.f;
+    const P c{size / 2.f, size / 2.f};
+    r.Shadow([&](P p) { return Circle(p, c, 54 * s); }, Hex(0x000000, 0.25f), 4 * s, 0, 3 * s);
+    r.Fill([&](P p) { return Circle(p, c, 56 * s); }, Hex(0xC98A0E));
+    r.Fill([&](P p) { return Circle(p, c, 50 * s); }, Vertical(Hex(0xFFE07A), Hex(0xF2A81D), 10 * s, 110 * s));
+    r.Stroke([&](P p) { return Circle(p, c, 40 * s); }, WithAlpha(Hex(0xC98A0E), 0.8f), 3 * s);
+    r.Fill([&](P p) { return Star(p, c, 26 * s, 5, 0.45f); }, Hex(0xD9910F));
+    r.Fill([&](P p) { return Intersect(Circle(p, c, 48 * s), Circle(p, {c.x - 18 * s, c.y - 26 * s}, 26 * s)); }, WithAlpha(Hex(0xFFFFFF), 0.3f));
+    return r;
+}
+
+Raster StarIcon(int size) {
+    Raster r(size, size);
+    const float s = size / 128.f;
+    const P c{size / 2.f, size / 2.f + 4 * s};
+    r.Shadow([&](P p) { return Star(p, c, 56 * s, 5, 0.48f); }, Hex(0x000000, 0.25f), 4 * s, 0, 3 * s);
+    r.Fill([&](P p) { return Star(p, c, 58 * s, 5, 0.48f); }, Hex(0xD98E04));
+    r.Fill([&](P p) { return Star(p, c, 50 * s, 5, 0.48f); }, Vertical(Hex(0xFFE680), Hex(0xF5B01C), 10 * s, 110 * s));
+    return r;
+}
+
+// White glyph icons for the tool bar, with a soft shadow.
+Raster GlyphIcon(const Sdf& shape) {
+    Raster r(128, 128);
+    r.Shadow(shape, Hex(0x000000, 0.3f), 3, 0, 3);
+    r.Fill(shape, Hex(0xFFFFFF));
+    return r;
+}
+
+Raster Wand() {
+    Raster r(128, 128);
+    auto stick = [](P p) { return Segment(p, {30, 100}, {88, 42}, 7); };
+    r.Shadow(stick, Hex(0x000000, 0.3f), 3, 0, 3);
+    r.Fill(stick, Hex(0x3A3550));
+    r.Fill([](P p) { return Segment(p, {78, 52}, {88, 42}, 7.5f); }, Hex(0xFFFFFF));
+    r.Fill([](P p) { return Star(p, {96, 32}, 24, 4, 0.32f); }, Hex(0xFFD54F));
+    r.Fill([](P p) { return Star(p, {60, 24}, 12, 4, 0.35f); }, Hex(0xFFE082));
+    r.Fill([](P p) { return Star(p, {108, 70}, 10, 4, 0.35f); }, Hex(0xFFE082));
+    return r;
+}
+
+Raster Spark() {
+    Raster r(64, 64);
+    r.Fill([](P) { return -1e9f; }, [](P p) {
+        const float d = std::hypot(p.x - 32, p.y - 32) / 32;
+        return WithAlpha(Hex(0xFFFFFF), std::pow(std::max(0.f, 1 - d), 2.2f));
+    });
+    return r;
+}
+
+void FingerParts(Output& out) {
+    const RGBA skin = Hex(0xF6D2B0), line = Hex(0x8C5A3C);
+    Raster hand(150, 170);
+    auto palm = [](P p) {
+        float d = RoundRect(p, {82, 104}, 56, 56, 34);
+        for (int k = 0; k < 3; ++k) d = Union(d, Circle(p, {70.f + k * 26, 52}, 17));
+        d = Union(d, Segment(p, {26, 110}, {10, 80}, 15));  // thumb
+        return d;
+    };
+    hand.Fill(palm, line, 3);
+    hand.Fill(palm, Vertical(skin, Mix(skin, line, 0.15f), 30, 170));
+    hand.Fill([](P p) { return RoundRect(p, {90, 164}, 46, 10, 6); }, Hex(0x4F7CC7));
+    out.Save(hand, "ui", "finger_hand");
+    Raster index(56, 130);
+    auto finger = [](P p) { return Segment(p, {28, 28}, {28, 120}, 20); };
+    index.Fill(finger, line, 3);
+    index.Fill(finger, skin);
+    index.Fill([](P p) { return RoundRect(p, {28, 24}, 11, 9, 8); }, WithAlpha(Hex(0xFFFFFF), 0.7f));
+    out.Save(index, "ui", "finger_index");
+    Raster ring(140, 140);
+    ring.Stroke([](P p) { return Circle(p, {70, 70}, 60); }, Hex(0xFFFFFF), 8);
+    out.Save(ring, "ui", "finger_ring");
+}
+
+void Interface(Output& out) {
+    struct B { const char* name; unsigned top, bottom, rim; };
+    for (const B& b : {B{"button_green", 0x6CCB5F, 0x3E9B3A, 0x2C6F2A}, B{"button_orange", 0xFFB74D, 0xF08A1C, 0xB8600B},
+                       B{"button_blue", 0x64B5F6, 0x2F80D8, 0x1D5AA3}, B{"button_red", 0xF4776A, 0xD9443A, 0x9E2A22},
+                       B{"button_gray", 0xC9CFD6, 0x9AA3AD, 0x6E7780}}) {
+        out.Save(Button(b.top, b.bottom, b.rim), "ui", b.name);
+        out.Border("ui", b.name, 48, 52, 48, 48);
+    }
+    out.Save(Panel(0xFFF8EC, 0xE3C9A0), "ui", "panel");
+    out.Border("ui", "panel", 56, 56, 56, 56);
+    out.Save(Panel(0x24323F, 0x121A22), "ui", "panel_dark");
+    out.Border("ui", "panel_dark", 56, 56, 56, 56);
+    out.Save(Coin(128), "ui", "icon_coin");
+    out.Save(Coin(48), "ui", "icon_coin_small");
+    out.Save(StarIcon(128), "ui", "icon_star");
+    out.Save(GlyphIcon([](P p) {
+        float d = Circle(p, {64, 52}, 30);
+        d = Union(d, RoundRect(p, {64, 88}, 15, 12, 4));
+        d = Union(d, RoundRect(p, {64, 106}, 11, 5, 3));
+        return Subtract(d, Segment(p, {64, 56}, {64, 80}, 3));
+    }), "ui", "icon_hint");
+    out.Save(GlyphIcon([](P p) {
+        const float arc = Arc(p, {66, 70}, 32, -0.95f * kPi, 0.45f * kPi, 14);
+        return Union(arc, Triangle(p, {14, 50}, {52, 30}, {50, 70}));
+    }), "ui", "icon_undo");
+    out.Save(Wand(), "ui", "icon_wand");
+    out.Save(GlyphIcon([](P p) { return Gear(p, {64, 64}, 50, 8); }), "ui", "icon_settings");
+    out.Save(Spark(), "ui", "spark");
+    FingerParts(out);
+}
+
+void Logo(Output& out) {
+    Raster r(640, 480);
+    const P c{320, 190};
+    r.Shadow([&](P p) { return Circle(p, c, 150); }, Hex(0x000000, 0.35f), 14, 0, 8);
+    r.Fill([&](P p) { return Circle(p, c, 150); }, Vertical(Hex(0x36A46C), Hex(0x14573A), 40, 340));
+    Web(r, c, 136, WithAlpha(Hex(0xFFFFFF), 0.22f), 3);
+    // A fan of three cards.
+    const FaceTheme& t = kFaceThemes[0];
+    Raster cards(640, 480);
+    ComposeCard(cards, 170, 60, 150, t, 12, Spade);
+    ComposeCard(cards, 245, 50, 150, t, 0, Heart);
+    ComposeCard(cards, 320, 60, 150, t, 11, Diamond);
+    r.Draw(cards, 0, 0, 640, 480);
+    r.Text("SPIDER", kFonts + "DejaVuSans-Bold.ttf", 120, 360, 400, 70, Hex(0xFFFFFF));
+    r.Text("SOLITAIRE", kFonts + "DejaVuSans-Bold.ttf", 190, 432, 260, 34, Hex(0xF2B632));
+    out.Save(r, "loadinglogo", "titleicon");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: artgen <output folder>\n");
+        return 2;
+    }
+    Output out;
+    out.root = fs::path(argv[1]) / "art";
+    for (const FaceTheme& t : kFaceThemes) FaceThemeSet(out, t);
+    for (const BackTheme& b : kBacks) {
+        const Raster back = CardBack(b);
+        out.Save(back, "cardbacks", b.id);
+        Raster thumb(100, 140);
+        thumb.Draw(back, 0, 0, 100, 140);
+        out.Save(thumb, "cardbacks", b.id + "_thumbnail");
+    }
+    for (const TableTheme& t : kTables) {
+        const std::string dir = "tables/" + t.id;
+        const Raster portrait = TableBackground(t, 1080, 1920);
+        out.Save(portrait, dir, "Portrait");
+        out.Save(TableBackground(t, 1920, 1080), dir, "Lanscape");
+        out.Save(Area(0), dir, "area_bg");
+        out.Save(Area(1), dir, "area_foundation");
+        out.Save(Area(2), dir, "area_hand");
+        Raster thumb(120, 213);
+        thumb.Draw(portrait, 0, 0, 120, 213);
+        out.Save(thumb, dir, "thumbnail");
+    }
+    Interface(out);
+    Logo(out);
+    out.WriteBorders();
+    std::printf("artgen: %d pictures in %s\n", out.files, out.root.string().c_str());
+    return 0;
+}
