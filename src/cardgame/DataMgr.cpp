@@ -1,5 +1,9 @@
 #include "cardgame/DataMgr.h"
 
+#include "cardgame/ResMgr.h"
+#include "engine/core/Debug.h"
+#include "engine/storage/TextAsset.h"
+
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -123,6 +127,38 @@ std::vector<DataMgr::BuiltinRound> DataMgr::ParseSeedList(std::string_view text)
         rounds.push_back(std::move(r));
     }
     return rounds;
+}
+
+void DataMgr::OnSingletonInit()
+{
+    LoadSeedLists();
+}
+
+namespace {
+// A list that is missing stays empty (the game manager then deals at random). A damaged one is logged
+// and left empty too, so a bad data file cannot stop the start.
+std::vector<DataMgr::BuiltinRound> LoadSeedList(const std::string& bundle, const std::string& asset)
+{
+    auto text = ResMgr::S().LoadAsset<engine::TextAsset>(bundle, asset);
+    if (!text)
+        return {};
+    try {
+        return DataMgr::ParseSeedList(text->text());
+    } catch (const DataFormatError& e) {
+        engine::Debug::LogError(bundle + "/" + asset + ": " + e.what());
+        return {};
+    }
+}
+} // namespace
+
+void DataMgr::LoadSeedLists()
+{
+    static const char* const kModes[] = {"1suit", "2suits", "3suits", "4suits"};
+    static const char* const kLists[] = {"Easy", "Standard"};
+    for (int m = 0; m < 4; ++m)
+        for (int d = 0; d < 2; ++d)
+            m_SpiderRounds[m][d] = LoadSeedList(std::string("datas/spider/") + kModes[m], kLists[d]);
+    m_SpiderNewPlayerRounds = LoadSeedList("datas/spider/newplayer", "Easy");
 }
 
 const std::vector<DataMgr::BuiltinRound>& DataMgr::GetBuiltinSpiderRounds(Difficulty difficulty,

@@ -15,6 +15,8 @@ namespace CardGame {
 // new-player seeds and the day's challenge seed, each turned into a deal by the seeded generator.
 class DataMgr : public Tessel::TSingleton<DataMgr> {
 public:
+    void OnSingletonInit() override;
+
     // One built-in deal. Its 104-byte deal is computed from the seed on first read and kept.
     class BuiltinRound {
     public:
@@ -43,6 +45,9 @@ public:
     const std::vector<BuiltinRound>& GetSpiderNewPlayerRounds() const { return m_SpiderNewPlayerRounds; }
     // The daily challenge: the seed is the unpadded decimal digits of year, month and day, concatenated.
     BuiltinRound GetSpiderChallangeRound(int year, int month, int day) const;
+
+    // Loads every seed list from its bundle; a missing or damaged list is left empty.
+    void LoadSeedLists();
 
     // [suit mode][difficulty]; filled by the seed-list loader.
     std::array<std::array<std::vector<BuiltinRound>, 2>, 4> m_SpiderRounds;

@@ -58,3 +58,21 @@ TEST(SeedListsAsset, NewPlayerListIsApartFromTheOneSuitLists)
     EXPECT_TRUE(Disjoint(newPlayer, ReadList("1suit/Easy.txt")));
     EXPECT_TRUE(Disjoint(newPlayer, ReadList("1suit/Standard.txt")));
 }
+
+// The packed, encrypted bundles the build makes are what the store reads at start.
+TEST(SeedListsAsset, StoreLoadsEveryListFromThePackedBundles)
+{
+    DataMgr store;
+    store.LoadSeedLists();
+    using CardGame::Difficulty;
+    using CardGame::Spider::GameMode;
+    for (GameMode mode : {GameMode::OneSuit, GameMode::TwoSuit, GameMode::ThreeSuit, GameMode::FourSuit}) {
+        for (Difficulty d : {Difficulty::Easy, Difficulty::Standard}) {
+            const auto& list = store.GetBuiltinSpiderRounds(d, mode);
+            ASSERT_GE(list.size(), 200u) << static_cast<int>(mode) << "/" << static_cast<int>(d);
+            EXPECT_EQ(list.back().gameId, static_cast<int>(list.size()) - 1);
+            EXPECT_EQ(list.back().difficulty, Difficulty::Easy) << "the loader marks every entry Easy";
+        }
+    }
+    EXPECT_GE(store.GetSpiderNewPlayerRounds().size(), 200u);
+}

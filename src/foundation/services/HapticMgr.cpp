@@ -17,7 +17,7 @@ HapticMgr::Native& HapticMgr::native() {
 }
 
 bool HapticMgr::isSupported() {
-    m_isSupported = native().isSupported() ? 1 : 0;
+    if (m_isSupported == -1) m_isSupported = native().isSupported() ? 1 : 0;
     return m_isSupported == 1;
 }
 

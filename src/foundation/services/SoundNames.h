@@ -25,10 +25,11 @@ inline constexpr std::array<std::string_view, 17> kGame = {
 
 // Entry 0 is None, which has no clip.
 inline constexpr std::array<std::string_view, 22> kEffect = {
-    "None",          "AddCoin",    "AddExp",          "AddDailyGoalExp",     "DealADCards",
-    "FlipADCard",    "KnockSeal",  "LevelUp",         "OpenStarChest",       "GameResult",
-    "OpenResultChest", "OpenDailyGoalsChest", "ShowDailySigned", "SpinLoop", "SpinStop",
-    "GetMedal",      "ReduceCoin", "GameOver",        "MagicWand",           "FillRCB",
+    "None",          "AddCoin",         "AddExp",              "AddDailyGoalExp",
+    "DealADCards",   "FlipADCard",      "KnockSeal",           "LevelUp",
+    "OpenStarChest", "GameResult",      "OpenResultChest",     "OpenDailyGoalsChest",
+    "ShowDailySigned", "SpinLoop",      "SpinStop",            "GetMedal",
+    "ReduceCoin",    "GameOver",        "MagicWand",           "FillRCB",
     "Nice",          "Bravo",
 };
 
