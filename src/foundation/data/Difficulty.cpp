@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/storage/TextAsset.h"
+#include "foundation/storage/Utils.h"
 #include "foundation/storage/IntParse.h"
 #include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
@@ -13,17 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
 
 // "3,4,5" or a single number; parts that are no integer are left out.
 std::vector<int> ReadIds(const Json& row) {
@@ -31,7 +21,7 @@ std::vector<int> ReadIds(const Json& row) {
     auto it = row.find("implicitDifficultyIds");
     if (it == row.end()) return ids;
     if (it->is_string()) {
-        for (std::string_view part : Split(it->get_ref<const std::string&>(), ',')) {
+        for (std::string_view part : Utils::Split(it->get_ref<const std::string&>(), ',')) {
             int32_t id = 0;
             if (IntParse::TryParse(part, id)) ids.push_back(id);
         }
@@ -44,8 +34,8 @@ std::vector<int> ReadIds(const Json& row) {
 // "id:weight;id:weight"; a part without two integers is left out, as is a missing member.
 void ReadRandomConfig(const Json& row, std::vector<int>& ids, std::vector<int>& weights) {
     const std::string text = JsonHelper::GetString(row, "randomConfig", "");
-    for (std::string_view part : Split(text, ';')) {
-        const std::vector<std::string_view> pair = Split(part, ':');
+    for (std::string_view part : Utils::Split(text, ';')) {
+        const std::vector<std::string_view> pair = Utils::Split(part, ':');
         int32_t id = 0, weight = 0;
         if (pair.size() != 2 || !IntParse::TryParse(pair[0], id) || !IntParse::TryParse(pair[1], weight)) continue;
         ids.push_back(id);

@@ -1,5 +1,7 @@
 #include "foundation/storage/PlayerPrefsMgr.h"
 
+#include "foundation/storage/Utils.h"
+
 #include <exception>
 
 #include "engine/core/Debug.h"
@@ -60,13 +62,7 @@ std::vector<std::string> PlayerPrefsMgr::GetStringArray(const std::string& key, 
     const std::string text = PlayerPrefs::GetString(key, "");
     std::vector<std::string> parts;
     if (text.empty()) return parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    for (std::string_view part : Utils::Split(text, separator)) parts.emplace_back(part);
     return parts;
 }
 

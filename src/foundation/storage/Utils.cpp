@@ -121,3 +121,15 @@ float Utils::GetCanvasScaleY() {
     if (height == 0) return std::numeric_limits<float>::infinity();
     return static_cast<float>(engine::Screen::height()) / height;
 }
+
+std::vector<std::string_view> Utils::Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == separator) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}

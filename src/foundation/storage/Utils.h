@@ -37,6 +37,9 @@ public:
     // a number raises std::invalid_argument (std::out_of_range when it does not fit 32 bits).
     static int ConvertVersionStringToNumber(std::string_view text);
 
+    // Every piece between separators, empty ones included ("a,,b" gives three); views into text.
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
+
     // Radix-64 text of at least 5 characters ("AAAAA" for 0 and negatives).
     static std::string Int30Encode(int n);
     // The int of a radix-64 text (32-bit, wrapping); a character between "+" and "z" outside the

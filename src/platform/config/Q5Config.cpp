@@ -3,21 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/storage/Utils.h"
 #include "foundation/storage/IntParse.h"
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
 
 // The text between its first and last character; empty when there is none.
 std::string_view Inner(std::string_view text) { return text.size() < 2 ? std::string_view() : text.substr(1, text.size() - 2); }
@@ -41,8 +31,8 @@ Q5Config::ABTable Q5Config::ParseABVersionOriginal(std::string_view text) {
     ABTable table;
     const std::string_view inner = Inner(text);
     if (inner.empty()) return table;
-    for (std::string_view part : Split(inner, ',')) {
-        const std::vector<std::string_view> pair = Split(part, ':');
+    for (std::string_view part : Utils::Split(inner, ',')) {
+        const std::vector<std::string_view> pair = Utils::Split(part, ':');
         int32_t weight = 0;
         if (pair.size() != 2 || pair[0].empty() || !IntParse::TryParse(pair[1], weight)) continue;
         table[std::string(pair[0])] = weight;
@@ -53,8 +43,8 @@ Q5Config::ABTable Q5Config::ParseABVersionOriginal(std::string_view text) {
 std::optional<Q5Config::ABChangeTable> Q5Config::ParseABVersionChange(std::string_view text) {
     if (text.size() <= 20) return std::nullopt;
     ABChangeTable table;
-    for (std::string_view part : Split(Inner(text), ',')) {
-        const std::vector<std::string_view> pair = Split(part, ':');
+    for (std::string_view part : Utils::Split(Inner(text), ',')) {
+        const std::vector<std::string_view> pair = Utils::Split(part, ':');
         if (pair.size() != 2) continue;
         table[std::string(pair[0])] = std::string(pair[1]);
     }
