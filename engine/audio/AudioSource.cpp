@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SystemAllocations.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct Device {
 
 Device& TheDevice() {
     static Device d = [] {
+        ENGINE_SYSTEM_ALLOCATIONS(systemLibraries);
         Device dev;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return dev;
         if (Mix_OpenAudio(AudioClip::kRate, AUDIO_S16SYS, 2, 1024) != 0) {

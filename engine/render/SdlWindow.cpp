@@ -4,8 +4,10 @@
 
 #include <cstring>
 
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SystemAllocations.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -62,6 +64,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync) {
+    ENGINE_SYSTEM_ALLOCATIONS(systemLibraries);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("SdlWindow: no display available (") + SDL_GetError() + ")");
         return false;
@@ -84,6 +87,18 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+#ifdef ENGINE_SANITIZED
+    // A first textured draw and read-back, so the driver's one-time set-up happens here too.
+    if (SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}}, {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                 {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
+        SDL_RenderGeometry(m_renderer, t, v, 3, nullptr, 0);
+        uint32_t pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        SDL_DestroyTexture(t);
+    }
+#endif
     SyncSize();
     Screen::resizeRequest = [this](int w, int h) {
         SDL_SetWindowSize(m_window, static_cast<int>(w / m_pixelRatio + 0.5f), static_cast<int>(h / m_pixelRatio + 0.5f));
