@@ -20,7 +20,9 @@ public:
     // Engine systems (tweens, input, UI) drop their state here when a test resets the loop.
     static Delegate<void()>& onResetForTests();
 
-    // Destroys every object, clears scenes, time, quit state and systems (for tests).
+    // For tests: destroys every object, drops scenes, invokes and routines, resets time and the
+    // quit, pause and focus state, then raises onResetForTests so each system resets itself.
+    // onUpdate and onEndOfFrame keep their listeners: systems stay subscribed across tests.
     static void ResetForTests();
 };
 

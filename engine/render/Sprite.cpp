@@ -59,7 +59,21 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::LoadFromMemory(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    auto s = Create(Texture2D::LoadFromMemory(bytes.data(), bytes.size(), name));
+    if (s) s->m_name = name;
+    return s;
+}
+
 void Sprite::ClearCache() { Cache().clear(); }
+
+bool AssetLoader<Sprite>::Accepts(std::string_view extension) {
+    return extension == "png" || extension == "jpg" || extension == "jpeg";
+}
+
+std::shared_ptr<Sprite> AssetLoader<Sprite>::Load(const std::string& name, std::vector<std::uint8_t> bytes) {
+    return Sprite::LoadFromMemory(name, bytes);
+}
 
 Vector2 Sprite::UV(float px, float py) const {
     const float w = static_cast<float>(m_texture->width()), h = static_cast<float>(m_texture->height());

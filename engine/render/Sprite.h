@@ -1,11 +1,15 @@
 #pragma once
 // A picture cut from a texture: its rectangle in pixels, its pivot and, for nine-slice drawing,
 // the borders that keep their size when the picture is stretched.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Rect.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/AssetBundle.h"
 
 namespace engine {
 
@@ -25,6 +29,9 @@ public:
     // nine-slice border comes from a "sprites.json" beside it ({"name": {"border": [l, b, r, t]}}).
     // A file that cannot be read gives null, logged once.
     static std::shared_ptr<Sprite> Load(const std::string& path);
+    // A whole picture from its encoded bytes (a bundle entry), named `name`, without a border;
+    // null, logged, when the bytes are no picture. Not cached: the bundle keeps what it loaded.
+    static std::shared_ptr<Sprite> LoadFromMemory(const std::string& name, const std::vector<std::uint8_t>& bytes);
     static void ClearCache();
 
     const std::string& name() const { return m_name; }
@@ -45,6 +52,13 @@ private:
     Vector2 m_pivot;
     float m_pixelsPerUnit = 100;
     SpriteBorder m_border;
+};
+
+// Pictures in a bundle: `bundle->LoadAsset<Sprite>("titleicon")` finds "titleicon.png".
+template <>
+struct AssetLoader<Sprite> {
+    static bool Accepts(std::string_view extension);
+    static std::shared_ptr<Sprite> Load(const std::string& name, std::vector<std::uint8_t> bytes);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Debug.h"
 
@@ -14,6 +15,24 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Takes ownership of `loaded` (null: the reading failed).
+std::shared_ptr<Texture2D> FromSurface(SDL_Surface* loaded, std::string name) {
+    if (!loaded) {
+        Debug::LogError("Texture2D: cannot read " + name + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h, std::move(name));
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(tex->data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, rgba->w * 4);
+    SDL_FreeSurface(rgba);
+    return tex;
+}
+
 }  // namespace
 
 Color32 Color32::From(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -22,21 +41,16 @@ Texture2D::Texture2D(int width, int height, std::string name)
     : m_width(std::max(1, width)), m_height(std::max(1, height)), m_name(std::move(name)), m_id(g_nextTextureId++),
       m_pixels(static_cast<size_t>(m_width) * m_height * 4, 0) {}
 
-std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Debug::LogError("Texture2D: cannot read " + path + " (" + IMG_GetError() + ")");
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) { return FromSurface(IMG_Load(path.c_str()), path); }
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::string name) {
+    // SDL takes an int size; anything larger is no picture we ship.
+    if (!bytes || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Debug::LogError("Texture2D: cannot read " + name + " (no picture data)");
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h, path);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(tex->m_pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, rgba->w * 4);
-    SDL_FreeSurface(rgba);
-    return tex;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, std::move(name));
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::white() {

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels in memory (RGBA, 8 bits each, straight alpha, row 0 at the top). Both render backends
 // draw from these; the window backend uploads a copy to the GPU when `version` changes.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     // Reads a PNG (or any format SDL_image knows); null with a logged error when it cannot.
     static std::shared_ptr<Texture2D> Load(const std::string& path);
+    // The same from an encoded picture in memory (a bundle entry); `name` names it in the log.
+    static std::shared_ptr<Texture2D> LoadFromMemory(const std::uint8_t* bytes, std::size_t size, std::string name);
     // One opaque white pixel: what an image without a sprite draws with.
     static const std::shared_ptr<Texture2D>& white();
 

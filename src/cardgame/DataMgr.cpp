@@ -1,5 +1,7 @@
 #include "cardgame/DataMgr.h"
 
+#include "engine/core/Random.h"
+
 #include "cardgame/ResMgr.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/TextAsset.h"
@@ -131,7 +133,59 @@ std::vector<DataMgr::BuiltinRound> DataMgr::ParseSeedList(std::string_view text)
 
 void DataMgr::OnSingletonInit()
 {
+    m_defines = CardGameDefines::Load();
+    defaultResources = DefaultResources::FromArt();
     LoadSeedLists();
+}
+
+namespace {
+template <class T>
+const T* At(const std::vector<T>& list, int index)
+{
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+}  // namespace
+
+void DataMgr::SetUsingCardFaceThemeIndex(int cardIndex, int themeIndex)
+{
+    if (cardIndex >= 0 && cardIndex < 52) m_cardFaceThemeIndexes[static_cast<size_t>(cardIndex)] = themeIndex;
+}
+
+const CardFaceTheme* DataMgr::GetUsingCardFaceTheme(int cardIndex) const
+{
+    if (cardIndex < 0 || cardIndex >= 52) return nullptr;
+    return At(m_defines.cardFaces, m_cardFaceThemeIndexes[static_cast<size_t>(cardIndex)]);
+}
+
+const CardBackTheme* DataMgr::GetUsingCardBackTheme() const { return At(m_defines.cardBacks, m_cardBackThemeIndex); }
+const TableTheme* DataMgr::GetUsingTableTheme() const { return At(m_defines.tableThemes, m_tableThemeIndex); }
+const EffectTheme* DataMgr::GetUsingEffectTheme() const { return At(m_defines.effectThemes, m_effectThemeIndex); }
+
+const AnimationTheme* DataMgr::GetUsingAnimationTheme() const
+{
+    const auto& themes = m_defines.winAnimationThemes;
+    if (m_specifiedAnimationIndex >= 0 && m_specifiedAnimationIndex < static_cast<int>(themes.size()))
+        return &themes[static_cast<size_t>(m_specifiedAnimationIndex)];
+    if (!m_animationThemeIndexes || m_animationThemeIndexes->empty()) return At(themes, 0);
+    const auto& list = *m_animationThemeIndexes;
+    return At(themes, list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))]);
+}
+
+int DataMgr::GetIndexOfThemeItemId(Theme::Type type, const std::string& id) const
+{
+    auto find = [&](const auto& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].id == id) return static_cast<int>(i);
+        return -1;
+    };
+    switch (type) {
+        case Theme::Type::CardFace: return find(m_defines.cardFaces);
+        case Theme::Type::CardBack: return find(m_defines.cardBacks);
+        case Theme::Type::TableBg: return find(m_defines.tableThemes);
+        case Theme::Type::TableEffect: return find(m_defines.effectThemes);
+        case Theme::Type::WinAnimation: return find(m_defines.winAnimationThemes);
+    }
+    return -1;
 }
 
 namespace {

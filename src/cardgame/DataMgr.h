@@ -1,18 +1,22 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cardgame/CardGameDefines.h"
+#include "cardgame/DefaultResources.h"
 #include "cardgame/Difficulty.h"
+#include "cardgame/Setting.h"
 #include "cardgame/spider/GameMode.h"
 #include "foundation/core/TSingleton.h"
 
 namespace CardGame {
 
-// The card table's store. For now it holds the built-in Spider deals: seeds by suit mode and difficulty, the
-// new-player seeds and the day's challenge seed, each turned into a deal by the seeded generator.
+// The card table's store: the theme catalogue and the themes in use, the display settings and default
+// table resources, and the built-in Spider deals (seeds turned into deals by the seeded generator).
 class DataMgr : public Tessel::TSingleton<DataMgr> {
 public:
     void OnSingletonInit() override;
@@ -49,9 +53,41 @@ public:
     // Loads every seed list from its bundle; a missing or damaged list is left empty.
     void LoadSeedLists();
 
+    // Themes in use (the theme store writes them). Getters assume indexes inside the catalogue; an
+    // index outside it, or an empty catalogue, gives null rather than reading past the array.
+    void SetUsingCardFaceThemeIndex(int cardIndex, int themeIndex);
+    void SetUsingCardBackThemeIndex(int themeIndex) { m_cardBackThemeIndex = themeIndex; }
+    void SetUsingTableThemeIndex(int themeIndex) { m_tableThemeIndex = themeIndex; }
+    void SetUsingEffectThemeIndex(int themeIndex) { m_effectThemeIndex = themeIndex; }
+    void SetUsingAnimationThemeIndexes(std::optional<std::vector<int>> indexes) { m_animationThemeIndexes = std::move(indexes); }
+    void SetSpecifiedAnimationIndex(int index) { m_specifiedAnimationIndex = index; }
+    const CardFaceTheme* GetUsingCardFaceTheme(int cardIndex) const;
+    const CardBackTheme* GetUsingCardBackTheme() const;
+    const TableTheme* GetUsingTableTheme() const;
+    const EffectTheme* GetUsingEffectTheme() const;
+    const AnimationTheme* GetUsingAnimationTheme() const;
+    int GetIndexOfThemeItemId(Theme::Type type, const std::string& id) const;
+
+    const CardGameDefines& cardGameDefines() const { return m_defines; }
+    // Tests and the scene replace the catalogue.
+    void set_cardGameDefines(CardGameDefines defines) { m_defines = std::move(defines); }
+    Setting& settings() { return m_settings; }
+
+    DefaultResources defaultResources;
+
     // [suit mode][difficulty]; filled by the seed-list loader.
     std::array<std::array<std::vector<BuiltinRound>, 2>, 4> m_SpiderRounds;
     std::vector<BuiltinRound> m_SpiderNewPlayerRounds;
+
+private:
+    CardGameDefines m_defines;
+    std::array<int, 52> m_cardFaceThemeIndexes{};
+    int m_cardBackThemeIndex = 0;
+    int m_tableThemeIndex = 0;
+    int m_effectThemeIndex = 0;
+    std::optional<std::vector<int>> m_animationThemeIndexes;
+    int m_specifiedAnimationIndex = 0;
+    Setting m_settings;
 };
 
 } // namespace CardGame

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "cardgame/spider/TableAnimation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Object.h"
+
+namespace CardGame::Spider {
+
+// The win show of a theme with a clip: the canvas's animator plays "SolitaireStart" with the theme's clip
+// in place of "SolitaireDefault". A cancelled show still reports its end.
+class TableAnimationWin : public TableAnimation {
+public:
+    static constexpr const char* kStartState = "SolitaireStart";
+    static constexpr const char* kDefaultClip = "SolitaireDefault";
+
+    TableAnimationWin(std::string aTag, engine::ClipPtr animationClip);
+    ~TableAnimationWin() override;
+
+    void DoAnimation(SpiderTableCanvas* tableUI, Finished finished) override;
+    void Cancel() override;
+
+    // A controller for the canvas's animator: the state "SolitaireStart" playing an empty clip named
+    // "SolitaireDefault", which every show replaces by its theme's clip.
+    static std::shared_ptr<engine::AnimatorController> BuildController();
+
+private:
+    void End();
+
+    engine::Ref<SpiderTableCanvas> m_tableUI;
+    engine::ClipPtr m_animationClip;
+    int m_callbackTimerId = -1;
+    int m_soundTimerId = -1;
+    Finished m_finishedAction;
+};
+
+} // namespace CardGame::Spider
