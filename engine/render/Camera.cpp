@@ -15,11 +15,17 @@ Camera* Camera::main() {
 
 float Camera::orthographicSize() const { return Screen::height() / (2.f * pixelsPerUnit); }
 
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+
 Matrix4x4 Camera::worldToScreenMatrix() const {
     const Vector3 p = transform()->position();
-    // Screen x = (wx - px) * ppu + W/2, y likewise; z keeps the depth in front of the camera.
-    Matrix4x4 m = Matrix4x4::Scale2D(pixelsPerUnit, pixelsPerUnit, Screen::width() / 2.f - p.x * pixelsPerUnit,
-                                     Screen::height() / 2.f - p.y * pixelsPerUnit);
+    const Rect view = pixelRect();
+    const float k = pixelsPerUnit * rect.height;
+    // Screen x = (wx - px) * k + the viewport's centre, y likewise; z keeps the depth in front of the camera.
+    Matrix4x4 m = Matrix4x4::Scale2D(k, k, view.center().x - p.x * k, view.center().y - p.y * k);
     m.m[2][3] = -p.z;
     return m;
 }
@@ -28,8 +34,10 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return worldToS
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
     const Vector3 p = transform()->position();
-    return {(s.x - Screen::width() / 2.f) / pixelsPerUnit + p.x, (s.y - Screen::height() / 2.f) / pixelsPerUnit + p.y,
-            s.z + p.z};
+    const Vector2 c = pixelRect().center();
+    const float k = pixelsPerUnit * rect.height;
+    if (k == 0) return p;
+    return {(s.x - c.x) / k + p.x, (s.y - c.y) / k + p.y, s.z + p.z};
 }
 
 void Camera::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Matrix4x4.h"
 
 namespace engine {
@@ -18,7 +19,12 @@ public:
     float pixelsPerUnit = 100;
     Color backgroundColor{0.1f, 0.1f, 0.1f, 1};
     int depth = 0;
+    // The viewport: the part of the screen drawn into, in fractions of it from the bottom-left. The
+    // view keeps its world height across the viewport's height; what falls outside it is cut off.
+    Rect rect{0, 0, 1, 1};
 
+    // The viewport in screen pixels from the bottom-left.
+    Rect pixelRect() const;
     // Half the view height in world units.
     float orthographicSize() const;
     // Screen points are pixels from the bottom-left; z is the distance in front of the camera.

@@ -9,6 +9,7 @@
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +27,7 @@ struct UISystem::Item {
     bool draw;
     bool clipped;
     Rect clip;  // screen pixels, y up
+    SpriteRenderer* sprite;  // set instead of graphic for a world-space sprite
 };
 
 struct UISystem::Batch {
@@ -56,6 +58,16 @@ Rect ScreenBox(const Matrix4x4& m, const Rect& r) {
         y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
     }
     return Rect::MinMax(x0, y0, x1, y1);
+}
+
+// What a camera draws is cut to its viewport, unless that is the whole screen.
+State ViewState(const Camera* cam) {
+    State st;
+    if (cam && !(cam->rect == Rect{0, 0, 1, 1})) {
+        st.clipped = true;
+        st.clip = cam->pixelRect();
+    }
+    return st;
 }
 
 struct Walker {
@@ -93,7 +105,7 @@ struct Walker {
             return;
         }
         if (graphic) {
-            ItemT it{graphic, m, st.alpha, st.blocks, !(mask && !mask->showMaskGraphic), st.clipped, st.clip};
+            ItemT it{graphic, m, st.alpha, st.blocks, !(mask && !mask->showMaskGraphic), st.clipped, st.clip, nullptr};
             batch->items.push_back(it);
         }
         if (mask) {
@@ -139,7 +151,22 @@ void UISystem::Collect(bool meshes) {
         b->seq = w.seq++;
         Batch* raw = b.get();
         batches.push_back(std::move(b));
-        w.Walk<Batch, Item>(c->gameObject(), proj * WorldMatrix(c->transform()), State{}, raw, raw->group, true);
+        w.Walk<Batch, Item>(c->gameObject(), proj * WorldMatrix(c->transform()), ViewState(cam), raw, raw->group, true);
+    }
+    // World-space sprites sort with the camera canvases; each is a batch of its own.
+    if (Camera* cam = Camera::main()) {
+        const Matrix4x4 proj = cam->worldToScreenMatrix();
+        const State view = ViewState(cam);
+        for (SpriteRenderer* sr : SpriteRenderer::allRenderers()) {
+            if (sr->isDestroyed() || !sr->enabled() || !sr->sprite() || !sr->gameObject()->activeInHierarchy()) continue;
+            auto b = std::make_unique<Batch>();
+            b->group = 0;
+            b->layer = sr->sortingLayerID();
+            b->order = sr->sortingOrder;
+            b->seq = w.seq++;
+            b->items.push_back({nullptr, proj * WorldMatrix(sr->transform()), 1, false, true, view.clipped, view.clip, sr});
+            batches.push_back(std::move(b));
+        }
     }
     std::stable_sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) {
         if (a->group != b->group) return a->group < b->group;
@@ -160,16 +187,20 @@ void UISystem::Build(DrawList& out) {
     const Rect screen{0, 0, static_cast<float>(Screen::width()), H};
     for (Item& it : m_items) {
         if (!it.draw || it.alpha <= 0) continue;
-        Graphic* g = it.graphic;
-        const Color tint = g->tint();
-        const float ka = it.alpha * tint.a;
-        if (ka <= 0) continue;
-        const Mesh& mesh = g->GetMesh();
         Rect clipTl;
         if (it.clipped) {
             if (it.clip.width <= 0 || it.clip.height <= 0) continue;
             clipTl = Rect(it.clip.x, H - it.clip.yMax(), it.clip.width, it.clip.height);
         }
+        if (it.sprite) {
+            it.sprite->AppendTo(out, it.toScreen, H, it.clipped, clipTl);
+            continue;
+        }
+        Graphic* g = it.graphic;
+        const Color tint = g->tint();
+        const float ka = it.alpha * tint.a;
+        if (ka <= 0) continue;
+        const Mesh& mesh = g->GetMesh();
         for (const Mesh::Part& part : mesh.parts()) {
             if (part.vertices.empty()) continue;
             // Cull parts wholly off screen.
@@ -200,7 +231,7 @@ std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {
     for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
         const Item& it = *i;
         Graphic* g = it.graphic;
-        if (!g->raycastTarget || !it.blocks) continue;
+        if (!g || !g->raycastTarget || !it.blocks) continue;
         if (it.clipped && !it.clip.Contains(sp)) continue;
         auto* rt = g->rectTransform();
         if (!rt) continue;

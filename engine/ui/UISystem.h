@@ -2,7 +2,8 @@
 // Walks every active canvas once per frame: places root canvases (scalers), runs layout groups,
 // then turns the graphics into a draw list in drawing order — canvases by sorting layer, then
 // sorting order (nested canvases that override sorting take their own place), then hierarchy
-// order inside a canvas. The same walk answers raycasts, topmost first.
+// order inside a canvas. World-space sprite renderers sort among the camera canvases by their own
+// layer and order (on a tie after them). The same walk answers raycasts, topmost first.
 #include <vector>
 
 #include "engine/core/Math.h"

@@ -6,6 +6,8 @@
 
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
+#include "cardgame/CollectionEffect.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -64,7 +66,7 @@ void SpiderTableCanvas::CreateCardViews()
 
 void SpiderTableCanvas::Start()
 {
-    m_canvasScaler = GetComponentInParent<engine::CanvasScaler>();
+    m_canvasScaler = gameObject()->GetComponentInParent<engine::CanvasScaler>();
     for (auto& hand : m_goHandPile)
         if (SpiderHandPile* h = hand.get()) h->pileDidClickedCallback = [this](PileUI* p) { OnPileDidClicked(p); };
     OnOrientationChanged(IsPortrait());
@@ -352,6 +354,244 @@ void SpiderTableCanvas::RefreshHandLayout()
     }
     if (portrait) ApplyCells(right ? m_rightHandLayoutGroups : m_leftHandLayoutGroups);
     else ApplyCells(right ? m_rightHandLandscapeLayoutGroups : m_leftHandLandscapeLayoutGroups);
+}
+
+}  // namespace CardGame::Spider
+
+// ------------------------------------------------------------------------------------------------ template
+
+namespace CardGame::Spider {
+
+namespace {
+using engine::RectTransform;
+using engine::Vector2;
+
+RectTransform* Rect(const std::string& name, engine::Transform* parent)
+{
+    auto* go = engine::GameObject::Create(name);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetParent(parent, false);
+    return rt;
+}
+
+// Fills the parent, inset by left, bottom, right, top.
+RectTransform* Stretch(const std::string& name, engine::Transform* parent, float l = 0, float b = 0, float r = 0,
+                       float t = 0)
+{
+    RectTransform* rt = Rect(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->set_offsetMin({l, b});
+    rt->set_offsetMax({-r, -t});
+    return rt;
+}
+
+// A fixed-size box whose pivot sits at the anchor.
+RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
+{
+    RectTransform* rt = Rect(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->set_pivot(anchor);
+    rt->set_sizeDelta(size);
+    rt->set_anchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* Picture(RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white())
+{
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->set_sprite(std::move(sprite));
+    image->set_color(colour);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* Light(engine::Transform* parent)
+{
+    RectTransform* rt = Stretch("Light", parent, -6, -6, -6, -6);
+    engine::Image* light = Picture(rt, nullptr, {1, 0.86f, 0.35f, 0});
+    rt->gameObject()->SetActive(false);
+    return light;
+}
+
+// Scene geometry, reference units. Portrait: top bar and tool bar bands, a row for the stock and the
+// collection, the columns below. Landscape: the columns in the inset container, stock and collection
+// on the side with the larger inset.
+constexpr float kTopBand = 150, kToolBand = 230, kRowHeight = 180;
+constexpr float kLandTop = 120, kLandBottom = 20, kSideWidth = 300, kSmallInset = 200;
+constexpr float kStockStep = 20, kCollectionStep = 25;
+constexpr Vector2 kCard{CardUI::kWidth, CardUI::kHeight};
+constexpr Vector2 kStockSize{kCard.x + 4 * kStockStep, kCard.y};
+constexpr Vector2 kCollectionSize{kCard.x + 7 * kCollectionStep, kCard.y};
+}  // namespace
+
+engine::GameObject* SpiderTableCanvas::BuildTemplate()
+{
+    const DefaultResources& art = DataMgr::S().defaultResources;
+    auto* root = engine::GameObject::Create("SpiderTable");
+    root->SetActive(false);
+    auto* rootRt = root->AddComponent<RectTransform>();
+    rootRt->SetAnchors({0, 0}, {1, 1});
+    rootRt->set_sizeDelta({0, 0});
+
+    Stretch("Background", rootRt)->gameObject()->AddComponent<AdaptBg>();
+    RectTransform* effects = Stretch("Effects", rootRt);
+
+    // Portrait areas and their slots.
+    RectTransform* portrait = Stretch("PortraitArea", rootRt, 0, kToolBand, 0, kTopBand);
+    RectTransform* row = Box("TopRow", portrait, {0.5f, 1}, {0, 0}, {0, kRowHeight});
+    row->SetAnchors({0, 1}, {1, 1});
+    row->set_sizeDelta({0, kRowHeight});
+    auto slot = [](const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+        return Box(name, parent, anchor, pos, size);
+    };
+    RectTransform* stockPL = slot("StockSlotPL", row, {0, 0.5f}, {10, 0}, kStockSize);
+    RectTransform* collectionPL = slot("CollectionSlotPL", row, {1, 0.5f}, {-10, 0}, kCollectionSize);
+    RectTransform* stockPR = slot("StockSlotPR", row, {1, 0.5f}, {-10, 0}, kStockSize);
+    RectTransform* collectionPR = slot("CollectionSlotPR", row, {0, 0.5f}, {10, 0}, kCollectionSize);
+    RectTransform* tableauP = Stretch("TableauSlotP", portrait, 0, 0, 0, kRowHeight);
+
+    // Landscape: the inset table container and the two sides.
+    RectTransform* land = Stretch("LandscapeTable", rootRt, kSmallInset, kLandBottom, kSideWidth, kLandTop);
+    auto side = [&](const std::string& name, float anchorX) {
+        RectTransform* s = Rect(name, rootRt);
+        s->SetAnchors({anchorX, 0}, {anchorX, 1});
+        s->set_pivot({anchorX, 0.5f});
+        s->set_offsetMin({0, kLandBottom});
+        s->set_offsetMax({0, -kLandTop});
+        s->set_sizeDelta({kSideWidth, s->sizeDelta().y});
+        s->set_anchoredPosition({0, s->anchoredPosition().y});
+        return s;
+    };
+    RectTransform* sideL = side("SideLeft", 0);
+    RectTransform* sideR = side("SideRight", 1);
+    RectTransform* collectionLL = slot("CollectionSlotLL", sideL, {0.5f, 1}, {0, -20}, kCollectionSize);
+    RectTransform* stockLL = slot("StockSlotLL", sideL, {0.5f, 0}, {0, 40}, kStockSize);
+    RectTransform* collectionLR = slot("CollectionSlotLR", sideR, {0.5f, 1}, {0, -20}, kCollectionSize);
+    RectTransform* stockLR = slot("StockSlotLR", sideR, {0.5f, 0}, {0, 40}, kStockSize);
+
+    auto* canvas = root->AddComponent<SpiderTableCanvas>();
+
+    // The columns.
+    RectTransform* tableau = Stretch("Tableau", tableauP);
+    for (int i = 0; i < 10; ++i) {
+        RectTransform* col = Rect("Tableau_" + std::to_string(i), tableau);
+        col->SetAnchors({i / 10.f, 0}, {(i + 1) / 10.f, 1});
+        col->set_offsetMin({0, 0});
+        col->set_offsetMax({0, 0});
+        auto* pile = col->gameObject()->AddComponent<SpiderTableauPile>();
+        RectTransform* bg = Box("PileBg", col, {0.5f, 1}, {0, 0}, kCard);
+        pile->m_rtPileBg = bg;
+        pile->m_imageAreaBg = Picture(bg, art.areaBg);
+        pile->m_imagePileLight = Light(bg);
+        pile->m_rtCardsContainer = Stretch("Cards", col);
+        canvas->m_goTableauPiles[static_cast<size_t>(i)] = pile;
+    }
+
+    // The stock: five piles side by side, the deal-cards pile on top of the first.
+    RectTransform* stock = Stretch("Stock", stockPR);
+    for (int i = 0; i < 5; ++i) {
+        RectTransform* p = Box("Hand_" + std::to_string(i), stock, {0, 0.5f}, {i * kStockStep, 0}, kCard);
+        auto* pile = p->gameObject()->AddComponent<SpiderHandPile>();
+        if (i == 0) {
+            pile->m_imageAreaBg = Picture(Stretch("AreaBg", p), art.areaBg);
+            pile->m_imageAreaIcon = Picture(Stretch("AreaIcon", p), art.areaHand);
+        }
+        pile->m_rtCardsContainer = Stretch("Cards", p);
+        pile->m_imagePileLight = Light(p);
+        // Above the cards, so a tap on the stock reaches the pile's button, not a card view.
+        auto* hit = Picture(Stretch("Hit", p), nullptr, {1, 1, 1, 0});
+        hit->raycastTarget = true;
+        p->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
+        canvas->m_goHandPile[static_cast<size_t>(i)] = pile;
+    }
+    // The stock's area stays when its piles are hidden.
+    if (SpiderHandPile* first = canvas->m_goHandPile[0].get()) {
+        first->m_imageAreaBg->transform()->SetParent(stock, false);
+        first->m_imageAreaIcon->transform()->SetParent(stock, false);
+        static_cast<RectTransform*>(first->m_imageAreaBg->transform())->SetAnchors({0, 0}, {0, 1});
+        static_cast<RectTransform*>(first->m_imageAreaBg->transform())->set_pivot({0, 0.5f});
+        static_cast<RectTransform*>(first->m_imageAreaBg->transform())->set_sizeDelta({kCard.x, 0});
+        static_cast<RectTransform*>(first->m_imageAreaIcon->transform())->SetAnchors({0, 0}, {0, 1});
+        static_cast<RectTransform*>(first->m_imageAreaIcon->transform())->set_pivot({0, 0.5f});
+        static_cast<RectTransform*>(first->m_imageAreaIcon->transform())->set_sizeDelta({kCard.x, 0});
+        first->m_imageAreaBg->transform()->SetAsFirstSibling();
+        first->m_imageAreaIcon->transform()->SetSiblingIndex(1);
+    }
+    RectTransform* deal = Box("DealCards", stock, {0, 0.5f}, {0, 0}, kCard);
+    auto* dealPile = deal->gameObject()->AddComponent<SpiderDealCardsPile>();
+    dealPile->m_rtCardsContainer = Stretch("Cards", deal);
+    canvas->m_goDealCardsPile = dealPile;
+
+    // The collection: eight piles overlapping.
+    RectTransform* collection = Stretch("Collection", collectionPR);
+    for (int i = 0; i < 8; ++i) {
+        RectTransform* p = Box("Collection_" + std::to_string(i), collection, {0, 0.5f}, {i * kCollectionStep, 0}, kCard);
+        auto* pile = p->gameObject()->AddComponent<SpiderCollectionPile>();
+        if (i == 0) {
+            pile->m_imageAreaBg = Picture(Stretch("AreaBg", p), art.areaBg);
+            pile->m_imageAreaIcon = Picture(Stretch("AreaIcon", p), art.areaFoundation);
+        }
+        pile->m_rtCardsContainer = Stretch("Cards", p);
+        RectTransform* fx = Stretch("Effect", p);
+        auto* ps = fx->gameObject()->AddComponent<engine::ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->loop = false;
+        ps->duration = 0.6f;
+        ps->emissionRateOverTime = 0;
+        ps->bursts = {{0, 24}};
+        ps->startLifetime = {0.4f, 0.8f};
+        ps->startSpeed = {150, 320};
+        ps->startSize = {10, 22};
+        ps->sprite = engine::Sprite::Load("art/ui/spark.png");
+        ps->raycastTarget = false;
+        auto* effect = fx->gameObject()->AddComponent<CollectionEffect>();
+        effect->m_particleSystem = ps;
+        effect->m_materials = {{0.75f, 0.8f, 1, 1}, {1, 0.45f, 0.45f, 1}, {0.6f, 1, 0.7f, 1}, {1, 0.8f, 0.4f, 1}};
+        fx->gameObject()->SetActive(false);
+        pile->m_collectionEffect = effect;
+        canvas->m_goCollectionPiles[static_cast<size_t>(i)] = pile;
+    }
+
+    // Above the piles: the mask the hints darken, the hint and flight piles, the idle-hint frame,
+    // and last the container of moving cards.
+    auto* mask = Picture(Stretch("FakeMaskLight", rootRt), nullptr, {0, 0, 0, 0});
+    RectTransform* hint = Stretch("HintPile", rootRt);
+    auto* hintPile = hint->gameObject()->AddComponent<SpiderHintPile>();
+    hintPile->m_rtCardsContainer = Stretch("Cards", hint);
+    RectTransform* anim = Stretch("AnimationPile", rootRt);
+    auto* animPile = anim->gameObject()->AddComponent<SpiderAnimationPile>();
+    animPile->m_rtCardsContainer = Stretch("Cards", anim);
+    RectTransform* autoHint = Box("AutoHint", rootRt, {0.5f, 0.5f}, {0, 0}, kCard);
+    Picture(Box("Frame", autoHint, {0.5f, 0.5f}, {0, 0}, kCard + Vector2{10, 10}), nullptr, {1, 0.9f, 0.3f, 0.35f});
+    autoHint->gameObject()->SetActive(false);
+    RectTransform* moving = Stretch("MovingCards", rootRt);
+
+    canvas->m_tfEffectContainer = effects;
+    canvas->m_imageNLFakeMaskLight = mask;
+    canvas->m_transContainer = moving;
+    canvas->m_goHintPile = hintPile;
+    canvas->m_goAnimationPile = animPile;
+    canvas->m_landscapeTableContainer = land;
+    canvas->m_goCardUILitPrefab = &CardUI::BuildTemplate;
+    canvas->m_goAutoHint = autoHint->gameObject();
+
+    auto cells = [&](RectTransform* tab, RectTransform* st, RectTransform* co) {
+        return std::vector<HandModeCell>{{tab, {tableau}}, {st, {stock}}, {co, {collection}}};
+    };
+    canvas->m_leftHandLayoutGroups = cells(tableauP, stockPL, collectionPL);
+    canvas->m_rightHandLayoutGroups = cells(tableauP, stockPR, collectionPR);
+    canvas->m_leftHandLandscapeLayoutGroups = cells(land, stockLL, collectionLL);
+    canvas->m_rightHandLandscapeLayoutGroups = cells(land, stockLR, collectionLR);
+
+    // The win show's animator: an idle default state and "SolitaireStart" with the clip themes replace.
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
+    controller->AddState("SolitaireStart", std::make_shared<engine::AnimationClip>("SolitaireDefault"));
+    controller->defaultState = "Idle";
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    animator->set_enabled(false);
+    return root;
 }
 
 }  // namespace CardGame::Spider

@@ -165,6 +165,7 @@ public:
 
 private:
     // INPUT helpers.
+    void OnAnimationCompleteProcess(const std::string& tag, TableAnimation* finished);
     void MoveAndCollect();
     void HandAndCollect(PileUI* pile);
     void MagicCollect();

@@ -21,10 +21,6 @@ public:
     void DoAnimation(SpiderTableCanvas* tableUI, Finished finished) override;
     void Cancel() override;
 
-    // A controller for the canvas's animator: the state "SolitaireStart" playing an empty clip named
-    // "SolitaireDefault", which every show replaces by its theme's clip.
-    static std::shared_ptr<engine::AnimatorController> BuildController();
-
 private:
     void End();
 

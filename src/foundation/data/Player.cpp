@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/TextAsset.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/Wrapping.h"
@@ -196,6 +197,18 @@ std::string Player::TrophyTitleName(int nLevel) {
     else if (nLevel > 216)
         name += "_" + std::to_string(CeilDiv(nLevel, 216) - 1);
     return name;
+}
+
+std::shared_ptr<engine::Sprite> Player::GetTrophyIconByLevel(int nLevel) const {
+    return ResMgr::S().LoadAsset<engine::Sprite>(kTrophyBundle, TrophyIconName(nLevel));
+}
+
+std::shared_ptr<engine::Sprite> Player::GetTrophyBaseByLevel(int nLevel) const {
+    return ResMgr::S().LoadAsset<engine::Sprite>(kTrophyBundle, TrophyBaseName(nLevel));
+}
+
+std::shared_ptr<engine::Sprite> Player::GetTrophyTitleByLevel(int nLevel) const {
+    return ResMgr::S().LoadAsset<engine::Sprite>(kTrophyBundle, TrophyTitleName(nLevel));
 }
 
 bool Player::ParseBackedupData(const nlohmann::ordered_json& document, int& nCoins, int& nLevel) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress ("Player_" keys): coins, experience and the level the level table gives it,
 // play and win counters, name, first-play markers, the wand flag and the analytics account id.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/data/DataMgr.h"
+
+namespace engine {
+class Sprite;
+}
 
 class Player : public DataMgr::GameData {
 public:
@@ -67,6 +72,10 @@ public:
     int GetNextLevelNeededExp(int totalExp) const;
     void SetTestLevel(int nLevel);
 
+    // The pictures of a level's trophy, from bundle "leveltrophy"; null when it or the picture is missing.
+    std::shared_ptr<engine::Sprite> GetTrophyIconByLevel(int nLevel) const;
+    std::shared_ptr<engine::Sprite> GetTrophyBaseByLevel(int nLevel) const;
+    std::shared_ptr<engine::Sprite> GetTrophyTitleByLevel(int nLevel) const;
     // Sprite names of a level's trophy in bundle "leveltrophy".
     static std::string TrophyIconName(int nLevel);
     static std::string TrophyBaseName(int nLevel);

@@ -1,0 +1,298 @@
+// The table on screen, headless on the virtual clock: every animation ends with each card view where the
+// model says, whatever cut it short; taps, drags, the deal, a rotation and the wand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cardgame/Card.h"
+#include "cardgame/Pile.h"
+#include "cardgame/PileUI.h"
+#include "cardgame/spider/Round.h"
+#include "cardgame/spider/TableTestHost.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/render/Screen.h"
+#include "shell/GameMgr.h"
+
+using namespace CardGame;
+using namespace CardGame::Spider;
+using SpiderTest::Describe;
+using SpiderTest::Position;
+
+namespace {
+
+Pile& Col(Round& r, int k)
+{
+    return *r.table()->tableau.piles[k];
+}
+
+int CountTag(const std::vector<std::string>& tags, const std::string& tag)
+{
+    return static_cast<int>(std::count(tags.begin(), tags.end(), tag));
+}
+
+// TS 9S on column 1 go onto JS of column 0 by a tap; 3H on column 2 takes nothing of them.
+Position TwoMoves()
+{
+    Position pos(GameMode::FourSuit);
+    pos.Column(0, "#5S KS QS JS").Column(1, "#4D TS 9S").Column(2, "#6C 3H").Column(3, "#7D 8D");
+    pos.RestFaceDownInStock();
+    return pos;
+}
+
+class TableInputTest : public SpiderTest::TableFixture {};
+
+TEST_F(TableInputTest, TheOpeningDealAnimatesAndEndsWithEveryViewAtItsModelPlace)
+{
+    round = Deal(7);
+    table->set_gameRound(round.get());
+    table->ShowGame(true);
+    Run(0.2 + 0.6);
+    ASSERT_EQ(CountTag(startedTags, "DealCards"), 1);
+    EXPECT_FALSE(Idle()) << "the deal still runs 0.6 s in";
+    // Midway a card dealt late has not reached its column yet.
+    CardUI* late = View(Col(*round, 9).cards.back());
+    const engine::Vector3 midway = late->transform()->position();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_GT(std::hypot(midway.x - late->transform()->position().x, midway.y - late->transform()->position().y), 1.f);
+    EXPECT_EQ(CountTag(finishedTags, "DealCards"), 1);
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+TEST_F(TableInputTest, ARotationDuringTheDealLandsEveryCardAtOnceAndReportsTheDealOnce)
+{
+    round = Deal(7);
+    table->set_gameRound(round.get());
+    table->ShowGame(true);
+    Run(0.2 + 0.5);
+    ASSERT_EQ(CountTag(finishedTags, "DealCards"), 0);
+    engine::Screen::SetSize(1920, 1080);
+    for (int k = 0; k < 3 && CountTag(finishedTags, "DealCards") == 0; ++k)
+        engine::PlayerLoop::Tick(kDt);
+    EXPECT_EQ(CountTag(finishedTags, "DealCards"), 1);
+    EXPECT_TRUE(Idle()) << "nothing flies after the rotation";
+    // The columns take their new sizes on the next frame and re-lay themselves without animation.
+    engine::PlayerLoop::Run(2, kDt);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(MismatchWithModel(), "");
+    Run(2.5);
+    EXPECT_EQ(CountTag(finishedTags, "DealCards"), 1) << "the cancelled deal never reports again";
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+TEST_F(TableInputTest, ATapMovesTheRunAndTheViewsEndWhereTheModelSays)
+{
+    Open(TwoMoves().MakeRound(), false);
+    const int movesBefore = moves;
+    Card* ten = SpiderTest::At(Col(*round, 1), 1);
+    Click(View(ten));
+    EXPECT_EQ(Describe(Col(*round, 0)), "#5S KS QS JS TS 9S");
+    EXPECT_EQ(invalids, 0);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+    EXPECT_GT(moves, movesBefore) << "the after-move check reports the move";
+}
+
+struct CutShort {
+    const char* what;
+    std::function<void(SpiderTableCanvas&, Round&)> second;
+};
+
+class TableCutShortTest : public SpiderTest::TableFixture, public ::testing::WithParamInterface<CutShort> {};
+
+TEST_P(TableCutShortTest, ViewsEndAtTheirModelPlacesWhenTheNewAnimationEnds)
+{
+    Open(TwoMoves().MakeRound(), false);
+    table->OnCardDidClicked(View(SpiderTest::At(Col(*round, 1), 1)));
+    Run(0.08);
+    ASSERT_FALSE(Idle()) << "the first move still flies";
+    GetParam().second(*table, *round);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCutShortTest,
+    ::testing::Values(
+        CutShort{"a new tap",
+                 [](SpiderTableCanvas& t, Round& r) {
+                     t.OnCardDidClicked(t.GetCardUI(Col(r, 3).cards.back()->cardID));
+                 }},
+        CutShort{"an undo", [](SpiderTableCanvas& t, Round&) { t.Undo(); }},
+        CutShort{"a tap that has no move",
+                 [](SpiderTableCanvas& t, Round& r) {
+                     t.OnCardDidClicked(t.GetCardUI(Col(r, 2).cards.back()->cardID));
+                 }},
+        CutShort{"a stock deal",
+                 [](SpiderTableCanvas& t, Round&) { t.OnPileDidClicked(t.GetPileUI(SpiderRegion::Type::Hand, 0)); }}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+struct Drop {
+    const char* what;
+    int column;         // where the run is dropped
+    const char* col0;   // column 0 afterwards
+    const char* col1;   // column 1 afterwards
+};
+
+class TableDropTest : public SpiderTest::TableFixture, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(TableDropTest, ARunDroppedOnAColumnMovesOrSpringsBack)
+{
+    const Drop& c = GetParam();
+    Open(TwoMoves().MakeRound(), false);
+    CardUI* ten = View(SpiderTest::At(Col(*round, 1), 1));
+    CardUI* target = View(Col(*round, c.column).cards.back());
+    DragTo(ten, target->transform()->position() + engine::Vector3{0, -40, 0});
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Describe(Col(*round, 0)), c.col0);
+    EXPECT_EQ(Describe(Col(*round, 1)), c.col1);
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableDropTest,
+                         ::testing::Values(Drop{"legal", 0, "#5S KS QS JS TS 9S", "4D"},
+                                           Drop{"illegal", 2, "#5S KS QS JS", "#4D TS 9S"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(TableInputTest, DuringTheWandNothingActsAndAfterItTheSaveReadsBackWith104Cards)
+{
+    Open(Deal(12), false);
+    std::function<void()> hostFinish;
+    std::vector<std::string> stopped;
+    table->playExternalAnimationDelegate = [&](std::string tag, std::function<void()> finished, Tessel::Args info) {
+        EXPECT_EQ(tag, "Magic");
+        EXPECT_EQ(info.size(), 1u);
+        hostFinish = std::move(finished);
+        return true;
+    };
+    table->stopExternalAnimationDelegate = [&](std::string tag) { stopped.push_back(tag); };
+    table->Magic();
+    ASSERT_TRUE(hostFinish) << "the host plays the wand";
+    ASSERT_TRUE(table->isMagicRunning());
+    ForgetSave();
+    const std::string model = round->table()->Serialize();
+    const size_t steps = round->userSteps().size();
+    const int invalidsBefore = invalids, movesBefore = moves;
+
+    // The host holds its effect while the player pokes everything.
+    for (int k = 0; k < 10; ++k)
+        if (!Col(*round, k).cards.empty())
+            table->OnCardDidClicked(View(Col(*round, k).cards.back()));
+    table->OnPileDidClicked(table->GetPileUI(SpiderRegion::Type::Hand, 0));
+    table->Undo();
+    table->Hint();
+    table->AutoHint();
+    table->AutoComplete();
+    table->Magic();
+    Run(1.0);
+    EXPECT_EQ(round->table()->Serialize(), model);
+    EXPECT_EQ(round->userSteps().size(), steps);
+    EXPECT_FALSE(Saved()) << "no save while the wand's cards are in flight";
+    EXPECT_EQ(invalids, invalidsBefore);
+    EXPECT_EQ(moves, movesBefore);
+    EXPECT_TRUE(stopped.empty());
+
+    hostFinish();
+    EXPECT_FALSE(table->isMagicRunning());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+    ASSERT_TRUE(Saved());
+    auto saved = Round::FromJson(SavedText());
+    Round resumed;
+    resumed.InitDataBySavedObj(*saved);
+    size_t cards = 0;
+    for (Pile* p : resumed.table()->SnapshotPiles())
+        cards += p->cards.size();
+    EXPECT_EQ(cards, 104u);
+    EXPECT_EQ(resumed.table()->collection.piles[0]->cards.size(), 13u);
+}
+
+TEST_F(TableInputTest, TheWandsFollowUpCopesWithNothingToLand)
+{
+    Open(Deal(12), false);
+    std::function<void()> hostFinish;
+    table->playExternalAnimationDelegate = [&](std::string, std::function<void()> finished, Tessel::Args) {
+        hostFinish = std::move(finished);
+        return true;
+    };
+    table->Magic();
+    ASSERT_TRUE(hostFinish);
+    // The model takes the wand back behind the canvas's back, so nothing is left to land.
+    ASSERT_TRUE(round->Undo());
+    hostFinish();
+    hostFinish();  // a host that reports twice changes nothing
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+    EXPECT_TRUE(round->table()->animationArea.pile->cards.empty());
+}
+
+TEST_F(TableInputTest, AHostThatDeclinesTheWandLetsItsCollectionFollowAtOnce)
+{
+    Open(Deal(12), false);
+    table->Magic();  // no delegate
+    EXPECT_FALSE(table->isMagicRunning());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(round->table()->collection.piles[0]->cards.size(), 13u);
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+TEST_F(TableInputTest, UndoWithAnEmptyLogDoesNothing)
+{
+    Open(Deal(3), false);
+    const int before = moves;
+    const size_t started = startedTags.size();
+    table->Undo();
+    EXPECT_EQ(moves, before);
+    EXPECT_EQ(startedTags.size(), started);
+}
+
+TEST_F(TableInputTest, ATapOnAFaceDownCardAnimatesNothingAndCountsAsInvalid)
+{
+    Open(TwoMoves().MakeRound(), false);
+    const size_t started = startedTags.size();
+    table->OnCardDidClicked(View(SpiderTest::At(Col(*round, 0), 0)));
+    EXPECT_EQ(invalids, 1);
+    EXPECT_EQ(startedTags.size(), started);
+}
+
+TEST_F(TableInputTest, AStockDealReportsInvalidAtItsStartAndAMoveAfterIt)
+{
+    Open(TwoMoves().MakeRound(), false);
+    const int movesBefore = moves;
+    table->OnPileDidClicked(table->GetPileUI(SpiderRegion::Type::Hand, 0));
+    EXPECT_EQ(invalids, 1);
+    EXPECT_EQ(moves, movesBefore);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(moves, movesBefore + 1);
+    EXPECT_EQ(CountTag(finishedTags, "Hand"), 1);
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+TEST_F(TableInputTest, AHintChainShowsEveryStepAndATouchStopsItOnce)
+{
+    Open(Deal(5), false);
+    const auto hints = round->HintMoves();
+    ASSERT_GE(hints.size(), 2u);
+    std::vector<int> shown;
+    table->hintStepCallback.Add([&](int i, int count, UserSolutionType) {
+        shown.push_back(i);
+        EXPECT_EQ(count, static_cast<int>(hints.size()));
+    });
+    const std::string model = round->table()->Serialize();
+    table->Hint();
+    EXPECT_EQ(round->table()->Serialize(), model) << "a hint leaves the model as it was";
+    Run(1.5);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(table->CancelSpecifiedAnimation("Hint"));
+    EXPECT_EQ(hintStops, 1);
+    EXPECT_FALSE(table->CancelSpecifiedAnimation("Hint"));
+    EXPECT_TRUE(table->GetPileUI(SpiderRegion::Type::Hint, 0)->cardUIs().empty()) << "no fake card stays";
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(hintStops, 1);
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// The table laid out in both orientations, both hands and both card sizes: every card on screen,
+// the stock, the collection and the columns apart, tall columns squeezed into their container.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "cardgame/Card.h"
+#include "cardgame/spider/SpiderTestUtil.h"
+#include "cardgame/table/TableFixture.h"
+
+namespace {
+
+using namespace tabletest;
+using CardGame::Spider::SpiderTableauPile;
+
+struct ScreenSize {
+    const char* name;
+    int w, h;
+};
+
+const ScreenSize kScreens[] = {{"portrait", 1080, 1920},   {"tall_portrait", 1080, 2340}, {"square_portrait", 1536, 2048},
+                               {"landscape", 1920, 1080}, {"wide_landscape", 2340, 1080}, {"tablet_landscape", 1024, 768}};
+
+using LayoutParam = std::tuple<ScreenSize, Setting::Hand, Setting::CardSize>;
+
+class TableLayout : public TableFixture, public ::testing::WithParamInterface<LayoutParam> {
+protected:
+    void SetUp() override
+    {
+        TableFixture::SetUp();
+        DataMgr::S().settings().hand = std::get<1>(GetParam());
+        DataMgr::S().settings().cardSize = std::get<2>(GetParam());
+        Open(std::get<0>(GetParam()).w, std::get<0>(GetParam()).h);
+    }
+    bool right() const { return std::get<1>(GetParam()) == Setting::Hand::Right; }
+
+    // Every column, the stock and the collection apart and on screen; the stock on the hand's side.
+    void ExpectAreasApart()
+    {
+        const Box screen = ScreenArea(), stock = StockBox(), collection = CollectionBox();
+        EXPECT_TRUE(stock.Inside(screen)) << stock;
+        EXPECT_TRUE(collection.Inside(screen)) << collection;
+        EXPECT_FALSE(stock.Overlaps(collection)) << stock << " " << collection;
+        EXPECT_EQ(stock.cx() > screen.cx(), right()) << stock;
+        for (int i = 0; i < 10; ++i) {
+            const Box column = ScreenBox(table->m_goTableauPiles[i]->m_rtCardsContainer->transform());
+            EXPECT_TRUE(column.Inside(screen)) << "column " << i << " " << column;
+            EXPECT_FALSE(column.Overlaps(stock)) << "column " << i << " " << column << " stock " << stock;
+            EXPECT_FALSE(column.Overlaps(collection)) << "column " << i << " " << column;
+            if (i > 0) {
+                const Box left = ScreenBox(table->m_goTableauPiles[i - 1]->m_rtCardsContainer->transform());
+                EXPECT_LE(left.x1, column.x0 + 0.5f) << "columns " << i - 1 << " and " << i;
+            }
+        }
+    }
+    // Every card of a column inside its column and on screen, top to bottom in model order.
+    void ExpectColumnsFit()
+    {
+        for (int i = 0; i < 10; ++i) {
+            SpiderTableauPile* column = table->m_goTableauPiles[i].get();
+            const Box area = ScreenBox(column->m_rtCardsContainer->transform());
+            float lastTop = 1e9f;
+            for (const auto& ref : column->cardUIs()) {
+                const Box card = ScreenBox(ref->transform());
+                EXPECT_TRUE(card.Inside(area, 1)) << "column " << i << " card " << ref->gameObject()->name() << card
+                                                  << " in " << area;
+                EXPECT_LT(card.y1, lastTop + 0.01f) << "column " << i;
+                lastTop = card.y1;
+            }
+        }
+    }
+};
+
+TEST_P(TableLayout, AFreshDealKeepsEveryAreaApartAndEveryCardInItsColumn)
+{
+    Bind(SpiderTest::RoundFixture::Deal(7, CardGame::Spider::GameMode::FourSuit));
+    table->ShowGame(false);
+    Run(0.5);
+    ExpectAreasApart();
+    ExpectColumnsFit();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(table->m_goTableauPiles[i]->cardUIs().size(), round->table()->tableau.piles[i]->cards.size());
+}
+
+// 20 face-down cards, 6 covered face-up cards and a run of 12: taller than any column's container.
+TEST_P(TableLayout, ATallColumnIsSqueezedIntoItsContainer)
+{
+    SpiderTest::Position position;
+    position
+        .Column(0, "#AS #2S #3S #4S #5S #AS #2S #3S #4S #5S #AS #2S #3S #4S #5S #AS #2S #3S #4S #5S"
+                   " .9S .3S .QS .2S .7S .JS KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S")
+        .RestFaceDownInStock();
+    Bind(position.MakeRound());
+    table->Reload();
+    Frame();
+    ExpectColumnsFit();
+    SpiderTableauPile* column = table->m_goTableauPiles[0].get();
+    ASSERT_EQ(column->cardUIs().size(), 38u);
+    // The takeable run stays readable: its spacing never drops below the covered cards'.
+    EXPECT_GE(column->faceInterval(), column->kCardFaceMinInterval - 0.01f);
+    // The last card ends at the container's bottom edge or above it, and is not squeezed for nothing.
+    const Box area = ScreenBox(column->m_rtCardsContainer->transform());
+    const Box last = ScreenBox(column->cardUIs().back()->transform());
+    EXPECT_GE(last.y0, area.y0 - 1);
+    EXPECT_LT(last.y0 - area.y0, area.y1 - area.y0) << "the column sits in its container";
+}
+
+TEST_P(TableLayout, TurningTheScreenKeepsEveryAreaApartAndRelaysTheColumns)
+{
+    Bind(SpiderTest::RoundFixture::Deal(3, CardGame::Spider::GameMode::TwoSuit));
+    table->ShowGame(false);
+    Run(0.5);
+    const ScreenSize s = std::get<0>(GetParam());
+    Turn(s.h, s.w);
+    Frame(2);
+    ExpectAreasApart();
+    ExpectColumnsFit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableLayout,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::Values(Setting::Hand::Left, Setting::Hand::Right),
+                                            ::testing::Values(Setting::CardSize::Medium, Setting::CardSize::Large)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Setting::Hand::Right ? "_right" : "_left") +
+                                    (std::get<2>(info.param) == Setting::CardSize::Large ? "_large" : "_medium");
+                         });
+
+// ------------------------------------------------------------------------------------------------ pixel scale
+
+struct PixelCase {
+    float w, h, rx, ry, scale;
+};
+
+class PixelScale : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(PixelScale, IsCanvasUnitsPerScreenPixel)
+{
+    const PixelCase c = GetParam();
+    const float s = SpiderTableCanvas::PixelScale(c.w, c.h, {c.rx, c.ry});
+    EXPECT_NEAR(s, c.scale, 0.001f);
+    EXPECT_TRUE(std::isfinite(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PixelScale,
+    ::testing::Values(PixelCase{1080, 2340, 1080, 1920, 1},                   // narrower than the reference: width
+                      PixelCase{2340, 1080, 1080, 1920, 2.1667f * 1920 / 2340},  // wider: height
+                      PixelCase{540, 960, 1080, 1920, 2},                      // the reference aspect, half size
+                      PixelCase{0, 1920, 1080, 1920, 1},                       // no screen yet
+                      PixelCase{1080, 1920, 0, 0, 1}));                        // no reference
+
+struct TurnCase {
+    const char* name;
+    int w, h, w2, h2;
+};
+
+class TablePixelScale : public TableFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+// What a drag adds per pixel must be what the canvas shows per pixel, before and after a turn.
+TEST_P(TablePixelScale, MatchesTheCanvasScaleBeforeAndAfterATurn)
+{
+    const TurnCase c = GetParam();
+    Open(c.w, c.h);
+    EXPECT_NEAR(MovableButton::kPixelScale * canvas->scaleFactor(), 1, 0.002f);
+    Turn(c.w2, c.h2);
+    EXPECT_NEAR(MovableButton::kPixelScale * canvas->scaleFactor(), 1, 0.002f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TablePixelScale,
+                         ::testing::Values(TurnCase{"phone", 1080, 2340, 2340, 1080},
+                                           TurnCase{"reference", 1080, 1920, 1920, 1080},
+                                           TurnCase{"small", 540, 960, 960, 540},
+                                           TurnCase{"tablet", 1536, 2048, 2048, 1536}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The table drawn offscreen: a fresh deal in portrait and in landscape, and a late game. The PNGs are
+// kept in the test output; a few pixels are checked where the model says a card, a back or nothing is.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "cardgame/Card.h"
+#include "cardgame/spider/SpiderTestUtil.h"
+#include "cardgame/table/TableFixture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UiTestSupport.h"
+
+namespace {
+
+using namespace tabletest;
+using CardGame::Spider::GameMode;
+
+struct RenderCase {
+    const char* name;
+    int w, h;
+    Setting::Hand hand;
+    Setting::CardSize size;
+};
+
+class TableRender : public TableFixture, public ::testing::WithParamInterface<RenderCase> {
+protected:
+    void SetUp() override
+    {
+        TableFixture::SetUp();
+        DataMgr::S().settings().hand = GetParam().hand;
+        DataMgr::S().settings().cardSize = GetParam().size;
+        Open(GetParam().w, GetParam().h);
+        out = std::make_unique<engine::SoftwareRenderer>(GetParam().w, GetParam().h);
+    }
+    void Draw(const std::string& what)
+    {
+        Frame();
+        engine::UISystem::S().Render(*out, engine::Color::black());
+        EXPECT_TRUE(out->SavePNG(enginetest::TestOutputPath("table_" + what + "_" + GetParam().name + ".png")));
+    }
+    // The pixel at a point of an element, offset in canvas units from its centre.
+    engine::Color32 At(engine::Transform* t, engine::Vector2 offset = {}) const
+    {
+        const Box b = ScreenBox(t);
+        const float s = canvas->scaleFactor();
+        const int x = static_cast<int>(b.cx() + offset.x * s);
+        const int y = static_cast<int>((b.y0 + b.y1) / 2 + offset.y * s);
+        return out->GetPixel(x, GetParam().h - 1 - y);
+    }
+    // The face's paper is near white; backs, the table and the empty areas are not.
+    static bool Paper(engine::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 215; }
+    static bool SameColour(engine::Color32 a, engine::Color32 b, int tolerance = 6)
+    {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    // A point of a card view that no later card of its column covers: the strip at its top.
+    engine::Color32 Strip(CardUI* card) const { return At(card->transform(), {0, CardUI::kHeight / 2 - 5}); }
+
+    // Every column: face-down cards show the back at their strip, the top card shows paper at its centre.
+    void ExpectColumnsAsTheModelSays()
+    {
+        const engine::Color32 back = Strip(table->GetCardUI(round->table()->tableau.piles[0]->cards.front()->cardID));
+        for (int i = 0; i < 10; ++i) {
+            const auto& cards = round->table()->tableau.piles[i]->cards;
+            if (cards.empty()) continue;
+            for (const CardGame::Card* c : cards) {
+                CardUI* view = table->GetCardUI(c->cardID);
+                if (!c->faceUp) EXPECT_TRUE(SameColour(Strip(view), back)) << "column " << i << " card " << c->cardID;
+            }
+            // Left of the main suit and below the corner marks the top card is plain paper.
+            const CardGame::Card* top = cards.back();
+            EXPECT_TRUE(top->faceUp);
+            EXPECT_TRUE(Paper(At(table->GetCardUI(top->cardID)->transform(), {-38, -55}))) << "column " << i;
+        }
+    }
+
+    std::unique_ptr<engine::SoftwareRenderer> out;
+};
+
+TEST_P(TableRender, AFreshDealShowsTenColumnsAndTheStockFaceDown)
+{
+    Bind(SpiderTest::RoundFixture::Deal(11, GameMode::FourSuit));
+    table->ShowGame(true);
+    Run(8);
+    ASSERT_EQ(table->m_tableAnimation, nullptr) << "the deal ended";
+    Draw("deal");
+    ExpectColumnsAsTheModelSays();
+    // The stock's top pile shows a back where its top card is.
+    const auto& stock = round->table()->hand.piles[4]->cards;
+    ASSERT_FALSE(stock.empty());
+    const engine::Color32 back = Strip(table->GetCardUI(round->table()->tableau.piles[0]->cards.front()->cardID));
+    EXPECT_TRUE(SameColour(At(table->GetCardUI(stock.back()->cardID)->transform()), back));
+}
+
+TEST_P(TableRender, ALateGameShowsTheCollectedSuitsAndTheEmptyColumns)
+{
+    SpiderTest::Position position(GameMode::FourSuit);
+    position.Stock(0, "#AH #2H #3H #4H #5H #6H #7H #8H #9H #TH")
+        .Column(0, "KS QS JS TS 9S")
+        .Column(1, "#JH .QH 8S 7S")
+        .Column(2, "KH")
+        .Column(3, "6S 5S 4S")
+        .Column(4, "3S")
+        .Column(5, "2S AS")
+        .CollectRest();
+    Bind(position.MakeRound());
+    table->ShowGame(false);
+    Run(1);
+    ASSERT_EQ(table->m_tableAnimation, nullptr);
+    Draw("late");
+    ExpectColumnsAsTheModelSays();
+    // Six collected suits show a face at the top card; the two empty collection piles show none.
+    for (int i = 0; i < 8; ++i) {
+        const auto& cards = round->table()->collection.piles[i]->cards;
+        if (cards.empty()) continue;
+        EXPECT_TRUE(Paper(At(table->GetCardUI(cards.back()->cardID)->transform(), {-38, -55}))) << "collection " << i;
+    }
+    // An empty column shows its area, not a card.
+    for (int i = 6; i < 10; ++i)
+        EXPECT_FALSE(Paper(At(table->m_goTableauPiles[i]->pileBaseUI()))) << "column " << i;
+    // One stock pile left: only its view shows.
+    EXPECT_TRUE(table->m_goHandPile[0]->gameObject()->activeSelf());
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(table->m_goHandPile[i]->gameObject()->activeSelf()) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableRender,
+                         ::testing::Values(RenderCase{"portrait", 1080, 1920, Setting::Hand::Right, Setting::CardSize::Medium},
+                                           RenderCase{"landscape", 1920, 1080, Setting::Hand::Right, Setting::CardSize::Medium},
+                                           RenderCase{"portrait_left_large", 1080, 2340, Setting::Hand::Left, Setting::CardSize::Large},
+                                           RenderCase{"landscape_left_large", 2340, 1080, Setting::Hand::Left, Setting::CardSize::Large}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

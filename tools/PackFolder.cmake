@@ -1,0 +1,23 @@
+# cmake -DPACKER=<spider_packer> -DOUTPUT=<bundle file> -DNAME=<bundle name> -DFOLDER=<folder> -P PackFolder.cmake
+# Packs the files a build step wrote into FOLDER as one bundle. Run at build time, so the files are
+# those of this build, not of the last configure.
+file(GLOB entries LIST_DIRECTORIES true "${FOLDER}/*")
+set(files)
+foreach(entry ${entries})
+  get_filename_component(leaf "${entry}" NAME)
+  if(leaf MATCHES "^\\.")
+    continue()
+  endif()
+  if(IS_DIRECTORY "${entry}")
+    message(FATAL_ERROR "${entry}: bundle ${NAME} holds files only, no folders")
+  endif()
+  list(APPEND files "${entry}")
+endforeach()
+if(NOT files)
+  message(FATAL_ERROR "${FOLDER} holds no files for bundle ${NAME}")
+endif()
+list(SORT files)
+execute_process(COMMAND "${PACKER}" "${OUTPUT}" "${NAME}" ${files} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "packing bundle ${NAME} failed")
+endif()
