@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cardgame/Card.h"
+#include "cardgame/Pile.h"
 #include "cardgame/spider/SpiderTestUtil.h"
 #include "cardgame/table/TableFixture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -59,10 +61,23 @@ protected:
     // A point of a card view that no later card of its column covers: the strip at its top.
     engine::Color32 Strip(CardUI* card) const { return At(card->transform(), {0, CardUI::kHeight / 2 - 5}); }
 
+    // The back as drawn: the strip of the first face-down card of any column or stock pile.
+    engine::Color32 Back() const
+    {
+        std::vector<const CardGame::Pile*> piles;
+        for (const auto& p : round->table()->tableau.piles) piles.push_back(p.get());
+        for (const auto& p : round->table()->hand.piles) piles.push_back(p.get());
+        for (const CardGame::Pile* pile : piles)
+            for (const CardGame::Card* c : pile->cards)
+                if (!c->faceUp) return Strip(table->GetCardUI(c->cardID));
+        ADD_FAILURE() << "no face-down card";
+        return {};
+    }
     // Every column: face-down cards show the back at their strip, the top card shows paper at its centre.
     void ExpectColumnsAsTheModelSays()
     {
-        const engine::Color32 back = Strip(table->GetCardUI(round->table()->tableau.piles[0]->cards.front()->cardID));
+        const engine::Color32 back = Back();
+        EXPECT_FALSE(Paper(back));
         for (int i = 0; i < 10; ++i) {
             const auto& cards = round->table()->tableau.piles[i]->cards;
             if (cards.empty()) continue;
@@ -88,11 +103,10 @@ TEST_P(TableRender, AFreshDealShowsTenColumnsAndTheStockFaceDown)
     ASSERT_EQ(table->m_tableAnimation, nullptr) << "the deal ended";
     Draw("deal");
     ExpectColumnsAsTheModelSays();
-    // The stock's top pile shows a back where its top card is.
+    // The stock's top pile shows a back where its top card is (its centre holds the back's emblem).
     const auto& stock = round->table()->hand.piles[4]->cards;
     ASSERT_FALSE(stock.empty());
-    const engine::Color32 back = Strip(table->GetCardUI(round->table()->tableau.piles[0]->cards.front()->cardID));
-    EXPECT_TRUE(SameColour(At(table->GetCardUI(stock.back()->cardID)->transform()), back));
+    EXPECT_TRUE(SameColour(Strip(table->GetCardUI(stock.back()->cardID)), Back()));
 }
 
 TEST_P(TableRender, ALateGameShowsTheCollectedSuitsAndTheEmptyColumns)

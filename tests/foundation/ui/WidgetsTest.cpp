@@ -9,8 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -23,6 +26,7 @@
 #include "foundation/ui/CameraFollow.h"
 #include "foundation/ui/FadeAction.h"
 #include "foundation/ui/FlipAction.h"
+#include "foundation/ui/FrameAnimation.h"
 #include "foundation/ui/Move2d.h"
 #include "foundation/ui/MoveLoop.h"
 #include "foundation/ui/MoveLoopRect.h"
@@ -30,6 +34,7 @@
 #include "foundation/ui/Rotate.h"
 #include "foundation/ui/ScaleAction.h"
 #include "foundation/ui/ScaleBg.h"
+#include "foundation/ui/ScreenShake.h"
 #include "foundation/ui/ShadeColor.h"
 #include "foundation/ui/UIFixedToggle.h"
 #include "foundation/ui/UIToggleExt.h"
@@ -477,6 +482,131 @@ TEST_F(WidgetsTest, ShadeBlendsBottomToTopByHeightShiftedByTheScale) {
         shade->ModifyVertices(v);
         for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i].color.r, c.reds[i], 1) << c.scale << " " << i;
     }
+}
+
+// ---- FrameAnimation
+
+// A frame animation with n sprites of its own on a sprite renderer, asleep.
+FrameAnimation* Frames(int n, int times, float interval = 0.1f) {
+    auto* go = engine::GameObject::Create("Fx");
+    go->SetActive(false);
+    go->AddComponent<engine::SpriteRenderer>();
+    auto* anim = go->AddComponent<FrameAnimation>();
+    for (int i = 0; i < n; ++i) anim->sprites.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1)));
+    anim->times = times;
+    anim->interval = interval;
+    return anim;
+}
+
+// The index of the sprite shown, -1 for none or one not in the list.
+int Shown(const FrameAnimation* anim) {
+    const auto& s = anim->GetComponent<engine::SpriteRenderer>()->sprite();
+    for (size_t i = 0; i < anim->sprites.size(); ++i)
+        if (anim->sprites[i] == s) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(WidgetsTest, FramesStepByIntervalCountRoundsThenHoldTheFirst) {
+    struct Case { int sprites, times; std::vector<int> shown; };
+    const Case cases[] = {
+        {4, 1, {0, 1, 2, 3, 0}},  // the edge case: one round, then frame 0 held
+        {3, 2, {0, 1, 2, 0, 1, 2, 0}},
+        {1, 2, {0}},               // one frame wraps at every step
+        {4, 0, {0}},
+        {4, -2, {0}},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerLoop::ResetForTests();
+        FrameAnimation* anim = Frames(c.sprites, c.times);
+        Wake(anim);
+        std::vector<int> shown;
+        for (int f = 0; f < 96; ++f) {  // 3 s, far past the rounds
+            Frame();
+            if (shown.empty() || shown.back() != Shown(anim)) shown.push_back(Shown(anim));
+        }
+        EXPECT_EQ(shown, c.shown) << c.sprites << " sprites, times " << c.times;
+        EXPECT_EQ(anim->times, std::min(c.times, 0)) << "rounds counted down";
+    }
+}
+
+TEST_F(WidgetsTest, AFrameLastsItsIntervalAndForeverNeverStops) {
+    FrameAnimation* anim = Frames(3, -1, 0.25f);
+    Wake(anim);
+    std::vector<int> changes;  // frame numbers at which the picture changed
+    int last = -2;
+    for (int f = 1; f <= 80; ++f) {
+        Frame();
+        if (Shown(anim) != last) changes.push_back(f);
+        last = Shown(anim);
+    }
+    // Shown from the first frame, whose update counts too, then every 8 steps of 1/32 s.
+    EXPECT_EQ(changes, (std::vector<int>{1, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80}));
+    EXPECT_EQ(anim->times, -1);
+}
+
+TEST_F(WidgetsTest, FramesWithoutSpritesOrRendererDoNothing) {
+    FrameAnimation* empty = Frames(0, -1);
+    auto* bare = Make<FrameAnimation>("Bare");
+    bare->sprites.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1)));
+    bare->sprites.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1)));
+    bare->times = -1;
+    Wake(empty);
+    Wake(bare);
+    Run(1);
+    EXPECT_FALSE(empty->GetComponent<engine::SpriteRenderer>()->sprite());
+    EXPECT_FALSE(bare->GetComponent<engine::SpriteRenderer>());
+}
+
+// ---- ScreenShake
+
+struct ShakeFlag {  // the flag is static: no test leaves it set for the next
+    ShakeFlag() { ScreenShake::isShake = false; }
+    ~ShakeFlag() { ScreenShake::isShake = false; }
+};
+
+ScreenShake* Shaker(engine::Camera* cam) {
+    auto* shake = engine::GameObject::Create("Shaker")->AddComponent<ScreenShake>();
+    shake->cam = cam;
+    return shake;
+}
+
+TEST_F(WidgetsTest, AShakeJittersTheViewportEveryTwentiethOfASecondThenPutsItBack) {
+    ShakeFlag flag;
+    engine::Random::InitState(7);
+    auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    Shaker(cam);
+    Run(1);
+    EXPECT_EQ(cam->rect, (engine::Rect{0, 0, 1, 1})) << "no shake until asked";
+    for (int round = 0; round < 2; ++round) {  // a second shake runs as long as the first
+        ScreenShake::isShake = true;
+        std::vector<int> moved;
+        for (int f = 1; f <= 16; ++f) {
+            const engine::Rect before = cam->rect;
+            Frame();
+            const engine::Rect& r = cam->rect;
+            if (!(r == before)) moved.push_back(f);
+            EXPECT_LE(std::fabs(r.x), 0.01f) << f;
+            EXPECT_LE(std::fabs(r.y), 0.01f) << f;
+            EXPECT_EQ(r.width, 1);
+            EXPECT_EQ(r.height, 1);
+            EXPECT_EQ(ScreenShake::isShake, f < 16) << "the shake lasts 0.5 s, frame " << f;
+        }
+        // 0.03 s counted before the first move, then one every two steps of 1/32 s; back whole at 0.5 s.
+        EXPECT_EQ(moved, (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 16})) << "round " << round;
+        EXPECT_EQ(cam->rect, (engine::Rect{0, 0, 1, 1}));
+        Run(0.5);
+        EXPECT_EQ(cam->rect, (engine::Rect{0, 0, 1, 1})) << "and stays still";
+    }
+}
+
+TEST_F(WidgetsTest, AShakeWithoutACameraDoesNothing) {
+    ShakeFlag flag;
+    auto* other = engine::GameObject::Create("Other Camera")->AddComponent<engine::Camera>();
+    Shaker(nullptr);
+    ScreenShake::isShake = true;
+    Run(1);
+    EXPECT_EQ(other->rect, (engine::Rect{0, 0, 1, 1}));
+    EXPECT_TRUE(ScreenShake::isShake) << "left for a shaker that has a camera";
 }
 
 }  // namespace

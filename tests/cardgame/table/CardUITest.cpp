@@ -1,0 +1,372 @@
+// The card view: the status tween's edges, cancelling, shake and fade timing, drags with and without
+// `movable`, and painting of heads and sizes where a wrong sprite or colour would slip through.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cardgame/Card.h"
+#include "cardgame/CardUI.h"
+#include "cardgame/DataMgr.h"
+#include "cardgame/MovableButton.h"
+#include "cardgame/Theme.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UiTestSupport.h"
+#include "foundation/adapt/AdaptMgr.h"
+
+namespace {
+
+using CardGame::Card;
+using CardGame::CardUI;
+using CardGame::DataMgr;
+using CardGame::MovableButton;
+using CardGame::Setting;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr double kStep = 0.01;
+
+class CardView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_echo = engine::Debug::echo;
+        engine::Debug::echo = false;
+        engine::PlayerLoop::ResetForTests();
+        DataMgr::S().settings() = Setting{};
+        engine::Screen::SetSize(1080, 1920);
+        AdaptMgr::S();
+        canvas = enginetest::NewCanvas("Canvas");
+        home = enginetest::NewRect("Home", canvas->transform());
+        top = enginetest::NewRect("Top", canvas->transform());
+        other = enginetest::NewRect("Other", canvas->transform());
+        other->set_anchoredPosition({300, -200});
+        view = NewView();
+        Step();
+    }
+    void TearDown() override
+    {
+        engine::PlayerLoop::ResetForTests();
+        DataMgr::S().settings() = Setting{};
+        MovableButton::kPixelScale = 1;
+        engine::Screen::SetSize(1080, 1920);
+        engine::Debug::echo = m_echo;
+    }
+    CardUI* NewView()
+    {
+        engine::GameObject* go = CardUI::BuildTemplate();
+        go->transform()->SetParent(home, false);
+        go->SetActive(true);
+        auto* v = go->GetComponent<CardUI>();
+        v->cardInfo = &card;
+        return v;
+    }
+    static void Step(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) engine::PlayerLoop::Tick(kStep);
+    }
+    static void Run(double seconds) { Step(static_cast<int>(seconds / kStep + 0.5)); }
+
+    Card card{Card::Suit::Heart, Card::Value::V7, 7};
+    engine::Canvas* canvas = nullptr;
+    engine::RectTransform *home = nullptr, *top = nullptr, *other = nullptr;
+    CardUI* view = nullptr;
+
+private:
+    bool m_echo = true;
+};
+
+// ------------------------------------------------------------------------------------------------ status tween
+
+TEST_F(CardView, AStatusTweenFromTheSavedStatusFinishesBeforeItReturnsUnderItsRealParent)
+{
+    view->SaveCurrentUIStatus();
+    int finished = 0;
+    view->DoChangeUIStatusAnimation(view->GetCurrentUIStatus(), top, 0.3f, [&](CardUI*) { ++finished; }, 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(view->isAnimating());
+    EXPECT_EQ(view->transform()->parent(), home);
+}
+
+TEST_F(CardView, AFaceChangeWaitsForItsDelayTurnsAtHalfTimeAndEndsUnderItsRealParent)
+{
+    card.faceUp = true;
+    view->ReloadCard();
+    view->SaveCurrentUIStatus();  // face up, under home
+    CardUI::CardUIStatus from = view->GetCurrentUIStatus();
+    from.faceUp = false;
+    from.parent = other;
+    from.worldPosition = other->position();
+    double finishedAt = -1, now = 0;
+    view->DoChangeUIStatusAnimation(from, top, 0.3f, [&](CardUI*) { finishedAt = now; }, 0.1f);
+    EXPECT_FALSE(view->GetCurrentUIStatus().faceUp) << "starts from the from face";
+    EXPECT_EQ(view->transform()->parent(), home) << "re-parented only when the delay ends";
+    auto runTo = [&](double t) {
+        while (now < t - 1e-9) {
+            Step();
+            now += kStep;
+        }
+    };
+    runTo(0.08);
+    EXPECT_FALSE(view->GetCurrentUIStatus().faceUp);
+    EXPECT_TRUE(view->transform()->localRotation() == engine::Quaternion::identity()) << "not turning yet";
+    runTo(0.2);
+    EXPECT_FALSE(view->GetCurrentUIStatus().faceUp) << "the back until half time";
+    EXPECT_EQ(view->transform()->parent(), top) << "in flight under the top parent";
+    runTo(0.3);
+    EXPECT_TRUE(view->GetCurrentUIStatus().faceUp) << "the front after half time";
+    EXPECT_LT(finishedAt, 0);
+    runTo(0.45);
+    EXPECT_GE(finishedAt, 0.39);
+    EXPECT_EQ(view->transform()->parent(), home);
+    EXPECT_TRUE(view->transform()->position() == view->realUIStatus().worldPosition);
+    EXPECT_TRUE(view->transform()->localRotation() == engine::Quaternion::identity());
+}
+
+TEST_F(CardView, ASecondTweenKillsTheFirstWithoutItsFinishedCallback)
+{
+    view->SaveCurrentUIStatus();
+    CardUI::CardUIStatus from = view->GetCurrentUIStatus();
+    from.worldPosition = other->position();
+    std::vector<std::string> log;
+    view->DoChangeUIStatusAnimation(from, top, 0.3f, [&](CardUI*) { log.push_back("first"); }, 0);
+    Run(0.1);
+    view->DoChangeUIStatusAnimation(from, top, 0.2f, [&](CardUI*) { log.push_back("second"); }, 0);
+    Run(0.5);
+    EXPECT_EQ(log, std::vector<std::string>{"second"});
+    EXPECT_TRUE(view->transform()->position() == view->realUIStatus().worldPosition);
+}
+
+TEST_F(CardView, CancellingSnapsToTheSavedStatusOnlyWhenATweenRuns)
+{
+    view->SaveCurrentUIStatus();
+    const Vector3 saved = view->transform()->position();
+    CardUI::CardUIStatus from = view->GetCurrentUIStatus();
+    from.worldPosition = other->position();
+    from.alpha = 0;
+    view->DoChangeUIStatusAnimation(from, top, 0.3f, nullptr, 0);
+    Run(0.1);
+    view->CancelAnimation(false);
+    EXPECT_TRUE(view->transform()->position() == saved);
+    EXPECT_FLOAT_EQ(view->GetCurrentUIStatus().alpha, 1);
+    // Without a running tween a cancel leaves a view that was moved by hand where it is.
+    view->SetPosition({50, 60});
+    const Vector3 moved = view->transform()->position();
+    view->CancelAnimation(false);
+    EXPECT_TRUE(view->transform()->position() == moved);
+}
+
+TEST_F(CardView, AShakeEndsAtItsStartAfterExactlyItsDuration)
+{
+    view->SetPosition({40, 10});
+    const Vector3 start = view->transform()->localPosition();
+    bool finished = false;
+    view->DoShakeAnimation(0.2f, [&] { finished = true; });
+    Run(0.1);
+    EXPECT_FALSE(finished);
+    Run(0.08);
+    EXPECT_FALSE(finished);
+    Run(0.03);
+    EXPECT_TRUE(finished);
+    EXPECT_NEAR(view->transform()->localPosition().x, start.x, 0.01f);
+    EXPECT_NEAR(view->transform()->localPosition().y, start.y, 0.01f);
+}
+
+TEST_F(CardView, AFadeOutReachesZeroThenPausesBeforeItFinishes)
+{
+    bool finished = false;
+    view->DoFadeAnimation(false, 0.2f, [&] { finished = true; });
+    Run(0.22);
+    EXPECT_NEAR(view->m_imageCardBack->alpha(), 0, 0.01f);
+    EXPECT_NEAR(view->m_imageCardSubSuit->alpha(), 0, 0.01f);
+    EXPECT_FALSE(finished) << "the pause of 0.3 s follows";
+    Run(0.3);
+    EXPECT_TRUE(finished);
+}
+
+// ------------------------------------------------------------------------------------------------ drag
+
+struct DragCase {
+    const char* name;
+    bool movable;
+    float pixelScale;
+};
+
+class CardDrag : public CardView, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(CardDrag, MovesWithThePointerOnlyWhenMovableAndSwallowsTheReleaseClick)
+{
+    const DragCase c = GetParam();
+    std::vector<std::string> log;
+    view->cardDidClickedCallback = [&](CardUI*) { log.push_back("click"); };
+    view->cardWillDragedCallback = [&](CardUI*) { log.push_back("begin"); };
+    view->cardDidDragedCallback = [&](CardUI*) { log.push_back("end"); };
+    view->set_movable(c.movable);
+    MovableButton::kPixelScale = c.pixelScale;
+    const Vector2 start = view->rectTransform()->anchoredPosition();
+    const Vector2 at = view->rectTransform()->WorldToScreenPoint(view->transform()->position());
+    engine::Input::PointerDown(at);
+    Step();
+    engine::Input::PointerMove(at + Vector2{60, 0});
+    Step();
+    engine::Input::PointerMove(at + Vector2{100, -40});
+    Step();
+    engine::Input::PointerUp(at + Vector2{100, -40});
+    Step();
+    const Vector2 moved = view->rectTransform()->anchoredPosition() - start;
+    if (c.movable) {
+        EXPECT_EQ(log, (std::vector<std::string>{"begin", "end"}));
+        // The first move past the threshold may be taken by the drag start; the rest follows the pointer.
+        EXPECT_GT(moved.x, 30 * c.pixelScale);
+        EXPECT_LE(moved.x, 100 * c.pixelScale + 0.01f);
+        EXPECT_NEAR(moved.y * 100, moved.x * -40, 1.f * c.pixelScale * 100) << "along the pointer's path";
+    } else {
+        EXPECT_TRUE(log.empty());
+        EXPECT_FLOAT_EQ(moved.x, 0);
+        EXPECT_FLOAT_EQ(moved.y, 0);
+    }
+    // A plain tap afterwards still counts as a click.
+    log.clear();
+    const Vector2 now = view->rectTransform()->WorldToScreenPoint(view->transform()->position());
+    engine::Input::PointerDown(now);
+    Step();
+    engine::Input::PointerUp(now);
+    Step();
+    EXPECT_EQ(log, std::vector<std::string>{"click"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Movable, CardDrag,
+                         ::testing::Values(DragCase{"off", false, 1}, DragCase{"on", true, 1},
+                                           DragCase{"on_scaled", true, 1.778f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------------------------------------ painting
+
+std::shared_ptr<engine::Sprite> NewSprite(const std::string& name)
+{
+    auto s = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2, name));
+    s->set_name(name);
+    return s;
+}
+
+// A face theme whose every sprite is named after its role, so a wrong pick shows by name.
+CardGame::CardFaceTheme NamedTheme(bool heads)
+{
+    CardGame::CardFaceTheme t;
+    t.cardFace.resource = NewSprite("face");
+    for (int v = 0; v < 13; ++v) {
+        t.cardNum.resources.push_back(NewSprite("num" + std::to_string(v)));
+        t.cardNumLarge.resources.push_back(NewSprite("numLarge" + std::to_string(v)));
+    }
+    for (int s = 0; s < 4; ++s) {
+        t.cardSuit.mainSuitResources.push_back(NewSprite("main" + std::to_string(s)));
+        t.cardSuit.subSuitResources.push_back(NewSprite("sub" + std::to_string(s)));
+        t.cardSuitLarge.subSuitResources.push_back(NewSprite("subLarge" + std::to_string(s)));
+    }
+    if (heads)
+        for (int h = 0; h < 3; ++h) {
+            t.cardSuit.headBlackResources.push_back(NewSprite("headBlack" + std::to_string(h)));
+            t.cardSuit.headRedResources.push_back(NewSprite("headRed" + std::to_string(h)));
+        }
+    return t;
+}
+
+struct PaintCase {
+    const char* name;
+    Card::Suit suit;
+    Card::Value value;
+    bool heads;
+    Setting::CardSize size;
+    const char *main, *num, *sub;
+    bool mainWhite, subWhite;
+};
+
+class CardPaint : public CardView, public ::testing::WithParamInterface<PaintCase> {};
+
+std::string NameOf(engine::Image* image) { return image->sprite() ? image->sprite()->name() : "none"; }
+
+TEST_P(CardPaint, PicksTheSpritesAndColoursOfItsCardAndSize)
+{
+    const PaintCase c = GetParam();
+    DataMgr::S().settings().cardSize = c.size;
+    const CardGame::CardFaceTheme theme = NamedTheme(c.heads);
+    const engine::Color marker{0.2f, 0.4f, 0.6f, 1};
+    view->m_imageCardMainSuit->set_color(marker);
+    Card shown(c.suit, c.value, 1);
+    shown.faceUp = true;
+    view->PresentSpecifiedThemeAndInfo(&theme, &shown);
+    EXPECT_EQ(NameOf(view->m_imageCardMainSuit.get()), c.main);
+    EXPECT_EQ(NameOf(view->m_imageCardNum.get()), c.num);
+    EXPECT_EQ(NameOf(view->m_imageCardSubSuit.get()), c.sub);
+    const bool black = shown.IsBlack();
+    const engine::Color suitColour = black ? theme.cardColor.blackColor : theme.cardColor.redColor;
+    EXPECT_TRUE(view->m_imageCardMainSuit->color() == (c.mainWhite ? engine::Color::white() : marker));
+    EXPECT_TRUE(view->m_imageCardNum->color() == suitColour);
+    EXPECT_TRUE(view->m_imageCardSubSuit->color() == (c.subWhite ? engine::Color::white() : suitColour));
+    EXPECT_EQ(NameOf(view->m_imageCardFront.get()), "face");
+    EXPECT_TRUE(view->GetCurrentUIStatus().faceUp);
+}
+
+using S = Card::Suit;
+using V = Card::Value;
+using Size = Setting::CardSize;
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardPaint,
+    ::testing::Values(
+        PaintCase{"jack_of_hearts_no_heads", S::Heart, V::VJ, false, Size::Medium, "main1", "num10", "sub1", false, true},
+        PaintCase{"jack_of_hearts_heads", S::Heart, V::VJ, true, Size::Medium, "headRed0", "num10", "sub1", true, true},
+        PaintCase{"king_of_clubs_heads", S::Club, V::VK, true, Size::Medium, "headBlack2", "num12", "sub2", true, true},
+        PaintCase{"ten_of_spades_heads", S::Spade, V::V10, true, Size::Medium, "main0", "num9", "sub0", false, true},
+        PaintCase{"queen_of_diamonds_large", S::Diamond, V::VQ, true, Size::Large, "headRed1", "numLarge11", "subLarge3",
+                  true, false},
+        PaintCase{"ace_of_clubs_large", S::Club, V::VA, false, Size::Large, "main2", "numLarge0", "subLarge2", false,
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------------------------------------ main suit
+
+struct PlacementCase {
+    const char* name;
+    Setting::CardSize size;
+    bool portrait;
+    Vector2 main;
+    float mainScale;
+    Vector2 num;
+};
+
+class MainSuitPlacement : public CardView, public ::testing::WithParamInterface<PlacementCase> {};
+
+// The placement follows a turn of the screen without a repaint: the view listens to the orientation.
+TEST_P(MainSuitPlacement, FollowsTheCardSizeAndATurnOfTheScreen)
+{
+    const PlacementCase c = GetParam();
+    DataMgr::S().settings().cardSize = c.size;
+    view->ReloadCard();
+    if (c.portrait != AdaptMgr::S()->isPortrait()) {
+        engine::Screen::SetSize(1920, 1080);
+        Step(3);
+    }
+    ASSERT_EQ(AdaptMgr::S()->isPortrait(), c.portrait);
+    auto* main = view->m_imageCardMainSuit->rectTransform();
+    EXPECT_TRUE(main->anchoredPosition() == c.main) << c.name;
+    EXPECT_FLOAT_EQ(main->localScale().x, c.mainScale);
+    EXPECT_FLOAT_EQ(main->localScale().y, c.mainScale);
+    EXPECT_FLOAT_EQ(main->localScale().z, 1);
+    EXPECT_TRUE(view->m_imageCardNum->rectTransform()->anchoredPosition() == c.num) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainSuitPlacement,
+                         ::testing::Values(PlacementCase{"large_portrait", Size::Large, true, {0, 2}, 0.85f, {0, 0}},
+                                           PlacementCase{"large_landscape", Size::Large, false, {0, 0}, 1, {2, 0}},
+                                           PlacementCase{"medium_portrait", Size::Medium, true, {0, 0}, 1, {0, 0}},
+                                           PlacementCase{"medium_landscape", Size::Medium, false, {0, 0}, 1, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
