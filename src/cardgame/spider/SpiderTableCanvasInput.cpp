@@ -365,7 +365,12 @@ void SpiderTableCanvas::OnCardWillDraged(CardUI* card)
 
 void SpiderTableCanvas::OnCardDidDraged(CardUI* card)
 {
-    if (!m_gameRound || m_gameRound->status() == Round::Status::Autocompleting || ActionBlocked() || !card)
+    if (card && ActionBlocked()) {
+        // A view made draggable again by a reload during the wand goes back where it was, model untouched.
+        card->RevertToRealStatus();
+        return;
+    }
+    if (!m_gameRound || m_gameRound->status() == Round::Status::Autocompleting || !card)
         return;
     CancelCurrentAnimation();
     const auto candidates = m_gameRound->OnDrag(card->cardInfo);
@@ -469,6 +474,11 @@ void SpiderTableCanvas::Magic()
     CardUI* view = GetCardUI(king->cardID);
     Tessel::Args info{std::any(view ? view->transform()->position() : engine::Vector3::zero())};
     m_isMagicRunning = true;
+    // The button would still move a dragged view; no view moves until the wand has landed and a reload
+    // sets draggability again.
+    for (int id = 0; id < 104; ++id)
+        if (CardUI* v = GetCardUI(id))
+            v->set_movable(false);
     ShowAnimation(std::make_shared<TableAnimationExternal>("Magic", std::move(info)), false);
     invalidOperationCallback();
 }

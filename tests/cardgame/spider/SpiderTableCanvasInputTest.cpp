@@ -181,6 +181,10 @@ TEST_F(TableInputTest, DuringTheWandNothingActsAndAfterItTheSaveReadsBackWith104
     for (int k = 0; k < 10; ++k)
         if (!Col(*round, k).cards.empty())
             table->OnCardDidClicked(View(Col(*round, k).cards.back()));
+    CardUI* dragged = View(Col(*round, 0).cards.back());
+    const engine::Vector3 place = dragged->transform()->position();
+    DragTo(dragged, View(Col(*round, 5).cards.back())->transform()->position());
+    EXPECT_EQ(dragged->transform()->position(), place) << "a drag moves no card during the wand";
     table->OnPileDidClicked(table->GetPileUI(SpiderRegion::Type::Hand, 0));
     table->Undo();
     table->Hint();
@@ -293,6 +297,59 @@ TEST_F(TableInputTest, AHintChainShowsEveryStepAndATouchStopsItOnce)
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(hintStops, 1);
     EXPECT_EQ(MismatchWithModel(), "");
+}
+
+
+TEST_F(TableInputTest, AMoveThatCompletesARunPlaysOneGroupAndReportsAfterTheTidyUp)
+{
+    Position pos;
+    pos.Column(0, "#5S KS QS JS TS 9S 8S 7S").Column(1, "#4S 6S 5S 4S 3S 2S AS").RestFaceDownInStock();
+    Open(pos.MakeRound(), false);
+    const int movesBefore = moves;
+    startedTags.clear();
+    table->OnCardDidClicked(View(SpiderTest::At(Col(*round, 1), 1)));
+    ASSERT_EQ(startedTags, std::vector<std::string>{"Collection"}) << "move and collection in one group";
+    Run(0.3);
+    EXPECT_EQ(moves, movesBefore) << "no report before the collection has landed";
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(moves, movesBefore + 1);
+    EXPECT_EQ(round->table()->collection.piles[0]->cards.size(), 13u);
+    EXPECT_EQ(table->GetPileUI(SpiderRegion::Type::Collection, 0)->cardUIs().size(), 13u);
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+TEST_F(TableInputTest, TwoRunsCompletedByOneDealEachLandInTheirOwnPile)
+{
+    Position pos;
+    pos.Column(0, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S").Column(1, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S");
+    pos.Stock(0, "#AS #AS #3S #3S #4S #4S #5S #5S #6S #6S").RestFaceDownInStock();
+    Open(pos.MakeRound(), false);
+    table->OnPileDidClicked(table->GetPileUI(SpiderRegion::Type::Hand, 0));
+    ASSERT_TRUE(RunUntilIdle());
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(round->table()->collection.piles[k]->cards.size(), 13u) << k;
+        EXPECT_EQ(table->GetPileUI(SpiderRegion::Type::Collection, k)->cardUIs().size(), 13u) << k;
+    }
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
+TEST_F(TableInputTest, AutoCompletionRunsStepByStepToTheWinAndTheFold)
+{
+    Position pos;
+    pos.Column(0, "KS QS JS TS 9S 8S 7S").Column(1, "6S 5S 4S 3S 2S AS").Column(2, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S")
+        .Column(3, "2S AS").CollectRest();
+    Open(pos.MakeRound(), false);
+    ASSERT_EQ(round->status(), Round::Status::Autocompletable);
+    table->AutoComplete();
+    EXPECT_EQ(round->status(), Round::Status::Autocompleting);
+    // No card can be dragged while the table completes itself.
+    for (int id = 0; id < 104; ++id)
+        EXPECT_FALSE(table->GetCardUI(id)->movable()) << id;
+    ASSERT_TRUE(RunUntilIdle(30));
+    EXPECT_EQ(table->gameRound(), nullptr) << "the fold after the win unbinds the round";
+    const auto at = [&](const char* tag) { return std::find(finishedTags.begin(), finishedTags.end(), tag); };
+    ASSERT_NE(at("Win"), finishedTags.end());
+    EXPECT_LT(at("Win"), at("EndWin"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "cardgame/Card.h"
+#include "cardgame/DataMgr.h"
+#include "cardgame/MovableButton.h"
 #include "cardgame/Pile.h"
 #include "cardgame/PileUI.h"
 #include "engine/anim/Tweens.h"
@@ -44,6 +46,10 @@ void TableFixture::TearDown()
     engine::PlayerLoop::ResetForTests();
     RoundFixture::TearDown();
     round.reset();
+    // A rotation test leaves these behind.
+    CardGame::DataMgr::S().settings() = CardGame::Setting{};
+    CardGame::MovableButton::kPixelScale = 1;
+    engine::Screen::SetSize(1080, 1920);
 }
 
 void TableFixture::Open(std::shared_ptr<Round> r, bool animated)

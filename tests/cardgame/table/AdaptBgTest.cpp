@@ -40,12 +40,20 @@ protected:
         m_area->SetParent(c->transform(), false);
         m_area->set_sizeDelta({1000, 2000});
         m_bg = area->AddComponent<AdaptBg>();
+        m_savedDefines = CardGame::DataMgr::S().cardGameDefines();
+        m_savedResources = CardGame::DataMgr::S().defaultResources;
         CardGame::CardGameDefines defines;
         defines.tableThemes.resize(1);
         CardGame::DataMgr::S().set_cardGameDefines(defines);
         CardGame::DataMgr::S().SetUsingTableThemeIndex(0);
     }
-    void TearDown() override { engine::PlayerLoop::ResetForTests(); }
+    // The store is shared by the whole run: later tests need the real catalogue and backgrounds.
+    void TearDown() override
+    {
+        engine::PlayerLoop::ResetForTests();
+        CardGame::DataMgr::S().set_cardGameDefines(m_savedDefines);
+        CardGame::DataMgr::S().defaultResources = m_savedResources;
+    }
     void SetTemplate(UITemplate t)
     {
         CardGame::DataMgr::S().defaultResources.background_portrait = t;
@@ -53,6 +61,8 @@ protected:
     }
     RectTransform* m_area = nullptr;
     AdaptBg* m_bg = nullptr;
+    CardGame::CardGameDefines m_savedDefines;
+    CardGame::DefaultResources m_savedResources;
 };
 
 TEST_F(AdaptBgTest, CoversTheAreaByTheLargerRatio)

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
 #include "cardgame/spider/SpiderTestUtil.h"
 #include "cardgame/table/TableFixture.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -162,5 +164,47 @@ INSTANTIATE_TEST_SUITE_P(Hands, LandscapeInsets,
                                                               InsetCase{120, 40, Setting::Hand::Left, 120, 40},
                                                               InsetCase{-40, -120, Setting::Hand::Left, 120, 40}),
                                             ::testing::Bool()));
+
+
+// ------------------------------------------------------------------------------------------------ taps
+
+class TableTaps : public TableFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void Tap(engine::Transform* t, engine::Vector2 offset = {})
+    {
+        const Box b = ScreenBox(t);
+        const engine::Vector2 at{b.cx() + offset.x * canvas->scaleFactor(), (b.y0 + b.y1) / 2 + offset.y * canvas->scaleFactor()};
+        engine::Input::PointerDown(at);
+        Frame();
+        engine::Input::PointerUp(at);
+        Frame();
+    }
+};
+
+// Nothing drawn above the piles (mask, hint and flight piles, moving cards) takes a tap meant for them.
+TEST_P(TableTaps, ReachTheTopCardOfAColumnAndTheTopStockPile)
+{
+    Open(GetParam() ? 1080 : 1920, GetParam() ? 1920 : 1080);
+    Bind(SpiderTest::RoundFixture::Deal(13));
+    table->ShowGame(false);
+    Run(0.5);
+    std::vector<std::string> log;
+    for (int i = 0; i < 10; ++i) {
+        CardUI* top = table->GetCardUI(round->table()->tableau.piles[i]->cards.back()->cardID);
+        top->cardDidClickedCallback = [&log](CardUI* c) { log.push_back(c->gameObject()->name()); };
+        // Below the strip the next card would cover, on the top card's own face.
+        Tap(top->transform(), {0, -40});
+        ASSERT_EQ(log.size(), 1u) << "column " << i;
+        EXPECT_EQ(log.back(), top->gameObject()->name());
+        log.clear();
+    }
+    for (auto& hand : table->m_goHandPile)
+        hand->pileDidClickedCallback = [&log](CardGame::PileUI* p) { log.push_back(p->gameObject()->name()); };
+    Tap(table->m_goHandPile[4]->transform());
+    EXPECT_EQ(log, std::vector<std::string>{"Hand_4"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TableTaps, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "portrait" : "landscape"); });
 
 }  // namespace

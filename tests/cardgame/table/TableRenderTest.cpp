@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cardgame/Card.h"
@@ -46,11 +47,12 @@ protected:
     // The pixel at a point of an element, offset in canvas units from its centre.
     engine::Color32 At(engine::Transform* t, engine::Vector2 offset = {}) const
     {
+        const int height = engine::Screen::height();
         const Box b = ScreenBox(t);
         const float s = canvas->scaleFactor();
         const int x = static_cast<int>(b.cx() + offset.x * s);
         const int y = static_cast<int>((b.y0 + b.y1) / 2 + offset.y * s);
-        return out->GetPixel(x, GetParam().h - 1 - y);
+        return out->GetPixel(x, height - 1 - y);
     }
     // The face's paper is near white; backs, the table and the empty areas are not.
     static bool Paper(engine::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 215; }
@@ -85,6 +87,16 @@ protected:
                 CardUI* view = table->GetCardUI(c->cardID);
                 if (!c->faceUp) EXPECT_TRUE(SameColour(Strip(view), back)) << "column " << i << " card " << c->cardID;
             }
+            // A covered takeable card shows its corner marks and plain paper beside them, no stray picture.
+            if (DataMgr::S().settings().cardSize == Setting::CardSize::Medium)
+                for (const CardGame::Card* c : cards) {
+                    if (!c->faceUp || !c->CanTouch() || c == cards.back()) continue;
+                    CardUI* view = table->GetCardUI(c->cardID);
+                    for (float x : {0.f, 15.f, 30.f})
+                        for (float y : {10.f, 30.f, 50.f})
+                            EXPECT_TRUE(Paper(At(view->transform(), {x, CardUI::kHeight / 2 - y})))
+                                << "column " << i << " card " << c->cardID << " at " << x << "," << y;
+                }
             // Left of the main suit and below the corner marks the top card is plain paper.
             const CardGame::Card* top = cards.back();
             EXPECT_TRUE(top->faceUp);
@@ -138,6 +150,35 @@ TEST_P(TableRender, ALateGameShowsTheCollectedSuitsAndTheEmptyColumns)
     // One stock pile left: only its view shows.
     EXPECT_TRUE(table->m_goHandPile[0]->gameObject()->activeSelf());
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(table->m_goHandPile[i]->gameObject()->activeSelf()) << i;
+}
+
+// After a turn the background is rebuilt for the new shape and covers every edge; the cards follow.
+TEST_P(TableRender, ATurnedTableIsCoveredByItsBackgroundAndKeepsItsCards)
+{
+    SpiderTest::Position position(GameMode::FourSuit);
+    position.Stock(0, "#AH #2H #3H #4H #5H #6H #7H #8H #9H #TH")
+        .Column(0, "#KS #QS JS TS 9S")
+        .Column(1, "#JH .QH 8S 7S")
+        .Column(2, "KH")
+        .Column(3, "6S 5S 4S")
+        .Column(4, "3S")
+        .Column(5, "2S AS")
+        .CollectRest();
+    Bind(position.MakeRound());
+    table->ShowGame(false);
+    Run(1);
+    Turn(GetParam().h, GetParam().w);
+    out = std::make_unique<engine::SoftwareRenderer>(GetParam().h, GetParam().w);
+    Frame();
+    engine::UISystem::S().Render(*out, engine::Color::black());
+    EXPECT_TRUE(out->SavePNG(enginetest::TestOutputPath(std::string("table_turned_") + GetParam().name + ".png")));
+    const int w = GetParam().h, h = GetParam().w;
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{w - 3, 2}, std::pair{2, h - 3}, std::pair{w - 3, h - 3},
+                        std::pair{w / 2, h - 3}, std::pair{w - 3, h / 2}}) {
+        const engine::Color32 p = out->GetPixel(x, y);
+        EXPECT_GT(p.r + p.g + p.b, 40) << "uncovered at " << x << "," << y;
+    }
+    ExpectColumnsAsTheModelSays();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableRender,

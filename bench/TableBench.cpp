@@ -1,0 +1,102 @@
+// The Spider table during the opening deal at 1080 x 1920: 54 column and 5 stock card views on their way.
+//   BM_TableDealFrameUpdate  one frame of the loop while the deal runs (tweens of every moving view, timers)
+//   BM_TableDealOffscreenDraw drawing that table in memory
+#include <benchmark/benchmark.h>
+
+#include "cardgame/CardUI.h"
+#include "cardgame/DataMgr.h"
+#include "cardgame/spider/Round.h"
+#include "cardgame/spider/SpiderTableCanvas.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+using namespace CardGame;
+using namespace CardGame::Spider;
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+struct DealTable {
+    std::unique_ptr<Round> round;
+    SpiderTableCanvas* table = nullptr;
+
+    DealTable()
+    {
+        engine::Debug::echo = false;
+        engine::PlayerLoop::ResetForTests();
+        engine::Screen::SetSize(1080, 1920);
+        auto* go = engine::GameObject::Create("Canvas");
+        go->AddComponent<engine::RectTransform>();
+        go->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
+        go->AddComponent<engine::Canvas>()->UpdatePlacement();
+        engine::GameObject* root = SpiderTableCanvas::BuildTemplate();
+        root->transform()->SetParent(go->transform(), false);
+        root->SetActive(true);
+        table = root->GetComponent<SpiderTableCanvas>();
+        round = std::make_unique<Round>();
+        round->InitByDatas(CardGame::DataMgr::DealFromSeed(7), GameMode::FourSuit);
+        table->set_gameRound(round.get());
+        engine::PlayerLoop::Run(2, kDt);
+    }
+    ~DealTable()
+    {
+        table = nullptr;
+        engine::PlayerLoop::ResetForTests();
+        round.reset();
+    }
+    // Starts the opening deal and steps to its first frame.
+    void StartDeal()
+    {
+        table->ShowGame(true);
+        while (!table->m_tableAnimation)
+            engine::PlayerLoop::Tick(kDt);
+    }
+    int MovingViews() const
+    {
+        int n = 0;
+        for (int id = 0; id < 104; ++id)
+            if (CardUI* v = table->GetCardUI(id); v && v->isAnimating())
+                ++n;
+        return n;
+    }
+};
+
+void BM_TableDealFrameUpdate(benchmark::State& state)
+{
+    DealTable t;
+    t.StartDeal();
+    const int moving = t.MovingViews();
+    for (auto _ : state) {
+        if (!t.table->m_tableAnimation) {
+            state.PauseTiming();
+            t.StartDeal();
+            state.ResumeTiming();
+        }
+        engine::PlayerLoop::Tick(kDt);
+    }
+    state.counters["moving_views"] = moving;
+}
+BENCHMARK(BM_TableDealFrameUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableDealOffscreenDraw(benchmark::State& state)
+{
+    DealTable t;
+    t.StartDeal();
+    engine::PlayerLoop::RunFor(0.8, kDt);  // midway: some cards landed, some in flight, some still waiting
+    engine::SoftwareRenderer out(1080, 1920);
+    for (auto _ : state)
+        engine::UISystem::S().Render(out, engine::Color::black());
+    state.counters["graphics"] = static_cast<double>(engine::UISystem::S().lastGraphicCount());
+    state.counters["moving_views"] = t.MovingViews();
+}
+BENCHMARK(BM_TableDealOffscreenDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
