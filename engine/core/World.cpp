@@ -57,6 +57,7 @@ void World::CallDisable(Component* c) {
 
 void World::PropagateActive(GameObject* go, bool active) {
     if (go->isDestroyed()) return;
+    auto keep = go->shared_from_this();  // a callback may DestroyImmediate it
     auto comps = go->m_components;
     for (auto& sp : comps) {
         Component* c = sp.get();
@@ -73,6 +74,7 @@ void World::PropagateActive(GameObject* go, bool active) {
             StopRoutines(c);
         }
     }
+    if (go->isDestroyed()) return;
     auto children = go->transform()->children();
     for (auto& child : children)
         if (child->activeSelf()) PropagateActive(child.get(), active);
@@ -139,14 +141,24 @@ void World::DestroyGameObject(GameObject* go) {
     if (go->activeInHierarchy()) PropagateActive(go, false);
     go->m_destroyPending = true;
     // Children first, so a parent's OnDestroy still sees itself whole but its children gone, as the
-    // engine does when it tears a hierarchy down.
-    auto children = go->transform()->children();
-    for (auto& child : children) {
-        child->m_destroyPending = true;
-        DestroyGameObject(child.get());
+    // engine does when it tears a hierarchy down. Repeated, since an OnDestroy may attach a child or
+    // a component to this object, which would otherwise outlive it pointing at freed memory.
+    for (bool more = true; more;) {
+        more = false;
+        auto children = go->transform()->children();
+        for (auto& child : children) {
+            if (child->isDestroyed()) continue;
+            more = true;
+            child->m_destroyPending = true;
+            DestroyGameObject(child.get());
+        }
+        auto comps = go->m_components;
+        for (auto& c : comps) {
+            if (c->isDestroyed()) continue;
+            more = true;
+            DestroyComponent(c.get());
+        }
     }
-    auto comps = go->m_components;
-    for (auto& c : comps) DestroyComponent(c.get());
     auto owned = Detach(go);
     MarkDestroyed(go);
 }
@@ -255,14 +267,27 @@ void World::RunRoutines() {
         auto owner = e->owner.lock();
         if (!owner || owner->isDestroyed()) { StopRoutine(Coroutine(e->state)); continue; }
         const auto& w = s.handle.promise().wait;
+        // A wait condition is game code: guarded like every callback, and called through a copy
+        // since it may stop its own routine and so free the frame that holds it.
+        auto condition = [&](bool whenMissing, bool wanted) {
+            auto predicate = w.predicate;
+            if (!predicate) return whenMissing;
+            try {
+                return predicate() == wanted;
+            } catch (...) {
+                Debug::LogCurrentException(e->component->TypeName() + ".<routine>");
+                StopRoutine(Coroutine(e->state));
+                return false;
+            }
+        };
         bool ready = false;
         switch (w.kind) {
             case Routine::Wait::None: ready = true; break;
             case Routine::Wait::Frame: ready = frame > w.frame; break;
             case Routine::Wait::Scaled: ready = frame > w.frame && Time::timeAsDouble() >= w.until; break;
             case Routine::Wait::Real: ready = frame > w.frame && Time::realtimeSinceStartupAsDouble() >= w.until; break;
-            case Routine::Wait::Until: ready = w.predicate && w.predicate(); break;
-            case Routine::Wait::While: ready = !w.predicate || !w.predicate(); break;
+            case Routine::Wait::Until: ready = condition(false, true); break;
+            case Routine::Wait::While: ready = condition(true, false); break;
             case Routine::Wait::Other: ready = !w.other || w.other->finished; break;
         }
         if (ready) Resume(*e);

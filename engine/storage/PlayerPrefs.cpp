@@ -52,14 +52,27 @@ struct Store {
             db = nullptr;
             throw std::runtime_error("PlayerPrefs: cannot open " + path + ": " + msg);
         }
-        sqlite3_busy_timeout(db, 2000);
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
-        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, "
-             "fval REAL, sval TEXT)");
+        // All or nothing: a store left half open would read as empty and a later Save would
+        // write that over the file.
+        try {
+            sqlite3_busy_timeout(db, 2000);
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=NORMAL");
+            Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, "
+                 "fval REAL, sval TEXT)");
+            Load();
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+
+    void Load() {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("PlayerPrefs: cannot read: ") + sqlite3_errmsg(db));
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             switch (sqlite3_column_int(st, 1)) {
                 case 0: values[key] = static_cast<int>(sqlite3_column_int(st, 2)); break;
@@ -72,6 +85,7 @@ struct Store {
             }
         }
         sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) throw std::runtime_error(std::string("PlayerPrefs: cannot read: ") + sqlite3_errmsg(db));
     }
 
     void Set(const std::string& key, Value v) {

@@ -57,7 +57,7 @@ engine::GameObject* CardUI::BuildTemplate()
     engine::Image* num = Part("Num", front->transform(), {0.2f, 0.87f}, {30, 30});
     engine::Image* sub = Part("SubSuit", front->transform(), {0.2f, 0.68f}, {22, 22});
     // Low enough that a card covered at the medium face spacing shows only its corner marks.
-    engine::Image* main = Part("MainSuit", front->transform(), {0.55f, 0.34f}, {66, 80});
+    engine::Image* main = Part("MainSuit", front->transform(), {0.55f, 0.33f}, {66, 76});
     engine::Image* disable = Part("Disable", rt, {0.5f, 0.5f}, {kWidth, kHeight});
     disable->set_preserveAspect(false);
     disable->set_color({0, 0, 0, 0});

@@ -12,6 +12,9 @@ void GameMgr::SaveGame()
 {
     if (!m_currentRound)
         return;
+    // Cards in flight (the wand) are outside the 23 piles; a save now would not read back.
+    if (const auto* table = m_currentRound->table(); table && !table->animationArea.pile->cards.empty())
+        return;
     // The write reaches the file at the preference store's next flush, not on every move.
     engine::PlayerPrefs::SetString(Key("Save"), m_currentRound->jsonString());
 }

@@ -1,5 +1,7 @@
 #include "cardgame/spider/TableAnimationGroup.h"
 
+#include "cardgame/spider/SpiderTableCanvas.h"
+
 namespace CardGame::Spider {
 
 TableAnimationGroup::TableAnimationGroup(std::string aTag, std::vector<TableAnimationPtr> animations)
@@ -17,12 +19,14 @@ void TableAnimationGroup::DoAnimation(SpiderTableCanvas* tableUI, Finished finis
         return;
     }
     auto self = std::static_pointer_cast<TableAnimationGroup>(shared_from_this());
-    m_animations[m_index]->DoAnimation(tableUI, [self, tableUI, finished] {
-        // A child that reports after the group was cancelled (a host effect) must not start the next one.
-        if (self->m_cancelled)
+    engine::Ref<SpiderTableCanvas> canvas(tableUI);
+    m_animations[m_index]->DoAnimation(tableUI, [self, canvas, finished] {
+        // A child that reports after the group was cancelled (a host effect), or after the canvas is gone,
+        // must not start the next one.
+        if (self->m_cancelled || !canvas)
             return;
         ++self->m_index;
-        self->DoAnimation(tableUI, finished);
+        self->DoAnimation(canvas.get(), finished);
     });
 }
 

@@ -234,3 +234,20 @@ TEST_F(SavedGameTest, ADamagedSaveIsRefusedAndLeavesTheRoundAsItWas)
     for (const char* text : {"", "[]", "{", "null", "{\"m_gameMode\":0}"})
         EXPECT_THROW(Round::FromJson(text), DataFormatError) << text;
 }
+
+TEST_F(SavedGameTest, NoSaveIsWrittenWhileTheWandsCardsAreInFlight)
+{
+    auto r = Deal(4, GameMode::OneSuit);
+    ForgetSave();
+    ASSERT_NE(r->CanMagic(), nullptr);
+    ASSERT_FALSE(r->table()->animationArea.pile->cards.empty());
+    // A save asked from elsewhere (pause, quit) while the wand flies must not write a table with cards
+    // outside its 23 piles.
+    GameMgr::S()->SaveGame();
+    EXPECT_FALSE(Saved());
+    ASSERT_NE(r->UseMagicTest(), nullptr);
+    ASSERT_TRUE(Saved());
+    Round resumed;
+    resumed.InitDataBySavedObj(*Round::FromJson(SavedText()));
+    EXPECT_TRUE(resumed.table()->SameLayout(*r->table()));
+}

@@ -352,4 +352,43 @@ TEST_F(TableInputTest, AutoCompletionRunsStepByStepToTheWinAndTheFold)
     EXPECT_LT(at("Win"), at("EndWin"));
 }
 
+TEST_F(TableInputTest, TheIdleHintFramesTheRunOfTheFirstHint)
+{
+    Open(TwoMoves().MakeRound(), false);
+    const auto hints = round->HintMoves();
+    ASSERT_FALSE(hints.empty());
+    ASSERT_EQ(hints.front()->solutionType, UserSolutionType::MoveCards);
+    const int movesBefore = moves;
+    table->AutoHint();
+    EXPECT_EQ(moves, movesBefore + 1);
+    engine::GameObject* highlight = table->m_goAutoHint.get();
+    ASSERT_TRUE(highlight->activeSelf());
+    // The run TS 9S: the frame is one card plus one face spacing, 10 units wider and taller.
+    CardUI* top = View(Col(*round, 1).cards.back());
+    const engine::Vector2 card = top->cardSize();
+    const float spacing = table->m_goTableauPiles[1]->faceInterval();
+    auto* frame = dynamic_cast<engine::RectTransform*>(highlight->transform()->GetChild(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->sizeDelta().x, card.x + 10);
+    EXPECT_FLOAT_EQ(frame->sizeDelta().y, card.y + spacing + 10);
+    EXPECT_EQ(highlight->transform()->position(), top->transform()->position());
+    // Any new action hides it.
+    table->OnCardDidClicked(View(SpiderTest::At(Col(*round, 1), 1)));
+    EXPECT_FALSE(highlight->activeSelf());
+}
+
+TEST_F(TableInputTest, ATapOnACoveredCardTogglesItsColumnsSqueezeAndReLaysTheTable)
+{
+    Position pos(GameMode::FourSuit);
+    pos.Column(0, "#5S .KH .QS .JD .TC .9H .8S 7D").RestFaceDownInStock();
+    Open(pos.MakeRound(), false);
+    ASSERT_FALSE(table->m_goTableauPiles[0]->forceRelayout());
+    table->OnCardDidClicked(View(SpiderTest::At(Col(*round, 0), 2)));
+    EXPECT_TRUE(table->m_goTableauPiles[0]->forceRelayout());
+    EXPECT_EQ(invalids, 1);
+    EXPECT_EQ(startedTags.back(), "UserOperationSucceed");
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+}
+
 } // namespace

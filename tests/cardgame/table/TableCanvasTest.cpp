@@ -2,6 +2,7 @@
 // the landscape insets per hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,7 @@ TEST_F(TableCanvas, InPlayExactlyTheTakeableColumnCardsCanBeDragged)
     for (int id = 0; id < 104; ++id) {
         CardUI* view = table->GetCardUI(id);
         const CardGame::Card* c = view->cardInfo;
-        const bool inColumn = table->GetPileUI(SpiderRegion::Type::Tableau, 0) &&
-                              std::any_of(round->table()->tableau.piles.begin(), round->table()->tableau.piles.end(),
+        const bool inColumn = std::any_of(round->table()->tableau.piles.begin(), round->table()->tableau.piles.end(),
                                           [&](const auto& p) { return p.get() == c->pile; });
         EXPECT_EQ(view->movable(), inColumn && c->CanTouch()) << "card " << id;
         movable += view->movable() ? 1 : 0;
@@ -126,6 +126,18 @@ TEST_F(TableCanvas, EveryCardViewEndsInThePileViewOfItsModelPile)
         EXPECT_TRUE(found) << "card " << id;
         EXPECT_EQ(view->GetCurrentUIStatus().faceUp, c->faceUp) << "card " << id;
     }
+}
+
+TEST_F(TableCanvas, TheCollectionPlanCountsFullPilesAndIsWholeAtAWin)
+{
+    SpiderTest::Position position;
+    const std::string run = "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS";
+    position.Collected(0, run).Collected(1, run).Collected(2, run).RestFaceDownUnderColumns();
+    Bind(position.MakeRound());
+    EXPECT_FLOAT_EQ(table->collectionPlan(), 0.375f);
+    round->Victory();
+    ASSERT_EQ(round->status(), Round::Status::Win);
+    EXPECT_FLOAT_EQ(table->collectionPlan(), 1);
 }
 
 // ------------------------------------------------------------------------------------------------ insets

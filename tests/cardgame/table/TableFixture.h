@@ -62,6 +62,8 @@ inline Box ScreenBox(engine::Transform* t)
 
 class TableFixture : public SpiderTest::RoundFixture {
 protected:
+    using MovableButton = CardGame::MovableButton;
+
     void SetUp() override
     {
         m_echo = engine::Debug::echo;
@@ -81,8 +83,6 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         engine::Debug::echo = m_echo;
     }
-    using MovableButton = CardGame::MovableButton;
-
     // The game scene's canvas (reference 1080 x 1920, turned with the orientation) holding the table.
     void Open(int w, int h)
     {

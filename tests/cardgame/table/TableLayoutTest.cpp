@@ -34,7 +34,7 @@ protected:
         DataMgr::S().settings().cardSize = std::get<2>(GetParam());
         Open(std::get<0>(GetParam()).w, std::get<0>(GetParam()).h);
     }
-    bool right() const { return std::get<1>(GetParam()) == Setting::Hand::Right; }
+    bool right() const { return DataMgr::S().settings().hand == Setting::Hand::Right; }
 
     // Every column, the stock and the collection apart and on screen; the stock on the hand's side.
     void ExpectAreasApart()
@@ -114,6 +114,18 @@ TEST_P(TableLayout, TurningTheScreenKeepsEveryAreaApartAndRelaysTheColumns)
     Run(0.5);
     const ScreenSize s = std::get<0>(GetParam());
     Turn(s.h, s.w);
+    Frame(2);
+    ExpectAreasApart();
+    ExpectColumnsFit();
+}
+
+TEST_P(TableLayout, SwitchingTheHandMidGameMovesTheStockAndCollectionAcross)
+{
+    Bind(SpiderTest::RoundFixture::Deal(4, CardGame::Spider::GameMode::OneSuit));
+    table->ShowGame(false);
+    Run(0.5);
+    DataMgr::S().settings().hand = right() ? Setting::Hand::Left : Setting::Hand::Right;
+    table->ReloadSetting(Setting::Type::Hand);
     Frame(2);
     ExpectAreasApart();
     ExpectColumnsFit();

@@ -92,8 +92,8 @@ protected:
                 for (const CardGame::Card* c : cards) {
                     if (!c->faceUp || !c->CanTouch() || c == cards.back()) continue;
                     CardUI* view = table->GetCardUI(c->cardID);
-                    for (float x : {0.f, 15.f, 30.f})
-                        for (float y : {10.f, 30.f, 50.f})
+                    for (float x : {0.f, 10.f, 20.f, 30.f})
+                        for (float y : {10.f, 30.f, 50.f, 56.f})
                             EXPECT_TRUE(Paper(At(view->transform(), {x, CardUI::kHeight / 2 - y})))
                                 << "column " << i << " card " << c->cardID << " at " << x << "," << y;
                 }

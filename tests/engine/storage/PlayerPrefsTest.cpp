@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -98,4 +100,40 @@ TEST_F(PlayerPrefsTest, KilledProcessLosesOnlyWhatWasNotSaved) {
     // Each save is whole: the blob belongs to the same save as the counter.
     EXPECT_EQ(PlayerPrefs::GetString("blob"), std::string(2000, static_cast<char>('a' + counter % 26)));
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+}
+
+namespace {
+std::string PrefsFile() { return engine::Application::persistentDataPath() + "/prefs.db"; }
+}  // namespace
+
+TEST_F(PlayerPrefsTest, FailedOpenIsTriedAgainNotTakenForAnEmptyStore) {
+    namespace fs = std::filesystem;
+    PlayerPrefs::SetInt("coins", 500);
+    PlayerPrefs::Save();
+    PlayerPrefs::CloseForTests();
+    const std::string file = PrefsFile();
+    const std::string good = file + ".good";
+    fs::copy_file(file, good, fs::copy_options::overwrite_existing);
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); }
+    EXPECT_ANY_THROW(PlayerPrefs::GetInt("coins"));
+    // The fault clears (the file is readable again): the saved value is there, not a fresh default
+    // that a later Save would write over it.
+    fs::copy_file(good, file, fs::copy_options::overwrite_existing);
+    fs::remove(good);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), 500);
+}
+
+TEST_F(PlayerPrefsTest, UnreadableTableIsAnErrorNotAnEmptyStore) {
+    PlayerPrefs::CloseForTests();
+    std::filesystem::remove(PrefsFile());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(PrefsFile().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
+                               "INSERT INTO prefs VALUES ('coins', '500');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_ANY_THROW(PlayerPrefs::HasKey("coins"));
+    PlayerPrefs::CloseForTests();
+    std::filesystem::remove(PrefsFile());
 }
