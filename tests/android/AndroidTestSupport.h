@@ -12,30 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "support/LogRecorder.h"
 
 namespace android_test {
 
-class LogRecorder {
-public:
-    LogRecorder() {
-        engine::Debug::echo = false;
-        m_id = engine::Application::logMessageReceived().Add(
-            [this](const std::string& msg, const std::string&, engine::LogType type) { entries.emplace_back(type, msg); });
-    }
-    ~LogRecorder() {
-        engine::Application::logMessageReceived().Remove(m_id);
-        engine::Debug::echo = true;
-    }
-    int Count(engine::LogType type) const {
-        int n = 0;
-        for (auto& e : entries) n += e.first == type;
-        return n;
-    }
-    std::vector<std::pair<engine::LogType, std::string>> entries;
-
-private:
-    engine::ListenerId m_id;
-};
+using LogRecorder = test_support::LogRecorder;
 
 // Records "method:text" for each message name it was told to accept.
 class RecordingReceiver : public engine::Component {

@@ -1,28 +1,17 @@
 #include "cardgame/spider/TableAnimationHintCard.h"
 
 #include "cardgame/PileUI.h"
+#include "cardgame/spider/CancelTimer.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/core/GameObject.h"
 #include "foundation/core/Timer.h"
 
 namespace CardGame::Spider {
 
-namespace {
-void CancelTimer(int& id)
-{
-    if (id != -1)
-        if (Tessel::Timer* timer = Tessel::Timer::S())
-            timer->Cancel(id);
-    id = -1;
-}
-} // namespace
-
 TableAnimationHintCard::TableAnimationHintCard(std::string aTag, int hintStep, std::vector<CardUI::CardUIStatus> from,
                                                bool tableFadeIn, bool tableFadeOut, float animationDuration)
-    : TableAnimation(std::move(aTag)),
-      m_animationDuration(animationDuration),
+    : TableAnimationHint(std::move(aTag), hintStep, animationDuration),
       m_uiStatusFrom(std::move(from)),
-      m_hintStep(hintStep),
       m_tableFadeIn(tableFadeIn),
       m_tableFadeOut(tableFadeOut)
 {
@@ -31,7 +20,6 @@ TableAnimationHintCard::TableAnimationHintCard(std::string aTag, int hintStep, s
 TableAnimationHintCard::~TableAnimationHintCard()
 {
     CancelTimer(m_callbackTimerId);
-    CancelTimer(m_turnOffLightTimerId);
 }
 
 void TableAnimationHintCard::DoAnimation(SpiderTableCanvas* tableUI, Finished finished)
@@ -51,13 +39,7 @@ void TableAnimationHintCard::DoAnimation(SpiderTableCanvas* tableUI, Finished fi
     // A pending timer keeps the animation alive, so one displaced without a cancel still cleans up.
     auto self = std::static_pointer_cast<TableAnimationHintCard>(shared_from_this());
     if (m_tableFadeOut)
-        m_turnOffLightTimerId = Tessel::Timer::S()->Post2Scale(
-            [self](int) {
-                self->m_turnOffLightTimerId = -1;
-                if (SpiderTableCanvas* canvas = self->m_tableUI.get())
-                    canvas->SwitchLight(true, 0.2f, nullptr);
-            },
-            d + 0.4f);
+        PostTurnOnLight(d + 0.4f);
     m_tableUI = tableUI;
     m_callbackTimerId = Tessel::Timer::S()->Post2Scale(
         [self](int) {
@@ -77,10 +59,7 @@ void TableAnimationHintCard::OnFlown()
     auto end = [self] {
         if (SpiderTableCanvas* c = self->m_tableUI.get())
             c->ClearFakeCards();
-        Finished f = std::move(self->m_finishedAction);
-        self->m_finishedAction = nullptr;
-        if (f)
-            f();
+        self->ReportFinished();
     };
     if (!hint || hint->cardUIs().empty() || !hint->cardUIs()[0]) {
         end();  // no fake card to wait for
@@ -106,10 +85,8 @@ void TableAnimationHintCard::Cancel()
                 v->CancelAnimation(true);
     }
     canvas->ClearFakeCards();
-    canvas->SwitchLight(true, 0, nullptr);
-    m_tableUI = nullptr;
     m_uiStatusFrom.clear();
-    m_finishedAction = nullptr;
+    ForgetAfterCancel(canvas);
 }
 
 } // namespace CardGame::Spider

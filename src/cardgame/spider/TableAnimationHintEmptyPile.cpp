@@ -1,5 +1,6 @@
 #include "cardgame/spider/TableAnimationHintEmptyPile.h"
 
+#include "cardgame/spider/CancelTimer.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "cardgame/spider/SpiderTableauPile.h"
@@ -7,24 +8,13 @@
 
 namespace CardGame::Spider {
 
-namespace {
-void CancelTimer(int& id)
-{
-    if (id != -1)
-        if (Tessel::Timer* timer = Tessel::Timer::S())
-            timer->Cancel(id);
-    id = -1;
-}
-} // namespace
-
 TableAnimationHintEmptyPile::TableAnimationHintEmptyPile(std::string aTag, int hintStep, float animationDuration)
-    : TableAnimation(std::move(aTag)), m_animationDuration(animationDuration), m_hintStep(hintStep)
+    : TableAnimationHint(std::move(aTag), hintStep, animationDuration)
 {
 }
 
 TableAnimationHintEmptyPile::~TableAnimationHintEmptyPile()
 {
-    CancelTimer(m_turnOffLightTimerId);
     CancelTimer(m_endTimerId);
 }
 
@@ -39,9 +29,7 @@ void TableAnimationHintEmptyPile::DoAnimation(SpiderTableCanvas* tableUI, Finish
         // The blinks end together; the end is reported once.
         if (!self->m_finishedAction || --self->m_blinking > 0)
             return;
-        Finished f = std::move(self->m_finishedAction);
-        self->m_finishedAction = nullptr;
-        f();
+        self->ReportFinished();
     };
     std::vector<SpiderTableauPile*> empty;
     if (Round* round = tableUI->gameRound(); round && round->table()) {
@@ -55,13 +43,7 @@ void TableAnimationHintEmptyPile::DoAnimation(SpiderTableCanvas* tableUI, Finish
     for (SpiderTableauPile* view : empty)
         view->DoBlinkAnimation(d, ended);
     tableUI->SwitchLight(false, 0.2f, nullptr);
-    m_turnOffLightTimerId = Tessel::Timer::S()->Post2Scale(
-        [self](int) {
-            self->m_turnOffLightTimerId = -1;
-            if (SpiderTableCanvas* canvas = self->m_tableUI.get())
-                canvas->SwitchLight(true, 0.2f, nullptr);
-        },
-        d - 0.21f);
+    PostTurnOnLight(d - 0.21f);
     m_tableUI = tableUI;
     if (empty.empty()) {
         // Nothing to blink: the hint still lasts its duration.
@@ -85,9 +67,7 @@ void TableAnimationHintEmptyPile::Cancel()
     for (int i = 0; i < 10; ++i)
         if (auto* view = dynamic_cast<SpiderTableauPile*>(canvas->GetPileUI(SpiderRegion::Type::Tableau, i)))
             view->CancelAnimation();
-    canvas->SwitchLight(true, 0, nullptr);
-    m_tableUI = nullptr;
-    m_finishedAction = nullptr;
+    ForgetAfterCancel(canvas);
 }
 
 } // namespace CardGame::Spider

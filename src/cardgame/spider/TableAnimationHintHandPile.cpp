@@ -1,5 +1,6 @@
 #include "cardgame/spider/TableAnimationHintHandPile.h"
 
+#include "cardgame/spider/CancelTimer.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderHandPile.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
@@ -7,21 +8,9 @@
 
 namespace CardGame::Spider {
 
-namespace {
-void CancelTimer(int& id)
-{
-    if (id != -1)
-        if (Tessel::Timer* timer = Tessel::Timer::S())
-            timer->Cancel(id);
-    id = -1;
-}
-} // namespace
-
 TableAnimationHintHandPile::TableAnimationHintHandPile(std::string aTag, int hintStep, bool tableFadeIn,
                                                        bool tableFadeOut, float animationDuration)
-    : TableAnimation(std::move(aTag)),
-      m_animationDuration(animationDuration),
-      m_hintStep(hintStep),
+    : TableAnimationHint(std::move(aTag), hintStep, animationDuration),
       m_tableFadeIn(tableFadeIn),
       m_tableFadeOut(tableFadeOut)
 {
@@ -29,7 +18,6 @@ TableAnimationHintHandPile::TableAnimationHintHandPile(std::string aTag, int hin
 
 TableAnimationHintHandPile::~TableAnimationHintHandPile()
 {
-    CancelTimer(m_turnOffLightTimerId);
     CancelTimer(m_endTimerId);
 }
 
@@ -65,22 +53,13 @@ void TableAnimationHintHandPile::DoAnimation(SpiderTableCanvas* tableUI, Finishe
     if (m_tableFadeIn)
         tableUI->SwitchLight(false, 0.2f, nullptr);
     if (m_tableFadeOut)
-        m_turnOffLightTimerId = Tessel::Timer::S()->Post2Scale(
-            [self](int) {
-                self->m_turnOffLightTimerId = -1;
-                if (SpiderTableCanvas* canvas = self->m_tableUI.get())
-                    canvas->SwitchLight(true, 0.2f, nullptr);
-            },
-            d - 0.21f);
+        PostTurnOnLight(d - 0.21f);
     m_tableUI = tableUI;
 }
 
 void TableAnimationHintHandPile::End()
 {
-    Finished f = std::move(m_finishedAction);
-    m_finishedAction = nullptr;
-    if (f)
-        f();
+    ReportFinished();
 }
 
 void TableAnimationHintHandPile::Cancel()
@@ -93,9 +72,7 @@ void TableAnimationHintHandPile::Cancel()
     for (int k = 0; k < 5; ++k)
         if (auto* view = dynamic_cast<SpiderHandPile*>(canvas->GetPileUI(SpiderRegion::Type::Hand, k)))
             view->CancelAnimation();
-    canvas->SwitchLight(true, 0, nullptr);
-    m_tableUI = nullptr;
-    m_finishedAction = nullptr;
+    ForgetAfterCancel(canvas);
 }
 
 } // namespace CardGame::Spider

@@ -1,5 +1,6 @@
 #include "cardgame/spider/TableAnimationWin.h"
 
+#include "cardgame/spider/CancelTimer.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/anim/Animator.h"
 #include "foundation/core/Timer.h"
@@ -7,16 +8,6 @@
 #include "foundation/services/SFXMgr.h"
 
 namespace CardGame::Spider {
-
-namespace {
-void CancelTimer(int& id)
-{
-    if (id != -1)
-        if (Tessel::Timer* timer = Tessel::Timer::S())
-            timer->Cancel(id);
-    id = -1;
-}
-} // namespace
 
 TableAnimationWin::TableAnimationWin(std::string aTag, engine::ClipPtr animationClip)
     : TableAnimation(std::move(aTag)), m_animationClip(std::move(animationClip))

@@ -1,7 +1,5 @@
 #include "foundation/adapt/AdaptUI.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "foundation/adapt/AdaptMgr.h"
 
 void AdaptUI::Awake() {
@@ -20,19 +18,5 @@ void AdaptUI::OnDestroy() {
 }
 
 void AdaptUI::OnOrientationChangeCallback(bool isPortrait) {
-    const auto& shown = isPortrait ? m_portraitLayoutGroups : m_landscapeLayoutGroups;
-    const auto& hidden = isPortrait ? m_landscapeLayoutGroups : m_portraitLayoutGroups;
-    for (const LayoutGroupCell& cell : shown) {
-        engine::Transform* container = cell.container.get();
-        if (!container) continue;
-        container->gameObject()->SetActive(true);
-        for (const auto& ref : cell.elements) {
-            engine::Transform* element = ref.get();
-            if (!element) continue;
-            element->SetParent(container, false);
-            element->SetAsLastSibling();
-        }
-    }
-    for (const LayoutGroupCell& cell : hidden)
-        if (engine::Transform* container = cell.container.get()) container->gameObject()->SetActive(false);
+    ShowLayoutGroups(m_portraitLayoutGroups, m_landscapeLayoutGroups, isPortrait);
 }

@@ -5,18 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "foundation/adapt/LayoutGroupCell.h"
 
-namespace engine {
-class Transform;
-}
 class AdaptMgr;
 
 class AdaptUI : public engine::Component {
 public:
-    struct LayoutGroupCell {
-        engine::Ref<engine::Transform> container;
-        std::vector<engine::Ref<engine::Transform>> elements;
-    };
+    using LayoutGroupCell = ::LayoutGroupCell;
 
     std::vector<LayoutGroupCell> m_portraitLayoutGroups;
     std::vector<LayoutGroupCell> m_landscapeLayoutGroups;

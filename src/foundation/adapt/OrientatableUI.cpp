@@ -1,7 +1,5 @@
 #include "foundation/adapt/OrientatableUI.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "foundation/adapt/OrientationMgr.h"
 
 void OrientatableUI::Start() {
@@ -18,19 +16,5 @@ void OrientatableUI::OnDestroy() {
 }
 
 void OrientatableUI::OnOrientationChangeCallback(bool isPortrait) {
-    const auto& shown = isPortrait ? m_portraitLayoutGroups : m_landscapeLayoutGroups;
-    const auto& hidden = isPortrait ? m_landscapeLayoutGroups : m_portraitLayoutGroups;
-    // A cell that names no container, or a missing element, is skipped rather than failing the rest.
-    for (const LayoutGroupCell& cell : shown) {
-        engine::Transform* container = cell.container.get();
-        if (!container) continue;
-        container->gameObject()->SetActive(true);
-        for (const auto& ref : cell.elements)
-            if (engine::Transform* element = ref.get()) {
-                element->SetParent(container, false);
-                element->SetAsLastSibling();
-            }
-    }
-    for (const LayoutGroupCell& cell : hidden)
-        if (engine::Transform* container = cell.container.get()) container->gameObject()->SetActive(false);
+    ShowLayoutGroups(m_portraitLayoutGroups, m_landscapeLayoutGroups, isPortrait);
 }

@@ -42,6 +42,26 @@ bool TryReadVersion(const std::string& text, int& number) {
     }
 }
 
+// The records in the order their notices go out. Each is fetched only when its turn comes, so one made
+// on first access sees the notices already sent to those before it.
+struct RecordSlot {
+    std::string_view name;
+    DataMgr::GameData& (*get)(DataMgr&);
+    bool takesVersionUpgrade;  // epData has no version notice
+};
+
+constexpr RecordSlot kRecords[] = {
+    {"player", [](DataMgr& m) -> DataMgr::GameData& { return m.player(); }, true},
+    {"settings", [](DataMgr& m) -> DataMgr::GameData& { return m.settings(); }, true},
+    {"gameInfo", [](DataMgr& m) -> DataMgr::GameData& { return m.gameInfo(); }, true},
+    {"theme", [](DataMgr& m) -> DataMgr::GameData& { return m.theme(); }, true},
+    {"adInfo", [](DataMgr& m) -> DataMgr::GameData& { return m.adInfo(); }, true},
+    {"q5Config", [](DataMgr& m) -> DataMgr::GameData& { return m.q5Config(); }, true},
+    {"record", [](DataMgr& m) -> DataMgr::GameData& { return m.record(); }, true},
+    {"difficulty", [](DataMgr& m) -> DataMgr::GameData& { return m.difficulty(); }, true},
+    {"epData", [](DataMgr& m) -> DataMgr::GameData& { return m.epData(); }, false},
+};
+
 }  // namespace
 
 DataMgr::DataMgr() = default;
@@ -89,18 +109,12 @@ void DataMgr::CheckVersion() {
 }
 
 void DataMgr::SendVersionUpgrade(const std::string& oldVersion) {
-    auto send = [&](std::string_view name, GameData& record) {
-        Spy(name, "OnVersionUpgrade");
+    for (const RecordSlot& slot : kRecords) {
+        if (!slot.takesVersionUpgrade) continue;
+        GameData& record = slot.get(*this);
+        Spy(slot.name, "OnVersionUpgrade");
         record.OnVersionUpgrade(oldVersion);
-    };
-    send("player", player());
-    send("settings", settings());
-    send("gameInfo", gameInfo());
-    send("theme", theme());
-    send("adInfo", adInfo());
-    send("q5Config", q5Config());
-    send("record", record());
-    send("difficulty", difficulty());
+    }
 }
 
 void DataMgr::CheckNewDay() {
@@ -117,19 +131,11 @@ void DataMgr::CheckNewDay() {
 }
 
 void DataMgr::SendNewDay() {
-    auto send = [](std::string_view name, GameData& record) {
-        Spy(name, "OnNewDay");
+    for (const RecordSlot& slot : kRecords) {
+        GameData& record = slot.get(*this);
+        Spy(slot.name, "OnNewDay");
         record.OnNewDay();
-    };
-    send("player", player());
-    send("settings", settings());
-    send("gameInfo", gameInfo());
-    send("theme", theme());
-    send("adInfo", adInfo());
-    send("q5Config", q5Config());
-    send("record", record());
-    send("difficulty", difficulty());
-    send("epData", epData());
+    }
 }
 
 void DataMgr::Update() {

@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Format.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
+#include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 
 void CommonAlertDialog::Show(const std::string& titleText, const std::string& contentText,
@@ -68,15 +68,6 @@ const engine::Color kInk{0.18f, 0.20f, 0.24f, 1};
 const engine::Color kDoneGreen{0.16f, 0.58f, 0.32f, 1};
 const engine::Color kCloseGrey{0.55f, 0.55f, 0.58f, 1};
 
-engine::RectTransform* Child(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos) {
-    auto* go = engine::GameObject::Create(name);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetParent(parent, false);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
-}
-
 template <class T>
 T* Label(engine::RectTransform* rt, const std::string& text, int size, engine::Color color, bool bold) {
     auto* t = rt->gameObject()->AddComponent<T>();
@@ -100,37 +91,31 @@ engine::Button* ButtonOn(engine::RectTransform* rt, engine::Color color) {
 }  // namespace
 
 engine::GameObject* CommonAlertDialog::BuildTemplate() {
-    engine::GameObject* go = engine::GameObject::Create("CommonAlert");
-    go->SetActive(false);  // woken by whoever instantiates it
-    auto* root = go->AddComponent<engine::RectTransform>();
-    root->SetAnchors({0, 0}, {1, 1});
-    root->set_sizeDelta({0, 0});
-    auto* canvas = go->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->set_sortingLayerName(UIMgr::kPopupLayer);
+    engine::RectTransform* root = PopupTemplateRoot("CommonAlert");
+    engine::GameObject* go = root->gameObject();
     auto* alert = go->AddComponent<CommonAlertDialog>();
 
     // The dimming mask also keeps taps from reaching what lies beneath.
-    engine::RectTransform* mask = Child("Mask", root, {0, 0}, {0, 0});
+    engine::RectTransform* mask = TemplateRect("Mask", root, {0, 0}, {0, 0});
     mask->SetAnchors({0, 0}, {1, 1});
     mask->gameObject()->AddComponent<engine::Image>()->set_color(kDim);
 
-    engine::RectTransform* panel = Child("Panel", root, {860, 640}, {0, 0});
+    engine::RectTransform* panel = TemplateRect("Panel", root, {860, 640}, {0, 0});
     panel->gameObject()->AddComponent<engine::Image>()->set_color(kPanel);
 
-    alert->m_textTitle = Label<engine::Text>(Child("Title", panel, {700, 90}, {0, 240}), "", 56, kInk, true);
-    auto* content = Label<engine::InlineText>(Child("Content", panel, {760, 300}, {0, 20}), "", 44, kInk, false);
+    alert->m_textTitle = Label<engine::Text>(TemplateRect("Title", panel, {700, 90}, {0, 240}), "", 56, kInk, true);
+    auto* content = Label<engine::InlineText>(TemplateRect("Content", panel, {760, 300}, {0, 20}), "", 44, kInk, false);
     alert->m_textContent = content;
 
-    engine::RectTransform* done = Child("ButtonDone", panel, {420, 130}, {0, -220});
+    engine::RectTransform* done = TemplateRect("ButtonDone", panel, {420, 130}, {0, -220});
     alert->m_buttonDone = ButtonOn(done, kDoneGreen);
-    engine::RectTransform* doneText = Child("Text", done, {0, 0}, {0, 0});
+    engine::RectTransform* doneText = TemplateRect("Text", done, {0, 0}, {0, 0});
     doneText->SetAnchors({0, 0}, {1, 1});
     alert->m_textButtonTitle = Label<engine::Text>(doneText, "OK", 50, engine::Color::white(), true);
 
-    engine::RectTransform* close = Child("ButtonClose", panel, {96, 96}, {370, 262});
+    engine::RectTransform* close = TemplateRect("ButtonClose", panel, {96, 96}, {370, 262});
     alert->m_buttonClose = ButtonOn(close, kCloseGrey);
-    engine::RectTransform* closeText = Child("Text", close, {0, 0}, {0, 0});
+    engine::RectTransform* closeText = TemplateRect("Text", close, {0, 0}, {0, 0});
     closeText->SetAnchors({0, 0}, {1, 1});
     Label<engine::Text>(closeText, "X", 52, engine::Color::white(), true);
     return go;

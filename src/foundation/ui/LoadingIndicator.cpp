@@ -2,11 +2,11 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Format.h"
+#include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 
 using engine::Tweens;
@@ -87,25 +87,11 @@ void LoadingIndicator::PlayWaiting() {
 // ---- template (1080 x 1920 reference units)
 
 engine::GameObject* LoadingIndicator::BuildTemplate() {
-    auto rect = [](const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos) {
-        auto* go = engine::GameObject::Create(name);
-        auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->SetParent(parent, false);
-        rt->set_sizeDelta(size);
-        rt->set_anchoredPosition(pos);
-        return rt;
-    };
-    engine::GameObject* go = engine::GameObject::Create("LoadingIndicator");
-    go->SetActive(false);  // woken by whoever instantiates it
-    auto* root = go->AddComponent<engine::RectTransform>();
-    root->SetAnchors({0, 0}, {1, 1});
-    root->set_sizeDelta({0, 0});
-    auto* canvas = go->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->set_sortingLayerName(UIMgr::kPopupLayer);
+    engine::RectTransform* root = PopupTemplateRoot("LoadingIndicator");
+    engine::GameObject* go = root->gameObject();
     auto* indicator = go->AddComponent<LoadingIndicator>();
 
-    engine::RectTransform* mask = rect("Mask", root, {0, 0}, {0, 0});
+    engine::RectTransform* mask = TemplateRect("Mask", root, {0, 0}, {0, 0});
     mask->SetAnchors({0, 0}, {1, 1});
     auto* maskImage = mask->gameObject()->AddComponent<engine::Image>();
     maskImage->set_color({0, 0, 0, 0});
@@ -114,7 +100,7 @@ engine::GameObject* LoadingIndicator::BuildTemplate() {
     const char* suits[] = {"\xE2\x99\xA0", "\xE2\x99\xA5", "\xE2\x99\xA3", "\xE2\x99\xA6"};  // spade heart club diamond
     const engine::Color red{0.86f, 0.22f, 0.24f, 1}, white{1, 1, 1, 1};
     for (int i = 0; i < 4; ++i) {
-        engine::RectTransform* icon = rect(Tessel::Format("Suit{0}", i), root, {110, 110}, {-180.f + 120.f * i, 60});
+        engine::RectTransform* icon = TemplateRect(Tessel::Format("Suit{0}", i), root, {110, 110}, {-180.f + 120.f * i, 60});
         auto* glyph = icon->gameObject()->AddComponent<engine::Text>();
         glyph->set_text(suits[i]);
         glyph->set_fontSize(96);
@@ -126,7 +112,7 @@ engine::GameObject* LoadingIndicator::BuildTemplate() {
     }
 
     for (int i = 0; i < 2; ++i) {
-        engine::RectTransform* lineRect = rect(Tessel::Format("Line{0}", i), root, {520, 6}, {0, i == 0 ? 150.f : -30.f});
+        engine::RectTransform* lineRect = TemplateRect(Tessel::Format("Line{0}", i), root, {520, 6}, {0, i == 0 ? 150.f : -30.f});
         auto* line = lineRect->gameObject()->AddComponent<engine::Image>();
         line->set_type(engine::Image::Type::Filled);
         line->set_fillMethod(engine::Image::FillMethod::Horizontal);
@@ -137,7 +123,7 @@ engine::GameObject* LoadingIndicator::BuildTemplate() {
         indicator->m_lines.emplace_back(line);
     }
 
-    engine::RectTransform* textRect = rect("Text", root, {800, 90}, {0, -110});
+    engine::RectTransform* textRect = TemplateRect("Text", root, {800, 90}, {0, -110});
     auto* text = textRect->gameObject()->AddComponent<engine::Text>();
     text->set_fontSize(48);
     text->set_alignment(engine::TextAnchor::MiddleCenter);
