@@ -112,6 +112,10 @@ void SpiderTableCanvas::OnOrientationChanged(bool)
 
 void SpiderTableCanvas::set_gameRound(Round* round)
 {
+    // Hint copies still point at the old round's cards, which may be gone once it is replaced.
+    for (auto* fakes : {&m_usedFakeCardUIs, &m_unusedFakeCardUIs})
+        for (auto& fake : *fakes)
+            if (CardUI* f = fake.get()) f->cardInfo = nullptr;
     m_gameRound = round;
     if (!round || !round->table()) return;
     Table& table = *round->table();

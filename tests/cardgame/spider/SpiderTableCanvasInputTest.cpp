@@ -392,3 +392,15 @@ TEST_F(TableInputTest, ATapOnACoveredCardTogglesItsColumnsSqueezeAndReLaysTheTab
 }
 
 } // namespace
+
+// The hint copies must not keep pointing at a replaced round's cards (read after free otherwise).
+TEST_F(TableInputTest, AHintAfterTheRoundIsReplacedUsesOnlyTheNewRoundsCards)
+{
+    Open(Deal(7), false);
+    table->Hint();
+    ASSERT_TRUE(RunUntilIdle());
+    Open(Deal(12), false);  // the first round is gone now
+    table->Hint();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+}

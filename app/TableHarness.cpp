@@ -1,0 +1,117 @@
+#include "TableHarness.h"
+
+#include <vector>
+
+#include "cardgame/DataMgr.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/adapt/AdaptMgr.h"
+#include "foundation/adapt/OrientatableCanvas.h"
+
+namespace harness {
+
+using CardGame::DataMgr;
+using CardGame::Spider::GameMode;
+using CardGame::Spider::Round;
+using CardGame::Spider::SpiderTableCanvas;
+using engine::Input;
+using engine::KeyCode;
+
+namespace {
+
+// The new player's list first, as a first game would use; the one-suit Easy list if that one is missing.
+const std::vector<DataMgr::BuiltinRound>& EasyDeals()
+{
+    const auto& newPlayer = DataMgr::S().GetSpiderNewPlayerRounds();
+    if (!newPlayer.empty()) return newPlayer;
+    return DataMgr::S().GetBuiltinSpiderRounds(CardGame::Difficulty::Easy, GameMode::OneSuit);
+}
+
+const char* const kKeys = "N new deal  \u00b7  U undo  \u00b7  H hint  \u00b7  P / L / A orientation  \u00b7  Esc quit";
+
+}  // namespace
+
+void TableHarness::Register()
+{
+    engine::SceneManager::RegisterScene(kSceneName, &TableHarness::BuildScene);
+}
+
+// The game scene's canvas as the view tests build it: reference 1080 x 1920, turned with the orientation.
+void TableHarness::BuildScene()
+{
+    AdaptMgr::S();
+    auto* canvasGo = engine::GameObject::Create("Canvas");
+    canvasGo->AddComponent<engine::RectTransform>();
+    canvasGo->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
+    canvasGo->AddComponent<engine::Canvas>();
+    canvasGo->AddComponent<OrientatableCanvas>();
+
+    engine::GameObject* root = SpiderTableCanvas::BuildTemplate();
+    root->transform()->SetParent(canvasGo->transform(), false);
+    root->SetActive(true);
+
+    // Two lines in the band above the table, which the table leaves free in both orientations.
+    auto* captionRt = engine::GameObject::Create("HarnessCaption")->AddComponent<engine::RectTransform>();
+    captionRt->SetParent(canvasGo->transform(), false);
+    captionRt->SetAnchors({0, 1}, {1, 1});
+    captionRt->set_pivot({0.5f, 1});
+    captionRt->set_sizeDelta({-40, 100});
+    captionRt->set_anchoredPosition({0, -10});
+    auto* text = captionRt->gameObject()->AddComponent<engine::Text>();
+    text->set_fontSize(30);
+    text->set_color({1, 1, 1, 0.8f});
+    text->set_alignment(engine::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+
+    auto* harness = canvasGo->AddComponent<TableHarness>();
+    harness->table = root->GetComponent<SpiderTableCanvas>();
+    harness->caption = text;
+}
+
+void TableHarness::NewDeal()
+{
+    SpiderTableCanvas* view = table.get();
+    if (!view) return;
+    auto round = std::make_shared<Round>();
+    std::string which;
+    const auto& deals = EasyDeals();
+    if (deals.empty()) {
+        round->InitByRandom(GameMode::OneSuit);
+        which = "random deal";
+    } else {
+        const auto& deal = deals[static_cast<size_t>(m_nextDeal % static_cast<int>(deals.size()))];
+        round->InitByDatas(deal.datas(), GameMode::OneSuit);
+        which = "deal " + std::to_string(m_nextDeal % static_cast<int>(deals.size()) + 1) + " of " +
+                std::to_string(deals.size()) + " (seed " + std::to_string(deal.randomSeed) + ")";
+        ++m_nextDeal;
+    }
+    // The running animation holds the old round's cards: stop it before the round goes.
+    view->CancelCurrentAnimation();
+    view->set_gameRound(round.get());
+    m_round = std::move(round);
+    view->ShowGame(true);
+    if (engine::Text* t = caption.get()) t->set_text("Table harness  \u00b7  one suit, " + which + "\n" + kKeys);
+}
+
+void TableHarness::Update()
+{
+    // The first frame, not Start: the table has run its own Start by then.
+    if (!m_round) NewDeal();
+    if (Input::GetKeyDown(KeyCode::Escape)) engine::Application::Quit();
+    if (Input::GetKeyDown(KeyCode::N)) NewDeal();
+    if (SpiderTableCanvas* view = table.get()) {
+        if (Input::GetKeyDown(KeyCode::U)) view->Undo();
+        if (Input::GetKeyDown(KeyCode::H)) view->Hint();
+    }
+    if (Input::GetKeyDown(KeyCode::P)) engine::Screen::set_orientation(engine::ScreenOrientation::Portrait);
+    if (Input::GetKeyDown(KeyCode::L)) engine::Screen::set_orientation(engine::ScreenOrientation::LandscapeLeft);
+    if (Input::GetKeyDown(KeyCode::A)) engine::Screen::set_orientation(engine::ScreenOrientation::AutoRotation);
+}
+
+}  // namespace harness
