@@ -15,10 +15,12 @@
 #include "engine/storage/AssetBundle.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/TextAsset.h"
+#include "foundation/storage/BundleFolder.h"
 
 using engine::AssetBundle;
 using engine::MemoryStream;
 using engine::TextAsset;
+using bundletest::LogCapture;
 
 namespace fs = std::filesystem;
 
@@ -58,24 +60,6 @@ public:
     }
 };
 
-struct LogCapture {
-    std::vector<std::pair<engine::LogType, std::string>> lines;
-    engine::ListenerId id;
-    LogCapture() {
-        engine::Debug::echo = false;
-        id = engine::Application::logMessageReceived().Add(
-            [this](const std::string& c, const std::string&, engine::LogType t) { lines.emplace_back(t, c); });
-    }
-    ~LogCapture() {
-        engine::Application::logMessageReceived().Remove(id);
-        engine::Debug::echo = true;
-    }
-    bool HasError() const {
-        for (const auto& [t, c] : lines)
-            if (t == engine::LogType::Error) return true;
-        return false;
-    }
-};
 
 struct AssetBundleTest : ::testing::Test {
     fs::path dir;
@@ -192,6 +176,6 @@ TEST_F(AssetBundleTest, WhatIsNotABundleGivesNullAndAnError) {
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_FALSE(c.open()) << c.what;
-        EXPECT_TRUE(log.HasError()) << c.what;
+        EXPECT_TRUE((log.Errors() > 0)) << c.what;
     }
 }
