@@ -40,12 +40,6 @@ bool IsDamageCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-bool HasContent(const std::string& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    return !ec && size > 0;
-}
-
 // "prefs.damaged-20240510-153000.db" beside the store; a number is added when that name is taken.
 std::string SetAsideName(const std::string& path) {
     namespace fs = std::filesystem;
@@ -143,7 +137,6 @@ struct Store {
     // back as Damage with the store closed; any other failure (a lock, a missing folder) throws and
     // is tried again on the next access.
     std::optional<Damage> TryOpen() {
-        const bool existed = HasContent(path) || HasContent(path + "-wal");
         const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
@@ -155,12 +148,13 @@ struct Store {
             sqlite3_busy_timeout(db, 2000);
             if (auto problem = QuickCheck()) throw Damage{*problem};
             const bool hasTable = CheckTable();
-            if (!hasTable && existed) throw Damage{"no prefs table"};
-            Exec("PRAGMA journal_mode=WAL");
-            Exec("PRAGMA synchronous=NORMAL");
+            // A file with nothing in it is a store not yet made; one that holds other tables is not ours.
+            if (!hasTable && SchemaSize() > 0) throw Damage{"no prefs table"};
             if (!hasTable)
                 Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, fval REAL, "
                      "sval TEXT)");
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=NORMAL");
             Load();
             return std::nullopt;
         } catch (const Damage& d) {
@@ -195,6 +189,18 @@ struct Store {
         sqlite3_finalize(st);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail(code, "cannot check " + path);
         return problem;
+    }
+
+    int SchemaSize() {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK)
+            Fail(sqlite3_extended_errcode(db), "cannot read " + path);
+        const int rc = sqlite3_step(st);
+        const int n = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) Fail(code, "cannot read " + path);
+        return n;
     }
 
     // Whether the prefs table is there; Damage when a table of that name has other columns.

@@ -273,6 +273,22 @@ TEST_F(StoreFileTest, AFailureThatIsNotDamageMovesNothingAndIsTriedAgain) {
     EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), "");
 }
 
+TEST_F(StoreFileTest, AFileWithNothingInItIsAStoreNotYetMade) {
+    for (const char* sql : {"", "PRAGMA user_version = 3"}) {  // no file yet; a database without tables
+        SCOPED_TRACE(sql);
+        PlayerPrefs::CloseForTests();
+        fs::remove(File());
+        if (*sql) Sql(File(), sql);
+        test_support::LogRecorder log;
+        PlayerPrefs::SetInt("coins", 2);
+        PlayerPrefs::Save();
+        PlayerPrefs::CloseForTests();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+        EXPECT_TRUE(SetAside().empty());
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    }
+}
+
 TEST_F(StoreFileTest, RowsThatCannotBeAKeyAreSkippedAndKeptAndKeysAreReadWhole) {
     const std::string withNul("a\0b", 3);
     PlayerPrefs::SetInt("coins", 500);
