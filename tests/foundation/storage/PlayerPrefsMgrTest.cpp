@@ -217,6 +217,7 @@ TEST_F(PlayerPrefsMgrTest, ASaveToAReadOnlyFileKeepsTheChangesAndSaysSoOnce) {
         if (!PlayerPrefsMgr::s_isSaveDirty) failed |= 16;
         return failed;
     });
+    if (status == 64) GTEST_SKIP() << "root cannot give up its rights here, so no file is read-only to it";
     EXPECT_EQ(status, 0);
 }
 
