@@ -186,21 +186,46 @@ std::string AssetBundle::AssetName(std::uint64_t index) const {
 }
 
 std::optional<std::vector<std::uint8_t>> AssetBundle::ReadEntry(std::uint64_t index) const {
-    zip_file_t* file = zip_fopen_index(m_archive, index, 0);
-    if (!file) {
-        Debug::LogError("AssetBundle: cannot open " + m_entries[index] + ": " + zip_strerror(m_archive));
+    const std::string& entry = m_entries[index];
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        Debug::LogError("AssetBundle: cannot read the size of " + entry + ": " + zip_strerror(m_archive));
         return std::nullopt;
     }
-    // Grow with what arrives rather than trusting the size the archive claims.
+    if (st.size > kMaxEntrySize) {
+        Debug::LogError("AssetBundle: " + entry + " declares " + std::to_string(st.size) + " bytes, more than " +
+                        std::to_string(kMaxEntrySize));
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(m_archive, index, 0);
+    if (!file) {
+        Debug::LogError("AssetBundle: cannot open " + entry + ": " + zip_strerror(m_archive));
+        return std::nullopt;
+    }
+    // Grow with what arrives, never past the declared size: a damaged or crafted entry may inflate to
+    // far more than its archive says.
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[16384];
     zip_int64_t n = 0;
-    while ((n = zip_fread(file, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    bool tooLong = false;
+    while ((n = zip_fread(file, chunk, sizeof chunk)) > 0) {
+        if (bytes.size() + static_cast<std::uint64_t>(n) > st.size) {
+            tooLong = true;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
     const bool failed = n < 0;
     std::string error = failed ? zip_file_strerror(file) : "";
     zip_fclose(file);
+    if (tooLong) {
+        Debug::LogError("AssetBundle: " + entry + " holds more than the " + std::to_string(st.size) +
+                        " bytes its archive declares");
+        return std::nullopt;
+    }
     if (failed) {
-        Debug::LogError("AssetBundle: cannot read " + m_entries[index] + ": " + error);
+        Debug::LogError("AssetBundle: cannot read " + entry + ": " + error);
         return std::nullopt;
     }
     return bytes;

@@ -30,6 +30,9 @@ struct AssetLoader;
 
 class AssetBundle {
 public:
+    // An entry larger than this, or larger than its archive declares, is refused (null and an error).
+    static constexpr std::uint64_t kMaxEntrySize = 64ull * 1024 * 1024;
+
     // Null (and an error in the log) when the file is missing or is not a bundle.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     // The bundle keeps the stream until it is destroyed; the stream must be readable and seekable.

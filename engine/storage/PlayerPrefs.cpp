@@ -2,10 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Application.h"
@@ -17,12 +24,69 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+// An SQLite failure with its result code, so damage can be told from a passing fault.
+struct SqlError : std::runtime_error {
+    SqlError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    int code;
+};
+
+// The file holds something other than a store we can read: it is set aside, never written over.
+struct Damage {
+    std::string reason;
+};
+
+bool IsDamageCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// "prefs.damaged-20240510-153000.db" beside the store; a number is added when that name is taken.
+std::string SetAsideName(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const fs::path dir = fs::path(path).parent_path();
+    const std::string base = fs::path(path).stem().string() + ".damaged-" + stamp;
+    for (int n = 1;; ++n) {
+        const std::string name = base + (n == 1 ? "" : "-" + std::to_string(n)) + ".db";
+        const fs::path candidate = dir / name;
+        std::error_code ec;
+        if (!fs::exists(candidate, ec) && !fs::exists(candidate.string() + "-wal", ec)) return candidate.string();
+    }
+}
+
+// Moves the store file and its logs beside it under one dated name (a log must follow its file: left
+// behind, it would be replayed into the fresh store). Throws when the file cannot be
+// moved: it is never deleted.
+std::string SetAside(const std::string& path) {
+    const std::string aside = SetAsideName(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        throw std::runtime_error("PlayerPrefs: cannot move the unreadable " + path + " aside: " + std::strerror(errno));
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string from = path + suffix;
+        std::error_code ec;
+        if (!std::filesystem::exists(from, ec)) continue;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0) {
+            const std::string why = std::strerror(errno);
+            std::rename(aside.c_str(), path.c_str());  // keep the pair together where it was
+            throw std::runtime_error("PlayerPrefs: cannot move " + from + " aside: " + why);
+        }
+    }
+    return aside;
+}
+
+constexpr const char* kColumns[] = {"key", "kind", "ival", "fval", "sval"};
+
 struct Store {
     sqlite3* db = nullptr;
     std::string path;
     std::unordered_map<std::string, Value> values;
     std::map<std::string, std::optional<Value>> pending;  // nullopt: delete
     bool deleteAll = false;
+    std::string setAside;  // where an unreadable file went when this process opened the store
 
     ~Store() { Close(); }
 
@@ -34,46 +98,146 @@ struct Store {
         deleteAll = false;
     }
 
+    // Closing the last connection would copy the write-ahead log into the file: a file being set
+    // aside is left as it was found.
+    void CloseUntouched() {
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Close();
+    }
+
+    [[noreturn]] void Fail(int code, const std::string& what) {
+        throw SqlError(code, "PlayerPrefs: " + what + ": " + sqlite3_errmsg(db));
+    }
+
     void Exec(const char* sql) {
         char* err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-            std::string msg = err ? err : "unknown";
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            std::string msg = err ? err : sqlite3_errstr(rc);
             sqlite3_free(err);
-            throw std::runtime_error("PlayerPrefs: " + msg);
+            throw SqlError(sqlite3_extended_errcode(db), "PlayerPrefs: " + msg);
         }
     }
 
     void Open() {
         if (db) return;
         path = Application::persistentDataPath() + "/prefs.db";
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        if (auto damage = TryOpen()) {
+            // The player's file stays whole beside the fresh store, for whoever can mend it.
+            const std::string aside = SetAside(path);
+            Debug::LogError("PlayerPrefs: " + path + " cannot be read (" + damage->reason + "); kept as " + aside +
+                            ", starting a fresh store");
+            setAside = aside;
+            if (auto again = TryOpen()) throw std::runtime_error("PlayerPrefs: fresh store unusable: " + again->reason);
+        }
+    }
+
+    // Opens and loads the store. All or nothing: a store left half open would read as empty and a
+    // later Save would write that over the file. A file that is damaged, or is not our store, comes
+    // back as Damage with the store closed; any other failure (a lock, a missing folder) throws and
+    // is tried again on the next access.
+    std::optional<Damage> TryOpen() {
+        const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
             std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
             if (db) sqlite3_close(db);
             db = nullptr;
             throw std::runtime_error("PlayerPrefs: cannot open " + path + ": " + msg);
         }
-        // All or nothing: a store left half open would read as empty and a later Save would
-        // write that over the file.
         try {
             sqlite3_busy_timeout(db, 2000);
+            if (auto problem = QuickCheck()) throw Damage{*problem};
+            const bool hasTable = CheckTable();
+            // A file with nothing in it is a store not yet made; one that holds other tables is not ours.
+            if (!hasTable && SchemaSize() > 0) throw Damage{"no prefs table"};
+            if (!hasTable)
+                Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, fval REAL, "
+                     "sval TEXT)");
             Exec("PRAGMA journal_mode=WAL");
             Exec("PRAGMA synchronous=NORMAL");
-            Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ival INTEGER, "
-                 "fval REAL, sval TEXT)");
             Load();
+            return std::nullopt;
+        } catch (const Damage& d) {
+            CloseUntouched();
+            return d;
+        } catch (const SqlError& e) {
+            if (IsDamageCode(e.code)) {
+                CloseUntouched();
+                return Damage{sqlite3_errstr(e.code)};
+            }
+            Close();
+            throw;
         } catch (...) {
             Close();
             throw;
         }
     }
 
+    // SQLite's quick check over the whole file: the first problem it names, or nothing.
+    std::optional<std::string> QuickCheck() {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+        if (rc != SQLITE_OK) Fail(sqlite3_extended_errcode(db), "cannot check " + path);
+        std::optional<std::string> problem;
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            const std::string line(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+            if (line != "ok") problem = line;
+        }
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail(code, "cannot check " + path);
+        return problem;
+    }
+
+    int SchemaSize() {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK)
+            Fail(sqlite3_extended_errcode(db), "cannot read " + path);
+        const int rc = sqlite3_step(st);
+        const int n = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) Fail(code, "cannot read " + path);
+        return n;
+    }
+
+    // Whether the prefs table is there; Damage when a table of that name has other columns.
+    bool CheckTable() {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &st, nullptr) != SQLITE_OK)
+            Fail(sqlite3_extended_errcode(db), "cannot read " + path);
+        std::set<std::string> columns;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(st, 1);
+            if (name) columns.insert(reinterpret_cast<const char*>(name));
+        }
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) Fail(code, "cannot read " + path);
+        if (columns.empty()) return false;
+        for (const char* c : kColumns)
+            if (!columns.count(c)) throw Damage{std::string("the prefs table has no column ") + c};
+        return true;
+    }
+
+    // Keys and texts are taken by their byte length, so an embedded NUL stays. A row whose key is
+    // not text (NULL, bytes) cannot be asked for: it is left in the file and skipped.
     void Load() {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("PlayerPrefs: cannot read: ") + sqlite3_errmsg(db));
+            Fail(sqlite3_extended_errcode(db), "cannot read " + path);
         int rc;
+        int skipped = 0;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (sqlite3_column_type(st, 0) != SQLITE_TEXT) {
+                ++skipped;
+                continue;
+            }
+            const unsigned char* k = sqlite3_column_text(st, 0);
+            std::string key(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
             switch (sqlite3_column_int(st, 1)) {
                 case 0: values[key] = static_cast<int>(sqlite3_column_int(st, 2)); break;
                 case 1: values[key] = static_cast<float>(sqlite3_column_double(st, 3)); break;
@@ -84,8 +248,14 @@ struct Store {
                 }
             }
         }
+        const int code = sqlite3_extended_errcode(db);
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) throw std::runtime_error(std::string("PlayerPrefs: cannot read: ") + sqlite3_errmsg(db));
+        if (rc != SQLITE_DONE) {
+            values.clear();
+            Fail(code, "cannot read " + path);
+        }
+        if (skipped)
+            Debug::LogWarning("PlayerPrefs: skipped " + std::to_string(skipped) + " row(s) without a text key in " + path);
     }
 
     void Set(const std::string& key, Value v) {
@@ -190,6 +360,18 @@ std::string PlayerPrefs::filePath() {
     return S().path;
 }
 
-void PlayerPrefs::CloseForTests() { S().Close(); }
+std::string PlayerPrefs::TakeSetAsideFile() {
+    try {
+        S().Open();
+    } catch (const std::exception&) {
+        // Nothing was moved if the store cannot open; every other access reports the failure.
+    }
+    return std::exchange(S().setAside, std::string());
+}
+
+void PlayerPrefs::CloseForTests() {
+    S().Close();
+    S().setAside.clear();
+}
 
 }  // namespace engine

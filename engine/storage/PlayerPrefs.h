@@ -2,6 +2,11 @@
 // The engine's key-value preference store: ints, floats and texts by key, kept in an SQLite file in
 // the persistent data folder. Changes live in memory until Save, which writes them all in one
 // transaction, so a crash leaves the last saved state whole.
+//
+// A file that is damaged or is not a store (SQLite's quick check fails, the prefs table is missing or
+// has other columns) is never written over: at open it is moved beside itself under a dated name
+// ("prefs.damaged-20240510-153000.db"), the log says so and a fresh store starts. Other open failures
+// (a lock, a missing folder) throw and are tried again on the next access.
 #include <string>
 
 namespace engine {
@@ -24,6 +29,9 @@ public:
 
     // The file in use.
     static std::string filePath();
+    // Where an unreadable store file was moved when this process opened the store, once: later calls
+    // (and a process that found its file readable) give "". The shell tells the player with it.
+    static std::string TakeSetAsideFile();
     // Forgets the in-memory state without saving and closes the file, so the next access reads the
     // file again (tests: "restart" the process, or switch data folders).
     static void CloseForTests();

@@ -215,6 +215,12 @@ std::string Format(const std::string& format, const Args& args) {
     const size_t n = format.size();
     while (i < n) {
         const char ch = format[i];
+        // "{{" and "}}" are the composite format's escaped braces.
+        if ((ch == '{' || ch == '}') && i + 1 < n && format[i + 1] == ch) {
+            out += ch;
+            i += 2;
+            continue;
+        }
         if (ch != '{') {
             out += ch;
             ++i;

@@ -1,9 +1,9 @@
 #pragma once
 // The game's one composite formatter. "{N}" becomes argument N; "{N:D2}" an integer of at least two
 // digits, "{N:0.}" a number rounded to a whole number and "{N:0.0}" one with one decimal (both
-// rounding half away from zero, as C# does). Everything else stays as it stands: a "{N}" without an
-// argument, "{{", a lone "}", other specs, a spec that does not fit the argument's type. It never
-// throws and never reads past the arguments.
+// rounding half away from zero, as C# does); "{{" and "}}" are one brace each. Everything else stays
+// as it stands: a "{N}" without an argument, a lone "{" or "}", other specs, a spec that does not fit
+// the argument's type. It never throws and never reads past the arguments.
 //
 //   Tessel::Format("{0:D2}:{1:D2}", 1, 5)  ->  "01:05"
 #include <string>

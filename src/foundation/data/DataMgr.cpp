@@ -29,11 +29,10 @@ void Spy(std::string_view record, std::string_view notice) {
     if (DataMgr::s_noticeSpyForTests) DataMgr::s_noticeSpyForTests(record, notice);
 }
 
-// A stored version of three numbers; anything else reads as no version at all.
+// The stored version as a number. A text that is not three dot-separated parts reads as 0, so it is
+// older than any real version; only three parts that are not all numbers fail, and that text then
+// counts as no version at all.
 bool TryReadVersion(const std::string& text, int& number) {
-    int dots = 0;
-    for (char c : text) dots += c == '.';
-    if (dots != 2) return false;
     try {
         number = Utils::ConvertVersionStringToNumber(text);
         return true;

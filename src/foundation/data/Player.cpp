@@ -51,12 +51,13 @@ int ClampToInt(int64_t v) {
 }  // namespace
 
 Player::Player() {
-    if (auto asset = ResMgr::S().LoadAsset<engine::TextAsset>("datas/game", "LevelExp")) {
-        std::vector<int> table;
-        ParseLevelTable(asset->text(), table);
-        SetLevelTable(std::move(table));
-    }
-    // Decided once, whether or not the table loaded: it does not depend on it.
+    // Without a readable table, creation ends here and the first-play markers wait for a creation
+    // that has one.
+    auto asset = ResMgr::S().LoadAsset<engine::TextAsset>("datas/game", "LevelExp");
+    if (!asset) return;
+    std::vector<int> table;
+    if (!ParseLevelTable(asset->text(), table)) return;
+    SetLevelTable(std::move(table));
     if (oldPlayerState() == -1) {
         if (GetInt("FirstDay", 0) != 0) {
             set_oldPlayerState(1);

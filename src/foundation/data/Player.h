@@ -18,7 +18,7 @@ class Player : public DataMgr::GameData {
 public:
     static constexpr const char* kPrefix = "Player_";
 
-    // Loads the level table "LevelExp" and decides oldPlayerState once.
+    // Loads the level table "LevelExp"; with a table, decides oldPlayerState once.
     Player();
     ~Player() override;
 

@@ -123,7 +123,9 @@ JsonHelper::Json JsonHelper::ToObject(std::string_view text) {
     if (!RoughValidation(text)) return nullptr;
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error&) {
+    } catch (const std::exception&) {
+        // Not only syntax: a number beyond the double range (1e400) is out_of_range, and a damaged
+        // table must load as no table rather than stop the start.
         return nullptr;
     }
 }

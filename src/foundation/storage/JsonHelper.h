@@ -27,7 +27,7 @@ public:
     static std::string GetString(const Json& data, Key key, const std::string& defaultValue);
 
     static bool RoughValidation(std::string_view text);
-    // The parsed document; null when the shape check fails or the text is not JSON.
+    // The parsed document; null when the shape check fails or the reader fails in any way.
     static Json ToObject(std::string_view text);
 
     // The kind of a parsed number.

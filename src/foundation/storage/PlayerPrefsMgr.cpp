@@ -2,6 +2,7 @@
 
 #include "foundation/storage/Utils.h"
 
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Debug.h"
@@ -28,6 +29,11 @@ void PlayerPrefsMgr::SetInt(const std::string& key, int value, bool backup) {
 }
 
 void PlayerPrefsMgr::SetFloat(const std::string& key, float value, bool backup) {
+    // The backup document cannot carry infinity or NaN, and a restore would drop the key.
+    if (!std::isfinite(value)) {
+        engine::Debug::LogError("PlayerPrefsMgr: refused the non-finite value " + std::to_string(value) + " for " + key);
+        return;
+    }
     PlayerPrefs::SetFloat(key, value);
     if (backup) Register(key, ValueType::Float);
 }
@@ -137,10 +143,15 @@ void PlayerPrefsMgr::WriteRegistryIfDirty() {
 void PlayerPrefsMgr::SaveToDisk() {
     try {
         PlayerPrefs::Save();
+        s_saveFailureReported = false;
     } catch (const std::exception& e) {
-        // The engine keeps the changes in memory; the next flush tries again.
+        // The engine keeps the changes in memory; the next flush tries again. A file that stays
+        // read-only or a disk that stays full is reported once, not every second.
         s_isSaveDirty = true;
-        engine::Debug::LogError(e.what());
+        if (!s_saveFailureReported) {
+            s_saveFailureReported = true;
+            engine::Debug::LogError(std::string(e.what()) + " (changes kept, trying again at every flush)");
+        }
     }
 }
 
@@ -223,4 +234,5 @@ void PlayerPrefsMgr::ResetForTests() {
     s_backupKeyMap.reset();
     s_isSaveDirty = false;
     s_isKeysBackupDirty = false;
+    s_saveFailureReported = false;
 }

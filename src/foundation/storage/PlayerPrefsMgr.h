@@ -36,6 +36,7 @@ public:
     // Write the value; with `backup` also register the key with its type. They do not mark the store
     // dirty: callers do (s_isSaveDirty or Save(false)).
     static void SetInt(const std::string& key, int value, bool backup);
+    // A non-finite value is refused with a log line and nothing is written.
     static void SetFloat(const std::string& key, float value, bool backup);
     static void SetString(const std::string& key, const std::string& value, bool backup);
     static void DeleteKey(const std::string& key, bool backup);
@@ -83,4 +84,6 @@ private:
     static void SaveToDisk();
 
     static inline std::unique_ptr<KeyMap> s_backupKeyMap;
+    // The failing save was logged; cleared by the next save that succeeds.
+    static inline bool s_saveFailureReported = false;
 };

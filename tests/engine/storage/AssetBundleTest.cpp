@@ -179,3 +179,42 @@ TEST_F(AssetBundleTest, WhatIsNotABundleGivesNullAndAnError) {
         EXPECT_TRUE((log.Errors() > 0)) << c.what;
     }
 }
+
+namespace {
+void Put32(std::vector<std::uint8_t>& zip, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// Rewrites the uncompressed size that the local and central headers of every entry declare.
+void DeclareSize(std::vector<std::uint8_t>& zip, std::uint32_t size) {
+    for (std::size_t i = 0; i + 46 <= zip.size(); ++i) {
+        if (zip[i] != 'P' || zip[i + 1] != 'K') continue;
+        if (zip[i + 2] == 3 && zip[i + 3] == 4) Put32(zip, i + 22, size);
+        if (zip[i + 2] == 1 && zip[i + 3] == 2) Put32(zip, i + 24, size);
+    }
+}
+}  // namespace
+
+TEST_F(AssetBundleTest, AnEntryLargerThanItsArchiveDeclaresIsRefused) {
+    auto zip = MakeZip({{"Big.txt", std::string(100000, 'a')}});
+    DeclareSize(zip, 1000);
+    auto fromFile = AssetBundle::LoadFromFile(Write("game", zip).string());
+    auto fromStream = AssetBundle::LoadFromStream(std::make_shared<MemoryStream>(zip));
+    for (const auto& bundle : {fromFile, fromStream}) {
+        ASSERT_TRUE(bundle);
+        LogCapture log;
+        EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Big"));
+        EXPECT_EQ(log.Errors("AssetBundle: Big.txt holds more than"), 1);
+    }
+}
+
+TEST_F(AssetBundleTest, AnEntryDeclaringMoreThanTheLimitIsRefusedAndItsNeighboursStillLoad) {
+    const std::string huge(AssetBundle::kMaxEntrySize + 1, '\0');
+    auto bundle = AssetBundle::LoadFromStream(std::make_shared<MemoryStream>(MakeZip({{"Huge.txt", huge}, {"Easy.txt", "1,"}})));
+    ASSERT_TRUE(bundle);
+    LogCapture log;
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Huge"));
+    EXPECT_EQ(log.Errors("AssetBundle: Huge.txt declares"), 1);
+    ASSERT_TRUE(bundle->LoadAsset<TextAsset>("Easy"));
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("Easy")->text(), "1,");
+}

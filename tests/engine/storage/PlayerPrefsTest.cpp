@@ -7,9 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "support/LogRecorder.h"
 
 using engine::PlayerPrefs;
 
@@ -102,38 +107,213 @@ TEST_F(PlayerPrefsTest, KilledProcessLosesOnlyWhatWasNotSaved) {
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
 }
 
-namespace {
-std::string PrefsFile() { return engine::Application::persistentDataPath() + "/prefs.db"; }
-}  // namespace
+// ---- damaged files ----
 
-TEST_F(PlayerPrefsTest, FailedOpenIsTriedAgainNotTakenForAnEmptyStore) {
-    namespace fs = std::filesystem;
-    PlayerPrefs::SetInt("coins", 500);
-    PlayerPrefs::Save();
-    PlayerPrefs::CloseForTests();
-    const std::string file = PrefsFile();
-    const std::string good = file + ".good";
-    fs::copy_file(file, good, fs::copy_options::overwrite_existing);
-    { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x'); }
-    EXPECT_ANY_THROW(PlayerPrefs::GetInt("coins"));
-    // The fault clears (the file is readable again): the saved value is there, not a fresh default
-    // that a later Save would write over it.
-    fs::copy_file(good, file, fs::copy_options::overwrite_existing);
-    fs::remove(good);
-    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), 500);
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(PlayerPrefsTest, UnreadableTableIsAnErrorNotAnEmptyStore) {
-    PlayerPrefs::CloseForTests();
-    std::filesystem::remove(PrefsFile());
+void Sql(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(PrefsFile().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
-                               "INSERT INTO prefs VALUES ('coins', '500');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "") << " in " << sql;
+    sqlite3_free(err);
     sqlite3_close(db);
-    EXPECT_ANY_THROW(PlayerPrefs::HasKey("coins"));
+}
+
+int CountRows(const fs::path& file, const std::string& where) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* st = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + where).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+// A data folder of the test's own, so what the store moves aside is this test's alone.
+struct StoreFileTest : ::testing::Test {
+    fs::path dir;
+    std::string savedDataDir;
+
+    void SetUp() override {
+        PlayerPrefs::CloseForTests();
+        savedDataDir = std::getenv("SPIDER_DATA_DIR");
+        std::string tmpl = (fs::path(savedDataDir) / "store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        setenv("SPIDER_DATA_DIR", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        PlayerPrefs::CloseForTests();
+        setenv("SPIDER_DATA_DIR", savedDataDir.c_str(), 1);
+        fs::remove_all(dir);
+    }
+    fs::path File() const { return dir / "prefs.db"; }
+    // The files moved aside beside the store (their logs not counted).
+    std::vector<fs::path> SetAside() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("prefs.damaged-", 0) == 0 && name.size() > 3 && name.substr(name.size() - 3) == ".db")
+                out.push_back(e.path());
+        }
+        return out;
+    }
+    // A saved store of a few hundred rows, so the file spans many pages; closed afterwards.
+    void WriteGoodStore() {
+        PlayerPrefs::SetInt("coins", 500);
+        for (int i = 0; i < 300; ++i) PlayerPrefs::SetString("k" + std::to_string(i), std::string(300, 'v'));
+        PlayerPrefs::Save();
+        PlayerPrefs::CloseForTests();
+    }
+};
+
+}  // namespace
+
+TEST_F(StoreFileTest, AnUnreadableFileIsKeptAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* what;
+        std::function<void(StoreFileTest&)> damage;
+    };
+    const Case cases[] = {
+        {"garbage bytes", [](StoreFileTest& t) { std::ofstream(t.File(), std::ios::binary) << std::string(4096, 'x'); }},
+        {"truncated store",
+         [](StoreFileTest& t) {
+             t.WriteGoodStore();
+             fs::resize_file(t.File(), fs::file_size(t.File()) / 2);
+         }},
+        {"overwritten page",
+         [](StoreFileTest& t) {
+             t.WriteGoodStore();
+             std::fstream f(t.File(), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096 * 3 + 200);
+             f << std::string(500, '\xff');
+         }},
+        {"no prefs table", [](StoreFileTest& t) { Sql(t.File(), "CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('x')"); }},
+        {"a prefs table of other columns",
+         [](StoreFileTest& t) {
+             Sql(t.File(), "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES ('coins', '500')");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::CloseForTests();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        c.damage(*this);
+        const std::string damaged = ReadAll(File());
+
+        test_support::LogRecorder log;
+        EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1) << "a fresh store";
+        const auto aside = SetAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadAll(aside[0]), damaged) << "the player's file is kept byte for byte";
+        EXPECT_TRUE(log.Has(engine::LogType::Error, aside[0].string()));
+        EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), aside[0].string());
+        EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), "") << "told once";
+
+        // The fresh store works and lasts; the next start finds nothing to set aside.
+        PlayerPrefs::SetInt("coins", 7);
+        PlayerPrefs::Save();
+        PlayerPrefs::CloseForTests();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+        EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), "");
+        EXPECT_EQ(SetAside().size(), 1u);
+    }
+}
+
+TEST_F(StoreFileTest, ASetAsideFileTakesItsLogAlong) {
+    // A process that died after committing to the log: the rows live only in prefs.db-wal.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('kept')",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(fs::exists(dir / "prefs.db-wal"));
+
+    test_support::LogRecorder log;
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    const auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-wal"));
+    EXPECT_EQ(CountRows(aside[0], "notes WHERE t = 'kept'"), 1) << "the moved pair still reads whole";
+    PlayerPrefs::SetInt("coins", 1);
+    PlayerPrefs::Save();
     PlayerPrefs::CloseForTests();
-    std::filesystem::remove(PrefsFile());
+    EXPECT_EQ(CountRows(File(), "sqlite_master WHERE name = 'notes'"), 0) << "nothing of the old log reached the fresh store";
+}
+
+TEST_F(StoreFileTest, AFailureThatIsNotDamageMovesNothingAndIsTriedAgain) {
+    fs::create_directory(File());  // cannot be opened as a file at all
+    test_support::LogRecorder log;
+    EXPECT_ANY_THROW(PlayerPrefs::GetInt("coins"));
+    EXPECT_TRUE(SetAside().empty());
+    EXPECT_TRUE(fs::is_directory(File()));
+    fs::remove(File());
+    PlayerPrefs::SetInt("coins", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::CloseForTests();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), "");
+}
+
+TEST_F(StoreFileTest, AFileWithNothingInItIsAStoreNotYetMade) {
+    for (const char* sql : {"", "PRAGMA user_version = 3"}) {  // no file yet; a database without tables
+        SCOPED_TRACE(sql);
+        PlayerPrefs::CloseForTests();
+        fs::remove(File());
+        if (*sql) Sql(File(), sql);
+        test_support::LogRecorder log;
+        PlayerPrefs::SetInt("coins", 2);
+        PlayerPrefs::Save();
+        PlayerPrefs::CloseForTests();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+        EXPECT_TRUE(SetAside().empty());
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    }
+}
+
+TEST_F(StoreFileTest, RowsThatCannotBeAKeyAreSkippedAndKeptAndKeysAreReadWhole) {
+    const std::string withNul("a\0b", 3);
+    PlayerPrefs::SetInt("coins", 500);
+    PlayerPrefs::SetString(withNul, "whole key");
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetString("name", std::string("x\0y", 3));
+    PlayerPrefs::Save();
+    PlayerPrefs::CloseForTests();
+    Sql(File(), "INSERT INTO prefs VALUES (NULL, 2, NULL, NULL, 'no key');"
+                "INSERT INTO prefs VALUES (x'00ff', 0, 9, NULL, NULL)");
+
+    test_support::LogRecorder log;
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString(withNul), "whole key");
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1) << "the key cut at its NUL must not shadow this one";
+    EXPECT_EQ(PlayerPrefs::GetString("name"), std::string("x\0y", 3));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "skipped 2 row(s)"));
+    EXPECT_TRUE(SetAside().empty());
+
+    PlayerPrefs::SetInt("coins", 600);
+    PlayerPrefs::DeleteKey(withNul);
+    PlayerPrefs::Save();
+    PlayerPrefs::CloseForTests();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 600);
+    EXPECT_FALSE(PlayerPrefs::HasKey(withNul));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(CountRows(File(), "prefs WHERE key IS NULL OR typeof(key) = 'blob'"), 2) << "left in the file";
 }

@@ -104,3 +104,26 @@ TEST_F(PackedTablesTest, RecordsLoadTheirTablesFromTheEncryptedBundle) {
     EXPECT_EQ(DataMgr::S().difficulty().implicitDifficulties().size(),
               Difficulty::ParseImplicitDifficulties(ReadSource("ImplicitDifficulty.json")).size());
 }
+
+TEST_F(PackedTablesTest, DamagedTablesLoadEmptyAndTheStartGoesOn) {
+    ASSERT_EQ(Pack("datas/game", {{"LevelExp.json", R"([{"Exp":100},{"Exp":1e400}])"},
+                                  {"ExplicitDifficulty.json", R"([{"index":1,"winExp":1e400}])"},
+                                  {"ImplicitDifficulty.json", R"([{"id":-1e400}])"}}),
+              0);
+    DataMgr::S().Reset();
+    Player& player = DataMgr::S().player();
+    EXPECT_EQ(player.GetLevelOfExp(5000), 1) << "no table";
+    EXPECT_EQ(player.oldPlayerState(), -1) << "creation ends without a table";
+    EXPECT_EQ(player.firstPlayTime(), -1);
+    EXPECT_TRUE(DataMgr::S().difficulty().explicitDifficulties().empty());
+    EXPECT_TRUE(DataMgr::S().difficulty().implicitDifficulties().empty());
+    EXPECT_EQ(DataMgr::S().difficulty().GetUnlockingExplicitDifficulty(), nullptr);
+}
+
+TEST_F(PackedTablesTest, WithoutALevelTableThePlayerIsNotYetTakenForNewOrOld) {
+    ASSERT_EQ(Pack("datas/game", {{"ImplicitDifficulty.json", ReadSource("ImplicitDifficulty.json")}}), 0);
+    DataMgr::S().Reset();
+    EXPECT_EQ(DataMgr::S().player().oldPlayerState(), -1);
+    EXPECT_EQ(DataMgr::S().player().firstPlayTime(), -1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Player_oldPlayerState"));
+}

@@ -58,10 +58,12 @@ TEST_F(DataMgrTest, TheUpgradeNoticeGoesOutOnlyForALowerStoredVersion) {
         const char* stored;
         bool upgrade;
     };
+    // A text that is not three parts converts to 0 and so is lower; only three parts that do not
+    // convert (not numbers, too large) count as no stored version.
     const Case cases[] = {
-        {"0.9.0", true},  {"0.9.5", true},  {"0.0.0", true},  {"1.0.0", false}, {"1.0.1", false},
-        {"2.0.0", false}, {"", false},      {"garbage", false}, {"1.x.0", false}, {"1.0", false},
-        {"1.0.0.0", false}, {"99999999999.0.0", false},
+        {"0.9.0", true},   {"0.9.5", true},   {"0.0.0", true},        {"1.0.0", false},
+        {"1.0.1", false},  {"2.0.0", false},  {"", false},            {"garbage", true},
+        {"1.0", true},     {"1.0.0.0", true}, {"1.x.0", false},       {"99999999999.0.0", false},
     };
     for (const Case& c : cases) {
         Wipe();

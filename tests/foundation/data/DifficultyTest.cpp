@@ -46,7 +46,8 @@ TEST_F(DifficultyTest, ExplicitTableText) {
     EXPECT_EQ(rows[1].allImplicitDifficultyIds, (std::vector<int>{9}));
     EXPECT_TRUE(rows[1].randomImplicitDifficultyIds.empty()) << "no randomConfig";
     EXPECT_EQ(rows[2].count(), 0);
-    for (const char* bad : {"", "{}", "[", "x"}) EXPECT_TRUE(Difficulty::ParseExplicitDifficulties(bad).empty()) << bad;
+    for (const char* bad : {"", "{}", "[", "x", R"([{"index":1e400}])"})
+        EXPECT_TRUE(Difficulty::ParseExplicitDifficulties(bad).empty()) << bad;
 }
 
 TEST_F(DifficultyTest, ImplicitTableText) {
@@ -60,6 +61,7 @@ TEST_F(DifficultyTest, ImplicitTableText) {
     EXPECT_EQ(rows[0].winDealProbs, 55);
     EXPECT_EQ(rows[1].level, 0);
     EXPECT_TRUE(Difficulty::ParseImplicitDifficulties("{}").empty());
+    EXPECT_TRUE(Difficulty::ParseImplicitDifficulties(R"([{"id":1},{"id":-1e400}])").empty());
 }
 
 TEST_F(DifficultyTest, DefaultsComeFromTheRow) {

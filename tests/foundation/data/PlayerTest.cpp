@@ -79,7 +79,7 @@ TEST_F(PlayerTest, LevelTableText) {
     std::vector<int> table;
     EXPECT_TRUE(Player::ParseLevelTable(R"([{"Exp":100},{"Exp":300.9},{"Other":1},{"Exp":"x"}])", table));
     EXPECT_EQ(table, (std::vector<int>{100, 300, 0, 0}));
-    for (const char* bad : {R"({"Exp":1})", "", "[{", "nonsense"}) {
+    for (const char* bad : {R"({"Exp":1})", "", "[{", "nonsense", R"([{"Exp":100},{"Exp":1e400}])"}) {
         EXPECT_FALSE(Player::ParseLevelTable(bad, table)) << bad;
         EXPECT_TRUE(table.empty()) << bad;
     }

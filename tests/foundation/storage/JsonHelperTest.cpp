@@ -77,6 +77,9 @@ TEST(JsonHelperTest, RoughValidationAndParsing) {
     EXPECT_TRUE(JsonHelper::ToObject("{\"a\":}").is_null()) << "syntax error";
     EXPECT_TRUE(JsonHelper::ToObject("   ").is_null());
     EXPECT_TRUE(JsonHelper::ToObject("x").is_null());
+    // Every failure of the reader gives null, not only syntax errors.
+    for (const char* text : {"[1e400]", "{\"a\":-1e400}", "[\"\\ud800\"]", "{\"a\":\"\xff\"}"})
+        EXPECT_TRUE(JsonHelper::ToObject(text).is_null()) << text;
     // Integral numbers and numbers with a fraction stay apart through text.
     const Json d = JsonHelper::ToObject(Json::parse(R"({"i":2,"f":2.0})").dump());
     EXPECT_TRUE(JsonHelper::IsInt(d["i"]));

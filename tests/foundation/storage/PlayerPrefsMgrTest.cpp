@@ -1,7 +1,14 @@
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +17,7 @@
 #include "foundation/storage/FreshStore.h"
 #include "foundation/storage/JsonHelper.h"
 #include "platform/PnJni.h"
+#include "support/LogRecorder.h"
 
 using engine::PlayerPrefs;
 using VT = PlayerPrefsMgr::ValueType;
@@ -158,6 +166,115 @@ TEST_F(PlayerPrefsMgrTest, ADirectSaveIncludesThePendingRegistry) {
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
     EXPECT_EQ(PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey), "coins,1,");
+}
+
+namespace {
+
+// Runs `body` in a child process with its own data folder (readable by every user, so a child that
+// gives up root can still reach it); the child's exit status, 0 when every check held. Each check
+// that fails sets one bit, so a failure names the step.
+int InChildWithOwnStore(const std::function<int(const std::string& dir)>& body) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "spider-store-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return -1;
+    chmod(tmpl.c_str(), 0777);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SPIDER_DATA_DIR", tmpl.c_str(), 1);
+        engine::PlayerPrefs::CloseForTests();
+        PlayerPrefsMgr::ResetForTests();
+        _exit(body(tmpl));  // no exit handlers: the parent's test state is not the child's to tear down
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::error_code ec;
+    fs::remove_all(tmpl, ec);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+int Errors(const test_support::LogRecorder& log) { return log.Count(engine::LogType::Error); }
+
+}  // namespace
+
+TEST_F(PlayerPrefsMgrTest, ASaveToAReadOnlyFileKeepsTheChangesAndSaysSoOnce) {
+    const int status = InChildWithOwnStore([](const std::string& dir) {
+        PlayerPrefs::SetInt("coins", 5);
+        PlayerPrefs::Save();
+        PlayerPrefs::CloseForTests();
+        chmod((dir + "/prefs.db").c_str(), 0444);
+        if (geteuid() == 0 && setuid(65534) != 0) return 64;  // root writes anyway: become nobody
+
+        int failed = 0;
+        test_support::LogRecorder log;
+        StartFlusher();
+        PlayerPrefsMgr::SetInt("coins", 6, true);
+        PlayerPrefsMgr::Save(false);
+        engine::PlayerLoop::RunFor(3.5);  // three flushes or more
+        if (Errors(log) != 1) failed |= 1;
+        if (!log.Has(engine::LogType::Error, "readonly")) failed |= 2;
+        if (PlayerPrefs::GetInt("coins") != 6) failed |= 4;
+        if (!PlayerPrefs::hasUnsavedChanges()) failed |= 8;
+        if (!PlayerPrefsMgr::s_isSaveDirty) failed |= 16;
+        return failed;
+    });
+    if (status == 64) GTEST_SKIP() << "root cannot give up its rights here, so no file is read-only to it";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(PlayerPrefsMgrTest, AFullDiskKeepsTheChangesUntilAFlushSucceedsAndEachStreakIsSaidOnce) {
+    const int status = InChildWithOwnStore([](const std::string&) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        rlimit full = unlimited;
+        full.rlim_cur = 1;  // no file may grow: every write to the log fails as on a full disk
+
+        int failed = 0;
+        test_support::LogRecorder log;
+        PlayerPrefs::SetInt("coins", 5);
+        PlayerPrefs::Save();
+        StartFlusher();
+        setrlimit(RLIMIT_FSIZE, &full);
+        PlayerPrefsMgr::SetInt("coins", 6, true);
+        PlayerPrefsMgr::Save(false);
+        engine::PlayerLoop::RunFor(3.5);
+        if (Errors(log) != 1) failed |= 1;
+        if (!PlayerPrefs::hasUnsavedChanges() || PlayerPrefs::GetInt("coins") != 6) failed |= 2;
+
+        setrlimit(RLIMIT_FSIZE, &unlimited);  // space again: the next flush writes it all
+        engine::PlayerLoop::RunFor(1.1);
+        if (PlayerPrefs::hasUnsavedChanges()) failed |= 4;
+        PlayerPrefs::CloseForTests();
+        if (PlayerPrefs::GetInt("coins") != 6) failed |= 8;
+        if (PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey) != "coins,1,") failed |= 16;
+
+        StartFlusher();
+        setrlimit(RLIMIT_FSIZE, &full);  // a new failure after a good save is told again
+        PlayerPrefsMgr::SetInt("coins", 7, true);
+        PlayerPrefsMgr::Save(false);
+        engine::PlayerLoop::RunFor(2.5);
+        if (Errors(log) != 2) failed |= 32;
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        return failed;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(PlayerPrefsMgrTest, ANonFiniteFloatIsRefusedAndTheStoredValueStays) {
+    PlayerPrefsMgr::SetFloat("volume", 0.5f, true);
+    const float bad[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+    for (float v : bad) {
+        test_support::LogRecorder log;
+        PlayerPrefsMgr::SetFloat("volume", v, true);
+        PlayerPrefsMgr::SetFloat("fresh", v, true);
+        EXPECT_EQ(Errors(log), 2) << v;
+        EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f) << v;
+        EXPECT_FALSE(PlayerPrefs::HasKey("fresh")) << v;
+    }
+    EXPECT_EQ(PlayerPrefsMgr::backupKeyMap().count("fresh"), 0u);
+    // So the backup document never carries a null for a float, and a restore keeps every float.
+    EXPECT_EQ(Json::parse(PlayerPrefsMgr::Backup())["volume"], 0.5);
 }
 
 // ---- backup and recover ----
