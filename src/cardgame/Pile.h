@@ -32,8 +32,8 @@ public:
 
     // Moves `length` cards starting at `fromPosition` of `from` so that they occupy `toPosition` and up in
     // `to`, in their order, and sets their pile. -1 and -1 take the top cards onto the top; -1 alone means
-    // the bottom. Raises std::out_of_range, moving nothing, when `from` lacks the cards. Both tables move
-    // cards through it.
+    // the bottom; a to position at or past the destination's count means on top. Raises std::out_of_range,
+    // moving nothing, when `from` lacks the cards. Both tables move cards through it.
     static void Transfer(Pile& from, Pile& to, int length, int fromPosition, int toPosition);
 
     std::list<Card*> cards;

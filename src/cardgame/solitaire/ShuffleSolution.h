@@ -12,7 +12,8 @@ class Table;
 class ShuffleSolution {
 public:
     // A step of two snapshots (old to the pool laid in the shuffle pile, then to the new deal); nullptr with
-    // stock and waste empty or no face-down tableau card.
+    // stock and waste empty or no face-down tableau card. The table's snapshot must hold all 52 cards, as it
+    // does in play; otherwise the copy it works on is refused with DataFormatError.
     std::shared_ptr<ShuffleStep> Find(Table& table) const;
 };
 

@@ -18,7 +18,7 @@ public:
 
     Type type() const { return m_type; }
 
-    // The type of the region holding the pile, or nullptr when the pile is not on a Klondike table.
+    // The region holding the pile, or nullptr when the pile is not on a Klondike table.
     static const SolitaireRegion* Of(const Pile* pile);
 
 protected:

@@ -139,8 +139,10 @@ void Table::Deserialize(const std::string& text)
     std::bitset<kCardCount> seen;
     std::size_t pos = 0;
     for (int k = 0; k < kSnapshotFields; ++k) {
-        if (k > 0 && !Expect(text, pos, '/'))
-            Fail(pos >= text.size() ? "fewer than 14 fields" : "unexpected character in field " + std::to_string(k - 1));
+        if (k > 0 && !Expect(text, pos, '/')) {
+            Fail(pos >= text.size() ? "fewer than 14 fields"
+                                    : "unexpected character in field " + std::to_string(k - 1));
+        }
         const bool fieldEnds = pos >= text.size() || text[pos] == '/';
         if (fieldEnds)
             continue;

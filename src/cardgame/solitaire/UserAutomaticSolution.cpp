@@ -10,22 +10,14 @@ namespace CardGame::Solitaire {
 
 namespace {
 
-std::shared_ptr<UserStep> Make(UserSolutionType type, std::shared_ptr<Operation> op, int scoreHints)
-{
-    auto step = std::make_shared<UserStep>(type);
-    step->operations.push_back(std::move(op));
-    step->scoreHints = scoreHints;
-    return step;
-}
-
 std::shared_ptr<UserStep> NoSolution(Card* card)
 {
-    return Make(UserSolutionType::NoSolution, std::make_shared<OperationError>(card), 0);
+    return UserStep::Make(UserSolutionType::NoSolution, std::make_shared<OperationError>(card), 0);
 }
 
 std::shared_ptr<UserStep> MoveOne(UserSolutionType type, Card* card, Pile* to, int scoreHints)
 {
-    return Make(type, std::make_shared<OperationPileTrans>(card->pile, to, 1), scoreHints);
+    return UserStep::Make(type, std::make_shared<OperationPileTrans>(card->pile, to, 1), scoreHints);
 }
 
 } // namespace
@@ -60,7 +52,7 @@ std::shared_ptr<UserStep> UserAutomaticSolution::Find(Card* card, Table& table) 
     case SolitaireRegion::Type::Hand:
         if (!SolitaireRules::IsTop(card))
             return nullptr;
-        return Make(UserSolutionType::Draw, SolitaireRules::Draw(table, m_gameMode), 0);
+        return UserStep::Make(UserSolutionType::Draw, SolitaireRules::Draw(table, m_gameMode), 0);
     case SolitaireRegion::Type::Foundation: {
         if (!SolitaireRules::IsTop(card))
             return nullptr;
@@ -79,13 +71,13 @@ std::shared_ptr<UserStep> UserAutomaticSolution::Find(Card* card, Table& table) 
             if (Pile* home = GetFoundationNextCardsConditions(table)[k]) {
                 hints = ScoreRule::TableauToFoundation;
                 auto op = SolitaireRules::TransferWithUncover(*card->pile, n, *home, hints);
-                return Make(UserSolutionType::TableauToFoundation, std::move(op), hints);
+                return UserStep::Make(UserSolutionType::TableauToFoundation, std::move(op), hints);
             }
         }
         const auto targets = GetTableauNextCardsConditions(table);
         if (!targets[k].empty()) {
             auto op = SolitaireRules::TransferWithUncover(*card->pile, n, *targets[k].front(), hints);
-            return Make(UserSolutionType::TableauSwap, std::move(op), hints);
+            return UserStep::Make(UserSolutionType::TableauSwap, std::move(op), hints);
         }
         return NoSolution(card);
     }
@@ -98,7 +90,7 @@ std::shared_ptr<UserStep> UserAutomaticSolution::Find(Pile* pile, Table& table) 
 {
     if (pile != table.hand.pile.get() || !pile->cards.empty() || table.waste.pile->cards.empty())
         return nullptr;
-    return Make(UserSolutionType::WasteToHand, SolitaireRules::Recycle(table), ScoreRule::WasteToHand);
+    return UserStep::Make(UserSolutionType::WasteToHand, SolitaireRules::Recycle(table), ScoreRule::WasteToHand);
 }
 
 } // namespace CardGame::Solitaire

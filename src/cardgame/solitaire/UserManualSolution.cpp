@@ -9,19 +9,11 @@ namespace CardGame::Solitaire {
 
 namespace {
 
-void Add(UserManualSolution::Steps& steps, UserSolutionType type, std::shared_ptr<Operation> op, int scoreHints)
-{
-    auto step = std::make_shared<UserStep>(type);
-    step->operations.push_back(std::move(op));
-    step->scoreHints = scoreHints;
-    steps.push_back(std::move(step));
-}
-
 void AddMovesOfOne(UserManualSolution::Steps& steps, UserSolutionType type, Card* card,
                    const SolitaireRules::PileList& targets, int scoreHints)
 {
     for (Pile* to : targets)
-        Add(steps, type, std::make_shared<OperationPileTrans>(card->pile, to, 1), scoreHints);
+        steps.push_back(UserStep::Make(type, std::make_shared<OperationPileTrans>(card->pile, to, 1), scoreHints));
 }
 
 } // namespace
@@ -86,13 +78,13 @@ std::optional<UserManualSolution::Steps> UserManualSolution::Find(Card* card, Ta
             for (Pile* home : homes[k]) {
                 int hints = ScoreRule::TableauToFoundation;
                 auto op = SolitaireRules::TransferWithUncover(*card->pile, n, *home, hints);
-                Add(steps, UserSolutionType::TableauToFoundation, std::move(op), hints);
+                steps.push_back(UserStep::Make(UserSolutionType::TableauToFoundation, std::move(op), hints));
             }
         }
         for (Pile* to : targets[k]) {
             int hints = 0;
             auto op = SolitaireRules::TransferWithUncover(*card->pile, n, *to, hints);
-            Add(steps, UserSolutionType::TableauSwap, std::move(op), hints);
+            steps.push_back(UserStep::Make(UserSolutionType::TableauSwap, std::move(op), hints));
         }
         return steps;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "cardgame/solitaire/SolitaireStep.h"
 
 namespace CardGame::Solitaire {
@@ -18,6 +20,16 @@ enum class UserSolutionType {
 class UserStep : public SolitaireStep {
 public:
     explicit UserStep(UserSolutionType type) : solutionType(type) {}
+
+    // A step of one operation, as every tap and drag makes.
+    static std::shared_ptr<UserStep> Make(UserSolutionType type, std::shared_ptr<Operation> operation, int scoreHints)
+    {
+        auto step = std::make_shared<UserStep>(type);
+        step->operations.push_back(std::move(operation));
+        step->scoreHints = scoreHints;
+        return step;
+    }
+
     UserSolutionType solutionType;
 };
 

@@ -54,10 +54,15 @@ TEST(SolitaireHintSolution, TheListOnHandMadePositions)
         {"the tableau move home comes before the waste's",
          [](Position& p) { p.Tableau(3, "#5D AS").Waste("AH").Stock("#7C"); }, "0:F0 1:F0 6:W"},
         {"a king at the bottom is left alone",
-         [](Position& p) { p.Tableau(0, "KS QH").Tableau(1, "5C").Tableau(2, "5S").Tableau(4, "5D").Tableau(5, "5H").Tableau(6, "9D"); },
+         [](Position& p) {
+             p.Tableau(0, "KS QH").Tableau(1, "5C").Tableau(2, "5S").Tableau(4, "5D").Tableau(5, "5H");
+             p.Tableau(6, "9D");
+         },
          ""},
         {"a king above face-down cards goes to the first empty pile only",
          [](Position& p) { p.Tableau(0, "#2C KS QH").Tableau(1, "5C").Tableau(2, "5S").Tableau(5, "5H"); }, "2:T3"},
+        {"a run the magic broke still moves whole",
+         [](Position& p) { p.Tableau(0, "#2C 9H 7D").Tableau(2, "TS"); }, "2:T2"},
         {"every pile that takes a run, then the waste card, then the draw",
          [](Position& p) {
              p.Tableau(0, "#2C 7D").Tableau(2, "8S").Tableau(4, "8C").Waste("7H").Stock("#3D");

@@ -118,7 +118,9 @@ TEST(SolitaireStep, EveryKindOfStepRevertsToTheSameSnapshot)
          }},
         {"a recycle",
          [](Position& p) { p.Waste("2H 7C 9D"); },
-         [](Position& p) { return UserAutomaticSolution(GameMode::Draw1Card).Find(p.table().hand.pile.get(), p.table()); }},
+         [](Position& p) {
+             return UserAutomaticSolution(GameMode::Draw1Card).Find(p.table().hand.pile.get(), p.table());
+         }},
         {"a magic from the stock",
          [](Position& p) { p.Foundation(0, "AS 2S 3S 4S 5S").RestToStock(); },
          [](Position& p) { return MagicSolution().Find(p.table()); }},
