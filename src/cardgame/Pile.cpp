@@ -1,5 +1,8 @@
 #include "cardgame/Pile.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "cardgame/Card.h"
 
 namespace CardGame {
@@ -41,6 +44,38 @@ std::string Pile::Serialize() const
         s += std::to_string(c->cardID);
     }
     return s;
+}
+
+void Pile::Transfer(Pile& from, Pile& to, int length, int fromPosition, int toPosition)
+{
+    if (length == 0)
+        return;
+    const int count = static_cast<int>(from.cards.size());
+    if (&from == &to || length < 0)
+        throw std::out_of_range("card transfer: bad piles or length");
+
+    int start = 0;
+    auto insertAt = to.cards.end();
+    if (fromPosition == -1 && toPosition == -1) {
+        start = count - length;
+    } else {
+        start = fromPosition == -1 ? 0 : fromPosition;
+        if (toPosition == -1)
+            insertAt = to.cards.begin();
+        else if (toPosition >= 0 && toPosition < static_cast<int>(to.cards.size()))
+            insertAt = std::next(to.cards.begin(), toPosition);
+        else if (toPosition < 0)
+            throw std::out_of_range("card transfer: bad to position");
+    }
+    if (start < 0 || start > count - length)
+        throw std::out_of_range("card transfer: the source pile lacks the cards");
+
+    auto first = std::next(from.cards.begin(), start);
+    auto last = std::next(first, length);
+    to.cards.splice(insertAt, from.cards, first, last);
+    // The moved range now sits in `to`, ending just before insertAt.
+    for (auto it = first; it != insertAt; ++it)
+        (*it)->pile = &to;
 }
 
 } // namespace CardGame

@@ -30,6 +30,12 @@ public:
     // Items "face-touch-id" bottom to top, joined by ","; an empty pile gives "".
     std::string Serialize() const;
 
+    // Moves `length` cards starting at `fromPosition` of `from` so that they occupy `toPosition` and up in
+    // `to`, in their order, and sets their pile. -1 and -1 take the top cards onto the top; -1 alone means
+    // the bottom; a to position at or past the destination's count means on top. Raises std::out_of_range,
+    // moving nothing, when `from` lacks the cards. Both tables move cards through it.
+    static void Transfer(Pile& from, Pile& to, int length, int fromPosition, int toPosition);
+
     std::list<Card*> cards;
 
 private:

@@ -27,11 +27,6 @@ public:
     void WriteJson(std::string& out) const override;
     void ReadJson(Table& table, JsonReader& in) override;
 
-    // Moves `length` cards starting at `fromPosition` of `from` so that they occupy `toPosition` and up in
-    // `to`, in their order, and sets their pile. -1 and -1 take the top cards onto the top; -1 alone means
-    // the bottom. Raises std::out_of_range, moving nothing, when `from` lacks the cards.
-    static void Transfer(Pile& from, Pile& to, int length, int fromPosition, int toPosition);
-
 protected:
     Pile* m_pileFrom = nullptr;
     Pile* m_pileTo = nullptr;
