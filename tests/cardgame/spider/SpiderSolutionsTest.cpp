@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,20 @@ TEST(MagicSearch, GivesNothingWhenARankIsMissingAndLeavesTheTable)
     const std::string before = pos.table().Serialize();
     SpiderSolutions finder;
     EXPECT_EQ(finder.OnUseMagic(pos.table()), nullptr);
+    EXPECT_EQ(pos.table().Serialize(), before);
+    EXPECT_TRUE(pos.table().animationArea.pile->cards.empty());
+}
+
+TEST(MagicSearch, ACardMissingFromItsPileStopsTheSearchWithEveryCardPutBack)
+{
+    Position pos;
+    pos.Column(0, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS");
+    // The Five names another pile than the one holding it.
+    Card* five = SpiderTest::At(Col(pos, 0), 8);
+    five->pile = &Col(pos, 1);
+    const std::string before = pos.table().Serialize();
+    SpiderSolutions finder;
+    EXPECT_THROW(finder.OnUseMagic(pos.table()), std::logic_error);
     EXPECT_EQ(pos.table().Serialize(), before);
     EXPECT_TRUE(pos.table().animationArea.pile->cards.empty());
 }
