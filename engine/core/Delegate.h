@@ -1,11 +1,13 @@
 #pragma once
 // A multicast callback list that can remove a listener by identity: the same object and the same
-// member function, or the token returned when a free function or lambda was added.
+// member function, or the token returned when a free function or lambda was added. A list with a result
+// answers with the result of the last listener called.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -59,6 +61,12 @@ public:
         return id;
     }
     bool Remove(const ListenerId& id) { return RemoveId(id); }
+    // Makes the callable the only listener (a plain assignment of a delegate).
+    Delegate& operator=(Fn fn) {
+        Clear();
+        if (fn) Add(std::move(fn));
+        return *this;
+    }
 
     bool Contains(const ListenerId& id) const {
         return std::any_of(m_entries.begin(), m_entries.end(), [&](auto& e) { return e->id == id; });
@@ -69,14 +77,23 @@ public:
     }
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
+    explicit operator bool() const { return !empty(); }
 
-    // Calls every listener present when the call starts and not removed before its turn.
-    void Invoke(A... a) const {
+    // Calls every listener present when the call starts and not removed before its turn; with a result,
+    // the last one's (a value-initialised R when none was called).
+    R Invoke(A... a) const {
         auto snapshot = m_entries;
-        for (auto& e : snapshot)
-            if (!e->removed) e->fn(a...);
+        if constexpr (std::is_void_v<R>) {
+            for (auto& e : snapshot)
+                if (!e->removed) e->fn(a...);
+        } else {
+            R result{};
+            for (auto& e : snapshot)
+                if (!e->removed) result = e->fn(a...);
+            return result;
+        }
     }
-    void operator()(A... a) const { Invoke(a...); }
+    R operator()(A... a) const { return Invoke(a...); }
 
 private:
     struct Entry {

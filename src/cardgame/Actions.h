@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Delegate.h"
 
 namespace CardGame {
@@ -9,8 +7,9 @@ namespace CardGame {
 template <class... Args>
 using ActionVoid = engine::Delegate<void(Args...)>;
 
-// A callback with a result (a time bonus from seconds; the host playing an external animation): one answers.
+// A callback with a result (a time bonus from seconds; the host playing an external animation). Multicast as
+// well: every listener runs and the last one called gives the answer.
 template <class R, class... Args>
-using ActionTemplate = std::function<R(Args...)>;
+using ActionTemplate = engine::Delegate<R(Args...)>;
 
 } // namespace CardGame

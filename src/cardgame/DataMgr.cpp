@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "cardgame/CandidateSort.h"
-#include "cardgame/DataFormatError.h"
 #include "cardgame/SubtractiveRandom.h"
 
 namespace CardGame {
@@ -109,6 +108,7 @@ std::vector<uint8_t> DataMgr::DealFromSeed(int32_t seed)
 std::vector<DataMgr::BuiltinRound> DataMgr::ParseSeedList(std::string_view text)
 {
     std::vector<BuiltinRound> rounds;
+    int items = 0;  // non-empty items so far
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t comma = text.find(',', start);
@@ -118,14 +118,19 @@ std::vector<DataMgr::BuiltinRound> DataMgr::ParseSeedList(std::string_view text)
         start = comma + 1;
         if (item.empty())
             continue;
+        const int position = items++;
         int32_t seed = 0;
-        if (!ParseInt32(Trim(item), seed))
-            throw DataFormatError("seed list: not a 32-bit number: \"" + std::string(item) + "\"");
+        if (!ParseInt32(Trim(item), seed)) {
+            // One damaged item costs its own deal only, not the whole list.
+            engine::Debug::LogWarning("seed list: item " + std::to_string(position) + " is not a 32-bit number: \"" +
+                                      std::string(item) + "\"; skipped");
+            continue;
+        }
         BuiltinRound r;
         r.randomSeed = seed;
         r.steps = 0;
         r.difficulty = Difficulty::Easy;
-        r.gameId = static_cast<int>(rounds.size());
+        r.gameId = position;
         rounds.push_back(std::move(r));
     }
     return rounds;
@@ -189,19 +194,13 @@ int DataMgr::GetIndexOfThemeItemId(Theme::Type type, const std::string& id) cons
 }
 
 namespace {
-// A list that is missing stays empty (the game manager then deals at random). A damaged one is logged
-// and left empty too, so a bad data file cannot stop the start.
+// A list that is missing stays empty (the game manager then deals at random); a damaged item is skipped.
 std::vector<DataMgr::BuiltinRound> LoadSeedList(const std::string& bundle, const std::string& asset)
 {
     auto text = ResMgr::S().LoadAsset<engine::TextAsset>(bundle, asset);
     if (!text)
         return {};
-    try {
-        return DataMgr::ParseSeedList(text->text());
-    } catch (const DataFormatError& e) {
-        engine::Debug::LogError(bundle + "/" + asset + ": " + e.what());
-        return {};
-    }
+    return DataMgr::ParseSeedList(text->text());
 }
 } // namespace
 

@@ -41,7 +41,8 @@ public:
     static std::vector<uint8_t> DealFromSeed(int32_t seed);
 
     // A seed list text: items separated by ","; empty items are skipped, every other item is a decimal
-    // integer (white space around it allowed). Raises DataFormatError on any other item.
+    // integer (white space around it allowed). An item that is not one is logged and skipped; the game ids
+    // are the positions among the non-empty items, so the deals after it keep theirs.
     static std::vector<BuiltinRound> ParseSeedList(std::string_view text);
 
     // The lists for a suit mode and Easy or Standard; an empty list for anything else.

@@ -84,3 +84,13 @@ TEST(CandidateSort, LongListsComeOutOrderedBothThroughPartitionAndHeapSort)
         }
     }
 }
+
+TEST(CandidateSort, SeventeenEqualEntriesComeOutInThePartitionsOrder)
+{
+    // Traced by hand: the median of three exchanges nothing, entry 8 goes to position 15 as the pivot, the
+    // scans stop at every entry and swap 1..7 with 14..8, the pivot returns to 8, and both halves are short
+    // enough for the insertion sort, which keeps them.
+    auto v = Make(std::vector<int>(17, 3));
+    CandidateSort(v, HighestFirst);
+    EXPECT_EQ(Orders(v), (std::vector<int>{0, 14, 13, 12, 11, 10, 9, 15, 8, 6, 5, 4, 3, 2, 1, 7, 16}));
+}

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "cardgame/CandidateSort.h"
-#include "cardgame/DataFormatError.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/SubtractiveRandom.h"
+#include "support/LogRecorder.h"
 
-using CardGame::DataFormatError;
 using CardGame::DataMgr;
 using CardGame::Difficulty;
 using CardGame::SubtractiveRandom;
@@ -137,10 +137,20 @@ TEST(SeedList, SkipsEmptyItemsAndNumbersTheRest)
     EXPECT_TRUE(DataMgr::ParseSeedList("").empty());
 }
 
-TEST(SeedList, RefusesItemsThatAreNotThirtyTwoBitNumbers)
+TEST(SeedList, SkipsAndLogsAnItemThatIsNotAThirtyTwoBitNumberAndKeepsTheRest)
 {
-    for (const char* text : {"1,x,2", "1.5", " ", "1 2", "2147483648", "-2147483649", "--1", "0x10"})
-        EXPECT_THROW(DataMgr::ParseSeedList(text), DataFormatError) << text;
+    for (const char* bad : {"x", "1.5", " ", "1 2", "2147483648", "-2147483649", "--1", "0x10"}) {
+        SCOPED_TRACE(bad);
+        test_support::LogRecorder log;
+        const auto rounds = DataMgr::ParseSeedList(std::string("11,") + bad + ",22");
+        ASSERT_EQ(rounds.size(), 2u);
+        EXPECT_EQ(rounds[0].randomSeed, 11);
+        EXPECT_EQ(rounds[1].randomSeed, 22);
+        // The game ids stay the positions of the items, so the deals after the bad one keep theirs.
+        EXPECT_EQ(rounds[0].gameId, 0);
+        EXPECT_EQ(rounds[1].gameId, 2);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    }
     EXPECT_EQ(DataMgr::ParseSeedList("-2147483648")[0].randomSeed, INT_MIN);
 }
 

@@ -238,8 +238,11 @@ void JsonReader::SkipNumber()
     };
     if (m_pos < m_text.size() && m_text[m_pos] == '-')
         ++m_pos;
+    const std::size_t first = m_pos;
     if (!digits())
         Fail("expected a value");
+    if (m_text[first] == '0' && m_pos - first > 1)
+        Fail("leading zero");
     if (m_pos < m_text.size() && m_text[m_pos] == '.') {
         ++m_pos;
         if (!digits())

@@ -17,6 +17,7 @@
 #include "cardgame/spider/StepLog.h"
 #include "engine/core/Random.h"
 #include "foundation/core/Timer.h"
+#include "foundation/core/Wrapping.h"
 #include "shell/GameMgr.h"
 
 namespace CardGame::Spider {
@@ -44,6 +45,11 @@ UserStep* AsUserStep(SpiderStep* step)
 OperationGroup* FirstGroup(SpiderStep& step)
 {
     return step.operations.empty() ? nullptr : dynamic_cast<OperationGroup*>(step.operations.front().get());
+}
+
+[[noreturn]] void Bad(const std::string& why)
+{
+    throw DataFormatError("saved game: " + why);
 }
 
 std::string Dump(const json& j)
@@ -110,7 +116,15 @@ void Round::InitByRandom(GameMode mode)
 
 bool Round::Refused() const
 {
-    return m_status == Status::Standby || m_status == Status::Autocompleting || m_status == Status::Win;
+    return m_status == Status::Standby || m_status == Status::Autocompleting || m_status == Status::Win ||
+           WandInFlight();
+}
+
+bool Round::WandInFlight() const
+{
+    // From CanMagic until UseMagicTest the wand's cards wait in the animation pile, and UseMagicTest lands
+    // them only while the wand's step is the newest: any other change in between would strand them there.
+    return m_table && !m_table->animationArea.pile->cards.empty();
 }
 
 bool Round::OwnsCard(const Card* card) const
@@ -125,11 +139,11 @@ void Round::DoOneStep(SpiderStep& step, bool forward)
     else
         step.Revert();
     m_isDirty = true;
-    ++m_moves;
+    m_moves = Tessel::WrapAdd(m_moves, 1);
     if (forward)
-        m_scores += m_scoreRule->GetMultipleOperationsScore(step.scoreHints);
+        m_scores = Tessel::WrapAdd(m_scores, m_scoreRule->GetMultipleOperationsScore(step.scoreHints));
     else
-        m_scores -= EarnedScore(step);
+        m_scores = Tessel::WrapSub(m_scores, EarnedScore(step));
 }
 
 // What the step earned: its flags' points, except that a collect earns once per collection pile it filled
@@ -171,7 +185,7 @@ std::shared_ptr<UserStep> Round::OnCardClick(Card* card)
 
 std::vector<std::shared_ptr<UserStep>> Round::OnDrag(Card* card)
 {
-    if (!OwnsCard(card) || !card->pile || RegionOf(*card->pile) == SpiderRegion::Type::Collection)
+    if (WandInFlight() || !OwnsCard(card) || !card->pile || RegionOf(*card->pile) == SpiderRegion::Type::Collection)
         return {};
     const Pile::Node node = card->pile->Find(card);
     if (node == card->pile->cards.end())
@@ -181,7 +195,7 @@ std::vector<std::shared_ptr<UserStep>> Round::OnDrag(Card* card)
 
 std::shared_ptr<UserStep> Round::OnDragEnd(std::shared_ptr<UserStep> step)
 {
-    if (!step || !m_table)
+    if (!step || !m_table || WandInFlight())
         return nullptr;
     DoOneStep(*step, true);
     m_userSteps.push_back(step);
@@ -228,10 +242,10 @@ std::shared_ptr<OperationGroup> Round::CollectOnPile(Pile& pile, UserStep& step)
     step.operations.push_back(group);
     step.scoreHints |= ScoreRule::TableauToFoundation;
     step.solutionType = UserSolutionType::Collect;
-    m_scores += m_scoreRule->GetOperationScore(ScoreRule::TableauToFoundation);
+    m_scores = Tessel::WrapAdd(m_scores, m_scoreRule->GetOperationScore(ScoreRule::TableauToFoundation));
     if (target->index() == 7) {
         m_status = Status::Win;
-        m_scores += m_scoreRule->GetTimeBonus(timePassed());
+        m_scores = Tessel::WrapAdd(m_scores, m_scoreRule->GetTimeBonus(timePassed()));
     }
     return group;
 }
@@ -246,7 +260,7 @@ void Round::MarkFailedWhenStuck()
 
 std::shared_ptr<UserStep> Round::CheckCollect()
 {
-    if (m_userSteps.empty() || m_status == Status::Win)
+    if (m_userSteps.empty() || m_status == Status::Win || WandInFlight())
         return nullptr;
     // The newest step stays on the stack: a collect becomes part of it, so one undo takes back both, and a
     // save made here always finds the step that its snapshot contains.
@@ -307,7 +321,7 @@ bool Round::Undo()
 
 bool Round::AutoComplete()
 {
-    if (m_status != Status::Autocompletable)
+    if (m_status != Status::Autocompletable || WandInFlight())
         return false;
     m_status = Status::Autocompleting;
     return true;
@@ -315,7 +329,7 @@ bool Round::AutoComplete()
 
 bool Round::DoAutoCompleteStep()
 {
-    if (!m_table)
+    if (!m_table || WandInFlight())
         return false;
     for (auto& stock : m_table->hand.piles) {
         if (!stock->cards.empty())
@@ -369,8 +383,8 @@ std::vector<std::shared_ptr<UserStep>> Round::HintMoves()
 
 Card* Round::CanMagic()
 {
-    // A wand still in flight holds its cards in the animation pile; a second one there would mix them up.
-    if (!m_table || !m_table->animationArea.pile->cards.empty())
+    // A second wand in flight would mix its cards with the first one's.
+    if (!m_table || WandInFlight())
         return nullptr;
     auto step = m_solutions.OnUseMagic(*m_table);
     if (!step)
@@ -451,7 +465,7 @@ std::shared_ptr<UserStep> Round::UseMagicTest()
         step->operations.push_back(RepairColumn(*column));
 
     m_status = Status::Playing;
-    m_scores += m_scoreRule->GetOperationScore(ScoreRule::TableauToFoundation);
+    m_scores = Tessel::WrapAdd(m_scores, m_scoreRule->GetOperationScore(ScoreRule::TableauToFoundation));
     step->scoreHints |= ScoreRule::TableauToFoundation;
     RefreshStatus(false);
     Save();
@@ -508,14 +522,43 @@ void Round::Victory()
 
 // ---- status and clock ----
 
+// Tableau cards that are face down or not movable, plus stock piles that still hold cards: what stands
+// between the position and auto-complete.
+int Round::BlockingCount(const Table& table)
+{
+    int blocking = 0;
+    for (auto& column : table.tableau.piles) {
+        for (const Card* c : column->cards)
+            blocking += (!c->faceUp || !c->CanTouch()) ? 1 : 0;
+    }
+    for (auto& stock : table.hand.piles)
+        blocking += stock->cards.empty() ? 0 : 1;
+    return blocking;
+}
+
+std::size_t Round::CollectedCount(const Table& table)
+{
+    std::size_t collected = 0;
+    for (auto& p : table.collection.piles)
+        collected += p->cards.size();
+    return collected;
+}
+
+void Round::CheckStatusFits(Status status, const Table& table)
+{
+    // The status test keeps a saved Win or Autocompleting; a table that cannot be in it would take no input
+    // and never end.
+    if (status == Status::Win && CollectedCount(table) != Table::kCardCount)
+        Bad("status Win with cards outside the collection");
+    if (status == Status::Autocompleting && BlockingCount(table) != 0)
+        Bad("status Autocompleting with cards that cannot be auto-completed");
+}
+
 void Round::RefreshStatus(bool isUndo)
 {
     if (m_status == Status::Failed || m_status == Status::Win || !m_table)
         return;
-    std::size_t collected = 0;
-    for (auto& p : m_table->collection.piles)
-        collected += p->cards.size();
-    if (collected == Table::kCardCount) {
+    if (CollectedCount(*m_table) == Table::kCardCount) {
         m_status = Status::Win;
         CancelClock();
         return;
@@ -527,14 +570,7 @@ void Round::RefreshStatus(bool isUndo)
     }
     if (m_status == Status::Autocompleting)
         return;
-    int blocking = 0;
-    for (auto& column : m_table->tableau.piles) {
-        for (const Card* c : column->cards)
-            blocking += (!c->faceUp || !c->CanTouch()) ? 1 : 0;
-    }
-    for (auto& stock : m_table->hand.piles)
-        blocking += stock->cards.empty() ? 0 : 1;
-    m_status = blocking == 0 ? Status::Autocompletable : Status::Playing;
+    m_status = BlockingCount(*m_table) == 0 ? Status::Autocompletable : Status::Playing;
 }
 
 int Round::timePassed() const
@@ -613,15 +649,6 @@ std::string Round::jsonString()
     out += '}';
     return out;
 }
-
-namespace {
-
-[[noreturn]] void Bad(const std::string& why)
-{
-    throw DataFormatError("saved game: " + why);
-}
-
-} // namespace
 
 std::unique_ptr<Round> Round::FromJson(const std::string& text)
 {
@@ -703,7 +730,8 @@ std::unique_ptr<Round> Round::FromJson(const std::string& text)
         in.End();
     }
     for (int m = 0; m < kMembers; ++m) {
-        if (!seen[m])
+        // Without a step log the undo stack starts empty; without extra data, as a new empty object.
+        if (!seen[m] && m != Log && m != Extra)
             Bad(std::string("no member ") + kNames[m]);
     }
     return r;
@@ -720,22 +748,30 @@ void Round::InitDataBySavedObj(const Round& saved)
 
     // Build the continued game aside; the round changes only once all of it reads back. The complete
     // check: undoing the whole log must lead to the deal's layout, and doing it again back to the snapshot.
+    // Without any step there is nothing to undo, and the snapshot stands on its own.
     auto table = std::make_unique<Table>(std::span<const uint8_t>{}, saved.m_gameMode);
     table->Deserialize(saved.m_tableSnapshot);
     StepLog::Steps steps = StepLog::Read(*table, saved.m_userStepsSnapshot);
-    try {
-        StepLog::RevertAllChecked(steps);
-        if (!table->SameLayout(Table(saved.m_defaultDatas, saved.m_gameMode)))
-            Bad("undoing the step log does not lead back to the deal");
-        StepLog::ReplayAll(steps);
-        Table snapshot(std::span<const uint8_t>{}, saved.m_gameMode);
-        snapshot.Deserialize(saved.m_tableSnapshot);
-        if (!table->SameLayout(snapshot) || !table->animationArea.pile->cards.empty())
-            Bad("the step log does not lead to the snapshot");
-    } catch (const std::logic_error&) {
-        // A transfer or wand move that cannot be replayed (it checks its cards rather than corrupt the table).
-        Bad("the step log does not fit the table");
+    StepLog::CheckWandMoves(steps);
+    if (!steps.empty()) {
+        try {
+            StepLog::RevertAllChecked(steps);
+            if (!table->SameLayout(Table(saved.m_defaultDatas, saved.m_gameMode)))
+                Bad("undoing the step log does not lead back to the deal");
+            StepLog::ReplayAll(steps);
+            Table snapshot(std::span<const uint8_t>{}, saved.m_gameMode);
+            snapshot.Deserialize(saved.m_tableSnapshot);
+            if (!table->SameLayout(snapshot) || !table->animationArea.pile->cards.empty())
+                Bad("the step log does not lead to the snapshot");
+        } catch (const std::logic_error&) {
+            // A transfer or wand move that cannot be replayed (it checks its cards rather than corrupt the table).
+            Bad("the step log does not fit the table");
+        }
     }
+    // The move finder and every later step rely on each card's pile being the one that holds it.
+    if (!table->CardsKnowTheirPiles())
+        Bad("a card is not in the pile it names");
+    CheckStatusFits(saved.m_status, *table);
 
     CancelClock();
     m_gameMode = saved.m_gameMode;

@@ -35,7 +35,9 @@ public:
     void InitByRandom(GameMode mode);
 
     // Player actions. Taps, stock deals and undo are refused (nullptr/false) in Standby, Autocompleting
-    // and Win. A tap returns its step; a NoSolution step tells the view to shake the card.
+    // and Win. While the wand's cards are in flight (CanMagic until UseMagicTest) the round takes no tap,
+    // drop, stock deal, undo, collect or auto-complete step. A tap returns its step; a NoSolution step tells
+    // the view to shake the card.
     std::shared_ptr<UserStep> OnCardClick(Card* card);
     // The candidate drops of the card's run; empty when refused.
     std::vector<std::shared_ptr<UserStep>> OnDrag(Card* card);
@@ -68,10 +70,13 @@ public:
     // The saved-game text (writes the table snapshot and step log first).
     std::string jsonString();
     // A bare round holding the eleven saved members; DataFormatError when the text is not a saved game
-    // (wrong types, mode outside 0..3, status outside 0..5, deal not a permutation).
+    // (wrong types, mode outside 0..3, status outside 0..5, deal not a permutation, a member missing other
+    // than the step log or the extra data, which then read as none).
     static std::unique_ptr<Round> FromJson(const std::string& text);
-    // Continues the saved round. Everything is checked before anything changes: the snapshot, the log, and
-    // that undoing the whole log leads back to the deal. On any fault: DataFormatError, this round unchanged.
+    // Continues the saved round. Everything is checked before anything changes: the snapshot, the log (its
+    // wand moves only in wand steps, undoing all of it leads back to the deal and replaying it to the
+    // snapshot), every card in the pile it names, and a status the table can be in (Win only with all cards
+    // collected). On any fault: DataFormatError, this round unchanged.
     void InitDataBySavedObj(const Round& saved);
     // Free-form text values kept with the round for its owner; nullopt stores null.
     void SetUserExtraInfo(const std::string& key, const std::optional<std::string>& value);
@@ -92,6 +97,7 @@ public:
 
 private:
     bool Refused() const;
+    bool WandInFlight() const;
     bool OwnsCard(const Card* card) const;
     void DoOneStep(SpiderStep& step, bool forward);
     int EarnedScore(const SpiderStep& step) const;
@@ -103,6 +109,9 @@ private:
     void CancelClock();
     void OnCountTime(float seconds);
     void Save();
+    static int BlockingCount(const Table& table);
+    static std::size_t CollectedCount(const Table& table);
+    static void CheckStatusFits(Status status, const Table& table);
     nlohmann::ordered_json& ExtraInfo();
 
     // Saved members.

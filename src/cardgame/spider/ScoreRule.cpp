@@ -8,9 +8,9 @@ ScoreRule::ScoreRule()
     : m_startedScore(0),
       m_operationScores{{TableauToFoundation, 120}, {TableauUncover, 10}, {Hint, 0}, {UseMagic, 0}},
       m_undoScore(0),
-      m_timeBonus([](int seconds) { return 2000000 / std::max(seconds, 25); }),
       m_allowNegative(false)
 {
+    m_timeBonus.Add([](int seconds) { return 2000000 / std::max(seconds, 25); });
 }
 
 const ScoreRule& ScoreRule::StandardSingleSuit()

@@ -444,32 +444,38 @@ std::shared_ptr<UserStep> SpiderSolutions::OnUseMagic(Table& table)
             (*it)->Revert();
     };
 
-    while (wanted >= 0) {
-        bool chosenInPass = false;
-        for (bool found = true; found && wanted >= 0;) {
-            found = false;
-            for (const auto& e : faceUpCards) {
+    // A card missing from the pile it names stops the search; the cards already lifted go back first.
+    try {
+        while (wanted >= 0) {
+            bool chosenInPass = false;
+            for (bool found = true; found && wanted >= 0;) {
+                found = false;
+                for (const auto& e : faceUpCards) {
+                    if (wantedCard(e.card)) {
+                        choose(e.card, true);
+                        found = chosenInPass = true;
+                        break;
+                    }
+                }
+            }
+            if (wanted < 0)
+                break;
+            for (const auto& e : faceDownCards) {
                 if (wantedCard(e.card)) {
-                    choose(e.card, true);
-                    found = chosenInPass = true;
+                    choose(e.card, false);
+                    chosenInPass = true;
                     break;
                 }
             }
-        }
-        if (wanted < 0)
-            break;
-        for (const auto& e : faceDownCards) {
-            if (wantedCard(e.card)) {
-                choose(e.card, false);
-                chosenInPass = true;
-                break;
+            if (!chosenInPass) {
+                // No card of the wanted rank is left on the table: give nothing.
+                undoMoves();
+                return nullptr;
             }
         }
-        if (!chosenInPass) {
-            // No card of the wanted rank is left on the table: give nothing.
-            undoMoves();
-            return nullptr;
-        }
+    } catch (...) {
+        undoMoves();
+        throw;
     }
     undoMoves();
     return StepOf(UserSolutionType::Magic, std::make_unique<OperationGroup>(std::move(ops)));

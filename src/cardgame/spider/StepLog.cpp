@@ -1,9 +1,13 @@
 #include "cardgame/spider/StepLog.h"
 
 #include <charconv>
+#include <string>
 
 #include "cardgame/DataFormatError.h"
+#include "cardgame/spider/OperationGroup.h"
+#include "cardgame/spider/OperationMagicAnimation.h"
 #include "cardgame/spider/SpiderOperation.h"
+#include "cardgame/spider/SpiderRegion.h"
 #include "cardgame/spider/UserStep.h"
 
 namespace CardGame::Spider {
@@ -90,6 +94,97 @@ void StepLog::ReplayAll(Steps& steps)
 {
     for (auto& step : steps)
         step->Apply();
+}
+
+namespace {
+
+constexpr int kRunLength = 13;
+
+SpiderRegion::Type RegionOf(const Pile* pile)
+{
+    const auto* region = pile ? dynamic_cast<const SpiderRegion*>(pile->parent()) : nullptr;
+    return region ? region->type() : SpiderRegion::Type::Hint;
+}
+
+bool IsWandMove(const Operation* op)
+{
+    return dynamic_cast<const OperationMagicAnimation*>(op) != nullptr;
+}
+
+[[noreturn]] void BadWand(const char* why)
+{
+    throw DataFormatError(std::string("undo log: ") + why);
+}
+
+// Any wand move inside the operations (groups included) makes the log one the game never writes.
+void RefuseWandMoves(const std::vector<std::shared_ptr<Operation>>& ops)
+{
+    for (const auto& op : ops) {
+        if (IsWandMove(op.get()))
+            BadWand("a wand move outside the wand's step");
+        if (auto* group = dynamic_cast<const OperationGroup*>(op.get()))
+            RefuseWandMoves(group->operations());
+    }
+}
+
+// The wand step's group: thirteen cards lifted from columns or the stock into the animation pile (with
+// their flips and activations), then thirteen landings from there in one collection pile.
+void CheckWandGroup(const OperationGroup& group)
+{
+    int lifted = 0;
+    int landed = 0;
+    const Pile* landing = nullptr;
+    for (const auto& op : group.operations()) {
+        if (auto* wand = dynamic_cast<const OperationMagicAnimation*>(op.get())) {
+            const SpiderRegion::Type from = RegionOf(wand->from());
+            if ((from != SpiderRegion::Type::Tableau && from != SpiderRegion::Type::Hand) ||
+                RegionOf(wand->to()) != SpiderRegion::Type::Animation)
+                BadWand("a wand move that does not lift a card from a column or the stock");
+            ++lifted;
+        } else if (auto* trans = dynamic_cast<const OperationPileTrans*>(op.get())) {
+            if (RegionOf(trans->to()) == SpiderRegion::Type::Animation)
+                BadWand("a card put in the air other than by a wand move");
+            if (RegionOf(trans->from()) != SpiderRegion::Type::Animation)
+                continue;
+            if (RegionOf(trans->to()) != SpiderRegion::Type::Collection || (landing && trans->to() != landing))
+                BadWand("the wand's cards do not land in one collection pile");
+            landing = trans->to();
+            ++landed;
+        } else if (auto* inner = dynamic_cast<const OperationGroup*>(op.get())) {
+            RefuseWandMoves(inner->operations());
+        }
+    }
+    if (lifted != kRunLength || landed != kRunLength)
+        BadWand("a wand step that does not move one whole suit");
+}
+
+// A wand step opens with the wand's group, whose first operation lifts the King. A collect that follows the
+// wand joins its step and makes it a Collect.
+const OperationGroup* WandGroupOf(const SpiderStep& step)
+{
+    const auto* user = dynamic_cast<const UserStep*>(&step);
+    if (!user || step.operations.empty() ||
+        (user->solutionType != UserSolutionType::Magic && user->solutionType != UserSolutionType::Collect))
+        return nullptr;
+    const auto* group = dynamic_cast<const OperationGroup*>(step.operations.front().get());
+    if (!group || group->operations().empty() || !IsWandMove(group->operations().front().get()))
+        return nullptr;
+    return group;
+}
+
+} // namespace
+
+void StepLog::CheckWandMoves(const Steps& steps)
+{
+    for (const auto& step : steps) {
+        const OperationGroup* wandGroup = WandGroupOf(*step);
+        for (const auto& op : step->operations) {
+            if (op.get() == wandGroup)
+                CheckWandGroup(*wandGroup);
+            else
+                RefuseWandMoves({op});
+        }
+    }
 }
 
 } // namespace CardGame::Spider

@@ -23,6 +23,12 @@ public:
     static void RevertAllChecked(Steps& steps);
     // Applies every step again, oldest first, after RevertAllChecked.
     static void ReplayAll(Steps& steps);
+    // Raises DataFormatError for a wand move where the game never puts one: anywhere but the first group of
+    // a wand step (a Magic or Collect user step whose first operation there is a wand move), or a wand
+    // group other than thirteen cards lifted from columns or the stock and landed in one collection pile.
+    // A wand move leaves its card's pile behind, so a misplaced one would leave a card whose pile does not
+    // hold it.
+    static void CheckWandMoves(const Steps& steps);
 };
 
 } // namespace CardGame::Spider

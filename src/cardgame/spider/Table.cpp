@@ -193,6 +193,20 @@ void Table::Deserialize(const std::string& text)
     }
 }
 
+bool Table::CardsKnowTheirPiles() const
+{
+    std::vector<Pile*> piles = SnapshotPiles();
+    piles.push_back(animationArea.pile.get());
+    piles.push_back(dealCardsArea.pile.get());
+    for (const Pile* pile : piles) {
+        for (const Card* c : pile->cards) {
+            if (c->pile != pile)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool Table::SameLayout(const Table& other) const
 {
     const std::vector<Pile*> mine = SnapshotPiles();

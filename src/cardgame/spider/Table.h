@@ -39,6 +39,8 @@ public:
     std::vector<Pile*> SnapshotPiles() const;
     // Whether every column, stock and collection pile holds the same cards with the same flags as `other`.
     bool SameLayout(const Table& other) const;
+    // Whether every card in a pile names that pile as its own.
+    bool CardsKnowTheirPiles() const;
 
     std::vector<Card> cards;
     Tableau tableau;

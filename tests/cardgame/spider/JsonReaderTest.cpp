@@ -95,6 +95,11 @@ TEST(JsonReader, RefusesWhatIsNotTheValueAskedFor)
     };
     auto readInt = [](JsonReader& in) { in.ReadInt(); };
     auto readString = [](JsonReader& in) { in.ReadString(); };
+    auto readDouble = [](JsonReader& in) { in.ReadDouble(); };
+    auto skip = [](JsonReader& in) {
+        in.Skip();
+        in.End();
+    };
     auto readIntArray = [](JsonReader& in) {
         in.BeginArray();
         while (in.NextElement())
@@ -107,9 +112,19 @@ TEST(JsonReader, RefusesWhatIsNotTheValueAskedFor)
         {"\"abc", readString},     {"\"a\\x\"", readString},   {"\"\\ud800\"", readString},
         {"\"a\x01\"", readString}, {"\"\\u12\"", readString},  {"[1,]", readIntArray},   {"[1 2]", readIntArray},
         {"[,1]", readIntArray},    {"[1]x", readIntArray},     {"[1", readIntArray},     {"{}", readIntArray},
+        // Leading zeros are not JSON, whichever reader meets them.
+        {"01.5", readDouble},      {"-00", readDouble},        {"007", readDouble},      {"01", skip},
+        {"-01.0", skip},           {"[0,01]", skip},           {"{\"a\":00}", skip},
     };
     for (const Case& c : cases) {
         JsonReader in(c.text);
         EXPECT_THROW(c.read(in), DataFormatError) << c.text;
+    }
+    // A lone zero, also before a fraction or an exponent, is still a number.
+    for (const char* text : {"0", "-0", "0.5", "-0.25", "0e3", "10"}) {
+        JsonReader number(text);
+        EXPECT_NO_THROW(number.ReadDouble()) << text;
+        JsonReader skipped(text);
+        EXPECT_NO_THROW(skip(skipped)) << text;
     }
 }

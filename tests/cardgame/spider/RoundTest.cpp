@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "cardgame/DataMgr.h"
@@ -8,6 +9,7 @@
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTestUtil.h"
 #include "engine/core/PlayerLoop.h"
+#include "foundation/core/Timer.h"
 #include "shell/GameMgr.h"
 
 using namespace CardGame;
@@ -315,6 +317,90 @@ TEST_F(RoundTest, UseMagicTestActsOnlyOnTheWandStepInFlight)
     ASSERT_NE(r->UseMagicTest(), nullptr);
 }
 
+TEST_F(RoundTest, WhileTheWandsCardsFlyTheRoundTakesNoOtherAction)
+{
+    auto r = Deal(5);
+    // A drop worked out before the wand, handed in while it flies.
+    std::shared_ptr<UserStep> drop;
+    for (const auto& hint : r->HintMoves()) {
+        if (hint->solutionType == UserSolutionType::MoveCards)
+            drop = hint;
+    }
+    ASSERT_NE(drop, nullptr);
+    ASSERT_NE(r->CanMagic(), nullptr);
+    ForgetSave();
+    const std::string table = r->table()->Serialize();
+    const std::size_t steps = r->userSteps().size();
+    const int moves = r->moves();
+    const int score = r->score();
+    const Status status = r->status();
+
+    for (int k = 0; k < 10; ++k) {
+        if (Col(*r, k).cards.empty())
+            continue;
+        Card* top = Top(Col(*r, k));
+        EXPECT_EQ(r->OnCardClick(top), nullptr) << "tap on column " << k;
+        EXPECT_TRUE(r->OnDrag(top).empty()) << "drag from column " << k;
+    }
+    EXPECT_EQ(r->OnDragEnd(drop), nullptr);
+    EXPECT_EQ(r->OnPileClick(), nullptr);
+    EXPECT_FALSE(r->Undo());
+    EXPECT_EQ(r->CheckCollect(), nullptr);
+    EXPECT_FALSE(r->AutoComplete());
+    EXPECT_FALSE(r->DoAutoCompleteStep());
+    EXPECT_EQ(r->table()->Serialize(), table);
+    EXPECT_EQ(r->table()->animationArea.pile->cards.size(), 13u);
+    EXPECT_EQ(r->userSteps().size(), steps);
+    EXPECT_EQ(r->moves(), moves);
+    EXPECT_EQ(r->score(), score);
+    EXPECT_EQ(r->status(), status);
+    EXPECT_FALSE(Saved());
+
+    // The wand lands, saves, and the table takes actions again.
+    ASSERT_NE(r->UseMagicTest(), nullptr);
+    EXPECT_TRUE(r->table()->animationArea.pile->cards.empty());
+    EXPECT_TRUE(Saved());
+    EXPECT_NE(r->OnPileClick(), nullptr);
+    ASSERT_TRUE(r->Undo());
+    ASSERT_TRUE(r->Undo()) << "the landed wand undoes";
+}
+
+TEST_F(RoundTest, TheWandRepairsEveryColumnItLeaves)
+{
+    // The wand pulls the Diamonds: K..8 from column 0, then the first face-up card of each rank (7D from the
+    // middle of column 3's run, 6D, 5D, 4D from the tops of 1, 2 and 4), and 3..A face down from the stock.
+    Position pos(GameMode::FourSuit);
+    pos.Column(0, "#5C KD QD JD TD 9D 8D")
+        .Column(1, "#6C .9S .8S 6D")
+        .Column(2, "#7C 5D")
+        .Column(3, "#8C .9H 8D 7D 6D 5D")
+        .Column(4, "#9C .7H .6S 4D")
+        .Column(5, "#TC 9S 8S")
+        .RestFaceDownInStock();
+    auto r = pos.MakeRound();
+    const std::string before = r->table()->Serialize();
+    ASSERT_NE(r->CanMagic(), nullptr);
+    ASSERT_NE(r->UseMagicTest(), nullptr);
+    ASSERT_EQ(Describe(Collected(*r, 0)), "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD");
+    struct Case {
+        int column;
+        const char* after;
+    };
+    const Case cases[] = {
+        {0, "5C"},                  // a face-down top is turned and made movable
+        {1, "#6C 9S 8S"},           // the frozen run now on top moves again
+        {2, "7C"},
+        {3, "#8C .9H .8D 6D 5D"},   // the run on top ends at the gap; the card below it freezes
+        {4, "#9C .7H 6S"},          // one rank higher but another suit: not part of the run
+        {5, "#TC 9S 8S"},           // untouched
+        {6, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(Col(*r, c.column)), c.after) << "column " << c.column;
+    ASSERT_TRUE(r->Undo());
+    EXPECT_EQ(r->table()->Serialize(), before);
+}
+
 TEST_F(RoundTest, EightWandsWinAndANinthGivesNothing)
 {
     for (auto mode : {GameMode::OneSuit, GameMode::FourSuit}) {
@@ -427,7 +513,6 @@ TEST_F(RoundTest, UndoAfterEveryKindOfStepRestoresTableAndScore)
         {"a stock deal that completes runs", DoubleCompletingDeal,
          [](Round& r) { r.OnPileClick(), r.CheckCollect(); }},
         {"the wand", Stuck, [](Round& r) { r.CanMagic(), r.UseMagicTest(), r.CheckCollect(); }},
-        {"the wand in flight", Stuck, [](Round& r) { r.CanMagic(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -523,16 +608,72 @@ TEST_F(RoundTest, ClockCountsPlayTimeOnlyWhileRunning)
     EXPECT_EQ(r->timePassed(), 1);
 }
 
-TEST_F(RoundTest, ADestroyedRoundIsNeverCalledByTheTimer)
+TEST_F(RoundTest, ARoundLeavesNoTimerEntryBehind)
 {
+    // Timer ids are handed out in order and never reused: the round's clock takes the id after a probe's.
+    using Tessel::Timer;
+    auto clockAfter = [](auto start) {
+        const int probe = Timer::S()->Post2Update([](float) {});
+        Timer::S()->Cancel(probe);
+        start();
+        return probe + 1;
+    };
+    auto live = [](int id) {
+        const Timer::TimeItem* item = Timer::TimeItem::GetTimeItemByID(id);
+        return item != nullptr && item->isEnable();
+    };
+    int clock = 0;
     {
         Round r;
-        r.InitByDatas(DataMgr::DealFromSeed(4), GameMode::OneSuit);
+        clock = clockAfter([&] { r.InitByDatas(DataMgr::DealFromSeed(4), GameMode::OneSuit); });
         engine::PlayerLoop::Run(2, 0.25);
+        ASSERT_TRUE(live(clock)) << "the probe found the round's clock";
+
+        // Started again, the round replaces its entry.
+        const int second = clockAfter([&] { r.InitByDatas(DataMgr::DealFromSeed(5), GameMode::OneSuit); });
+        EXPECT_FALSE(live(clock));
+        EXPECT_TRUE(live(second));
+        clock = second;
     }
-    // Under the address sanitizer a call into the destroyed round would fail here.
-    engine::PlayerLoop::Run(4, 0.25);
-    SUCCEED();
+    EXPECT_FALSE(live(clock));
+    engine::PlayerLoop::Run(2, 0.25);
+    EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(clock), nullptr) << "the entry is gone";
+}
+
+TEST_F(RoundTest, MovesAndScoreReadFromASaveWrapAsThirtyTwoBitIntegers)
+{
+    auto withCounters = [](const Position& pos, int moves, int scores) {
+        auto saved = nlohmann::ordered_json::parse(pos.SavedGame());
+        saved["m_moves"] = moves;
+        saved["m_scores"] = scores;
+        auto r = std::make_shared<Round>();
+        r->InitDataBySavedObj(*Round::FromJson(saved.dump()));
+        return r;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+
+    auto r = withCounters(CompletingMove(), kMax, kMax - 100);
+    ASSERT_NE(r->OnCardClick(SpiderTest::At(Col(*r, 1), 1)), nullptr);
+    EXPECT_EQ(r->moves(), kMin);
+    EXPECT_EQ(r->score(), kMax - 90);
+    ASSERT_NE(r->CheckCollect(), nullptr);
+    EXPECT_EQ(r->score(), kMin + 29);
+    ASSERT_TRUE(r->Undo());
+    EXPECT_EQ(r->moves(), kMin + 1);
+    EXPECT_EQ(r->score(), kMax - 100);
+
+    auto won = withCounters(LastRun(), 0, kMax);
+    ASSERT_NE(won->OnCardClick(SpiderTest::At(Col(*won, 1), 0)), nullptr);
+    ASSERT_NE(won->CheckCollect(), nullptr);
+    EXPECT_EQ(won->status(), Status::Win);
+    EXPECT_EQ(won->score(), kMin + 119 + 80000) << "the collect and the time bonus both wrap";
+
+    auto wand = withCounters(Stuck(), kMax, kMax - 50);
+    ASSERT_NE(wand->CanMagic(), nullptr);
+    EXPECT_EQ(wand->moves(), kMin);
+    ASSERT_NE(wand->UseMagicTest(), nullptr);
+    EXPECT_EQ(wand->score(), kMin + 69);
 }
 
 TEST_F(RoundTest, ExtraInfoKeepsStringsByKey)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,16 @@ TEST_F(SavedGameTest, ADamagedSaveIsRefusedAndLeavesTheRoundAsItWas)
         };
     };
     auto firstTransfer = [](json& l) -> json& { return l[0]["1"]["o"][0]["0"][0]["3"]; };
+    // The group of the first step that moves one card between two columns, and that transfer's numbers.
+    auto oneCardMove = [](json& l) -> json& {
+        for (auto& step : l) {
+            json& group = step["1"]["o"][0]["0"];
+            const json& t = group[0]["3"];
+            if (step["1"]["t"] == 0 && t.is_array() && t[0] == 0 && t[2] == 0 && t[4] == 1)
+                return group;
+        }
+        throw std::logic_error("the played game has no one-card move");
+    };
     const std::string dealtSnapshot = Table(source->defaultDatas(), GameMode::TwoSuit).Serialize();
     std::vector<uint8_t> doubled = source->defaultDatas();
     doubled[1] = doubled[0];
@@ -218,6 +229,21 @@ TEST_F(SavedGameTest, ADamagedSaveIsRefusedAndLeavesTheRoundAsItWas)
         {"newest step missing", editLog([](json& l) { l.erase(l.size() - 1); })},
         {"a step twice", editLog([](json& l) { l.push_back(l[l.size() - 1]); })},
         {"snapshot of another position", set("m_tableSnapshot", dealtSnapshot)},
+        {"status Win with cards on the table", set("m_status", 5)},
+        {"status Autocompleting with cards face down", set("m_status", 3)},
+        // A wand move leaves its card's pile behind: between two columns the card would sit in a pile it
+        // does not name.
+        {"a wand move between two columns", editLog([&](json& l) {
+             json& group = oneCardMove(l);
+             group[0] = {{"8", group[0]["3"]}};
+         })},
+        {"a wand move in a player's move", editLog([&](json& l) {
+             json& group = oneCardMove(l);
+             const json t = group[0]["3"];
+             const int air = static_cast<int>(SpiderRegion::Type::Animation);
+             group[0] = {{"8", {0, t[1], air, 0, 1, t[5], 0}}};
+             group.insert(group.begin() + 1, json{{"3", {air, 0, 0, t[3], 1, 0, t[6]}}});
+         })},
     };
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);
@@ -233,6 +259,65 @@ TEST_F(SavedGameTest, ADamagedSaveIsRefusedAndLeavesTheRoundAsItWas)
     }
     for (const char* text : {"", "[]", "{", "null", "{\"m_gameMode\":0}"})
         EXPECT_THROW(Round::FromJson(text), DataFormatError) << text;
+}
+
+TEST_F(SavedGameTest, WithoutAStepLogTheUndoStackStartsEmptyAndWithoutExtraDataSoDoesTheObject)
+{
+    auto r = Played(21, GameMode::TwoSuit, 30);
+    r->SetUserExtraInfo("game_id", "7");
+    const json saved = json::parse(r->jsonString());
+    ASSERT_FALSE(r->userSteps().empty());
+    {
+        json noLog = saved;
+        noLog.erase("m_userStepsSnapshot");
+        Round resumed;
+        resumed.InitDataBySavedObj(*Round::FromJson(noLog.dump()));
+        EXPECT_TRUE(resumed.table()->SameLayout(*r->table()));
+        EXPECT_TRUE(resumed.userSteps().empty());
+        EXPECT_FALSE(resumed.Undo());
+        EXPECT_EQ(resumed.score(), r->score());
+        EXPECT_EQ(resumed.moves(), r->moves());
+        EXPECT_EQ(resumed.GetUserExtraInfo("game_id"), "7");
+        // Saved again with its empty log, it resumes again.
+        Round again;
+        again.InitDataBySavedObj(*Round::FromJson(resumed.jsonString()));
+        EXPECT_TRUE(again.table()->SameLayout(*r->table()));
+    }
+    {
+        json noExtra = saved;
+        noExtra.erase("m_userExtraData");
+        Round resumed;
+        resumed.InitDataBySavedObj(*Round::FromJson(noExtra.dump()));
+        EXPECT_EQ(resumed.userSteps().size(), r->userSteps().size());
+        EXPECT_EQ(resumed.GetUserExtraInfo("game_id"), std::nullopt);
+        resumed.SetUserExtraInfo("stage_id", "3");
+        EXPECT_EQ(json::parse(resumed.jsonString())["m_userExtraData"], R"({"stage_id":"3"})");
+    }
+}
+
+TEST_F(SavedGameTest, AWandThatCompletesARunResumesAndEveryCardIsInItsPile)
+{
+    // The wand's last card, the Ace of Diamonds, covers a frozen King-to-Ace run: once it is gone the run
+    // moves again and the collect check collects it into the wand's step.
+    Position pos(GameMode::FourSuit);
+    pos.Column(0, "KD QD JD TD 9D 8D 7D 6D 5D 4D 3D 2D")
+        .Column(9, ".KS .QS .JS .TS .9S .8S .7S .6S .5S .4S .3S .2S .AS AD")
+        .RestFaceDownInStock();
+    auto r = pos.MakeRound();
+    const std::string before = r->table()->Serialize();
+    ASSERT_NE(r->CanMagic(), nullptr);
+    ASSERT_NE(r->UseMagicTest(), nullptr);
+    ASSERT_NE(r->CheckCollect(), nullptr);
+    ASSERT_EQ(static_cast<UserStep&>(*r->userSteps().back()).solutionType, UserSolutionType::Collect);
+
+    Round resumed;
+    resumed.InitDataBySavedObj(*Round::FromJson(SavedText()));
+    EXPECT_TRUE(resumed.table()->SameLayout(*r->table()));
+    for (Card& c : resumed.table()->cards)
+        EXPECT_TRUE(c.pile && c.pile->Find(&c) != c.pile->cards.end()) << "card " << c.cardID;
+    ASSERT_TRUE(resumed.Undo());
+    EXPECT_EQ(resumed.table()->Serialize(), before);
+    EXPECT_EQ(resumed.score(), 0);
 }
 
 TEST_F(SavedGameTest, NoSaveIsWrittenWhileTheWandsCardsAreInFlight)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,67 @@ TEST(HintOrder, NoProposalForACardAlreadyOnTheNextRank)
     }
 }
 
+TEST(HintOrder, BasePrioritiesFollowTheCardBelowTheMovedOne)
+{
+    struct Case {
+        const char* below;
+        const char* column;
+        int sameSuit;
+        int otherSuit;
+    };
+    const Case cases[] = {
+        {"none", "5H", 10000, 10},
+        {"face down", "#KC 5H", 11000, 1010},
+        {"face up and frozen", ".KC 5H", 10100, 110},
+        {"face up and movable", "8C 5H", 10000, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.below);
+        // Each target's top has one movable card under it: +1 for the same suit, -1 for the other.
+        Position pos(GameMode::FourSuit);
+        pos.Column(0, c.column).Column(1, "7H 6H").Column(2, "7S 6S");
+        SpiderSolutions finder;
+        const auto same = finder.GetSameSuitPiles(pos.table(), TopNode(Col(pos, 0)));
+        ASSERT_EQ(same.size(), 1u);
+        EXPECT_EQ(same[0].pile, &Col(pos, 1));
+        EXPECT_EQ(same[0].priority, c.sameSuit + 1);
+        const auto other = finder.GetDifferentSuiPiles(pos.table(), TopNode(Col(pos, 0)));
+        ASSERT_EQ(other.size(), 1u);
+        EXPECT_EQ(other[0].pile, &Col(pos, 2));
+        EXPECT_EQ(other[0].priority, c.otherSuit - 1);
+    }
+}
+
+TEST(HintOrder, ARunIsCompletedOnlyByCardsOfItsKingsSuit)
+{
+    struct Case {
+        const char* onTop;   // the column whose run would be completed
+        const char* moving;  // the column whose run would complete it
+        bool proposed;
+    };
+    const Case cases[] = {
+        {"KS QS JS TS 9S 8S 7S", "#2C 6S 5S 4S 3S 2S AS", true},
+        {"KS QS JS TS 9S 8S 7S", "#2C 6H 5H 4H 3H 2H AH", false},
+        {"KH QH JH TH 9H 8H 7H", "#2C 6H 5H 4H 3H 2H AH", true},
+        {"KH QH JH TH 9H 8H 7H", "#2C 6H 5S 4H 3H 2H AH", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.onTop) + " / " + c.moving);
+        Position pos(GameMode::FourSuit);
+        pos.Column(0, c.onTop).Column(1, c.moving);
+        SpiderSolutions finder;
+        const auto list = finder.GetCollectPiles(pos.table(), Col(pos, 1));
+        if (!c.proposed) {
+            EXPECT_TRUE(list.empty());
+            continue;
+        }
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].card, SpiderTest::At(Col(pos, 1), 1));
+        EXPECT_EQ(list[0].pile, &Col(pos, 0));
+        EXPECT_EQ(list[0].priority, 100000);
+    }
+}
+
 TEST(HintOrder, AMoveThatCompletesARunComesFirstUnlessAutomatic)
 {
     // Column 1's 6..A completes column 0's K..7; its lowest movable card (7S) has no target of its own.
@@ -333,6 +395,20 @@ TEST(MagicSearch, GivesNothingWhenARankIsMissingAndLeavesTheTable)
     const std::string before = pos.table().Serialize();
     SpiderSolutions finder;
     EXPECT_EQ(finder.OnUseMagic(pos.table()), nullptr);
+    EXPECT_EQ(pos.table().Serialize(), before);
+    EXPECT_TRUE(pos.table().animationArea.pile->cards.empty());
+}
+
+TEST(MagicSearch, ACardMissingFromItsPileStopsTheSearchWithEveryCardPutBack)
+{
+    Position pos;
+    pos.Column(0, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS");
+    // The Five names another pile than the one holding it.
+    Card* five = SpiderTest::At(Col(pos, 0), 8);
+    five->pile = &Col(pos, 1);
+    const std::string before = pos.table().Serialize();
+    SpiderSolutions finder;
+    EXPECT_THROW(finder.OnUseMagic(pos.table()), std::logic_error);
     EXPECT_EQ(pos.table().Serialize(), before);
     EXPECT_TRUE(pos.table().animationArea.pile->cards.empty());
 }

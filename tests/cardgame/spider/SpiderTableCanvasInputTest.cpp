@@ -224,8 +224,8 @@ TEST_F(TableInputTest, TheWandsFollowUpCopesWithNothingToLand)
     };
     table->Magic();
     ASSERT_TRUE(hostFinish);
-    // The model takes the wand back behind the canvas's back, so nothing is left to land.
-    ASSERT_TRUE(round->Undo());
+    // The model lands the wand behind the canvas's back, so nothing is left to land.
+    ASSERT_NE(round->UseMagicTest(), nullptr);
     hostFinish();
     hostFinish();  // a host that reports twice changes nothing
     ASSERT_TRUE(RunUntilIdle());
