@@ -14,8 +14,10 @@ public:
     // the empty text, and an empty answer means no value (none).
     static std::optional<std::string> GetGameFunctionSettingString(const std::string& function,
                                                                    const std::optional<std::string>& defaultValue);
+    // A text default; a null one reads as "no value" and gives the empty text.
     static std::string GetGameFunctionSettingString(const std::string& function, const char* defaultValue) {
-        return *GetGameFunctionSettingString(function, std::optional<std::string>(defaultValue));
+        return GetGameFunctionSettingString(function, defaultValue ? std::optional<std::string>(defaultValue) : std::nullopt)
+            .value_or("");
     }
 
     // A float setting used as a count: truncated toward zero (3.9 gives 3, -1.5 gives -1); values
