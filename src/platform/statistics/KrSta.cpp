@@ -1,7 +1,6 @@
 #include "platform/statistics/KrSta.h"
 
 #include <cctype>
-#include <cmath>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -14,8 +13,6 @@
 #include "platform/statistics/KrSta_Android.h"
 
 namespace {
-
-constexpr double kDaySeconds = 86400;
 
 double NumberMember(const nlohmann::json& record, const char* key) {
     if (!record.is_object()) return 0;
@@ -100,18 +97,23 @@ void KrSta::LoadPay7Day() {
         sPay7Day.push_back(PayRecord{NumberMember(element, "time"), static_cast<float>(NumberMember(element, "value"))});
 }
 
+double KrSta::TodayStart() {
+    const DateTime utc = DateTime::UtcNow();
+    return Utils::ConvertToUnixTimestamp(DateTime(utc.Year(), utc.Month(), utc.Day(), 0, 0, 0, DateTime::Kind::Local));
+}
+
 void KrSta::RecordPay(float value) {
-    const double now = Utils::ConvertToUnixTimestamp(DateTime::UtcNow());
+    // Today's record is the one opened with today's start. Matching any record less than a day
+    // from now would, east of UTC, miss today's own record late in the UTC day and open another.
+    const double today = TodayStart();
     for (PayRecord& record : sPay7Day) {
-        if (!(std::fabs(record.time - now) < kDaySeconds)) continue;
+        if (record.time != today) continue;
         if (!(value > 0)) return;
         record.value += value;
         SavePay7Day();
         return;
     }
-    const DateTime utc = DateTime::UtcNow();
-    const DateTime dayStart(utc.Year(), utc.Month(), utc.Day(), 0, 0, 0, DateTime::Kind::Local);
-    sPay7Day.push_back(PayRecord{Utils::ConvertToUnixTimestamp(dayStart), value});
+    sPay7Day.push_back(PayRecord{today, value});
     if (sPay7Day.size() > kMaxPayDays) sPay7Day.erase(sPay7Day.begin());
     SavePay7Day();
 }

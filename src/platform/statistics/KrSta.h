@@ -61,6 +61,8 @@ public:
 private:
     static void SetABVersion(const std::string& abversion);
     static void LoadPay7Day();
+    // 00:00 local time on the current UTC date, in epoch seconds: the time of today's record.
+    static double TodayStart();
     // Adds `value` to today's record, opening one (and dropping the oldest past seven) when there is
     // none; saves when anything changed.
     static void RecordPay(float value);

@@ -57,6 +57,20 @@ TEST_F(StatisticsTest, PaymentsOfOneDayAddUpAndEachNewDayOpensARecord) {
     EXPECT_EQ(StoredPayRecord().size(), 7u);
 }
 
+// East of UTC, today's record lies more than a day before the end of the UTC day; payments late
+// in that day still go into it.
+TEST_F(StatisticsTest, EastOfUtcLateInTheUtcDayPaymentsStillShareTheirRecord) {
+    engine::Clock::SetTimeZoneForTests("Asia/Tokyo");
+    SetUtcNow(2024, 5, 10, 20);  // 05:00 on the 11th in Tokyo, the 10th in UTC
+    KrSta::Start("parlorcardsxv");
+    KrSta::OnPay(0.99f, 1, 3, KrSta::IapType::Dollars, "");
+    KrSta::OnPay(4.99f, 2, 3, KrSta::IapType::Dollars, "");
+    KrSta::Start("parlorcardsxv");
+    ASSERT_EQ(KrSta::sPay7Day.size(), 1u);
+    EXPECT_EQ(KrSta::sPay7Day[0].time, MayMidnight(10) - 9 * 3600) << "00:00 in Tokyo on the UTC date";
+    EXPECT_FLOAT_EQ(KrSta::sPay7Day[0].value, 5.98f);
+}
+
 TEST_F(StatisticsTest, AStoredRecordThatIsNoListLoadsNothing) {
     for (const char* stored : {"[]", "{}", "not json", "[{\"time\":\"x\"},7]"}) {
         PlayerPrefs::SetString(KrSta::kPay7DayKey, stored);
