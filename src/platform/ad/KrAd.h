@@ -1,6 +1,6 @@
 #pragma once
-// Front of the native ad service: the calls the player's records make. The native bridge answers
-// here once it is built; until then the desktop's answers stand.
+// Front of the native ad service: the calls the player's records make, and the five events the ad
+// SDK's messages raise (the attribution launcher listens to presents and rewards).
 #include <optional>
 #include <string>
 
