@@ -37,8 +37,8 @@ void RegisterAppClass(ClassRegistry& r) {
             return Nothing();
         }));
     add("getAdHeight", Method(F, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().bannerHeightPx); }));
-    add("gotoRateApp", Answer(V, {}));
-    add("doNotificationAuthorization", Answer(V, {}));
+    add("gotoRateApp", OpensScreen("store page", {}));
+    add("doNotificationAuthorization", OpensScreen("permission question", {}));
     add("setNotificationNew", Method(V, {Str, Str, I, I}, [](const JavaArgs& a) {
             auto& list = Simulator::S().notifications;
             const int nid = Arg<int32_t>(a, 3);
@@ -65,7 +65,7 @@ void RegisterAppClass(ClassRegistry& r) {
     add("getBundleDisplayName",
         Method(Str, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().displayName); }));
     add("getSafeAreaBottom", Method(I, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().safeAreaBottomPx); }));
-    add("showPrivacyPolicy", Answer(V, {}));
+    add("showPrivacyPolicy", OpensScreen("web page", {}));
     add("doInitSdk", Method(V, {}, [](const JavaArgs&) {
             StartSdk();
             return Nothing();
@@ -74,25 +74,25 @@ void RegisterAppClass(ClassRegistry& r) {
         Method(Z, {Str}, [](const JavaArgs& a) { return JavaValue(Simulator::S().IsTestOn(Arg<std::string>(a, 0))); }));
 
     // Ads, consent and the house interstitial: nothing is ever cached on the desktop yet, so the
-    // ad manager never gets to show one.
+    // ad manager never gets to show one; a show that is asked for still counts as a native screen.
     add("enableEcpmPlacement", Answer(V, {Str, Z}));
     add("enablePlacementSubs", Answer(V, {Str}));
     add("hasAdWithGrades", Answer(Z, {J, Str}, false));
     add("cacheCount", Answer(I, {J}, int32_t{0}));
     add("cacheCountWithGrades", Answer(I, {J, J}, int32_t{0}));
     add("hasAdWithPlatforms", Answer(Z, {Str, J}, false));
-    add("showAdWithPlatforms", Answer(V, {Str, Str, J}));
-    add("showVideoOnly", Answer(V, {Str}));
-    add("showADMobInterstitialOnly", Answer(V, {Str, Str}));
+    add("showAdWithPlatforms", OpensScreen("ad", {Str, Str, J}));
+    add("showVideoOnly", OpensScreen("ad", {Str}));
+    add("showADMobInterstitialOnly", OpensScreen("ad", {Str, Str}));
     add("hideBbanner", Answer(V, {Str, Z}));
     add("resumeBbanner", Answer(V, {Str, Str}));
     add("showNativeAd", Answer(V, {Str, Str}));
     add("hideNativeAd", Answer(V, {Z}));
     add("isAdPresent", Answer(Z, {}, false));
     add("needConsent", Answer(Z, {}, false));
-    add("showConsent", Answer(V, {}));
+    add("showConsent", OpensScreen("consent form", {}));
     add("hasVelmarInterstitialOnly", Answer(Z, {}, false));
-    add("showVelmarInterstitialOnly", Answer(V, {Str}));
+    add("showVelmarInterstitialOnly", OpensScreen("ad", {Str}));
 }
 
 }  // namespace android::sim

@@ -1,5 +1,6 @@
-// The services whose desktop simulators come later: every method the game calls is there with
-// its signature and a harmless answer, so a call checks its arguments and never hangs the game.
+// The services behind the native classes. Those whose desktop simulators come later have every
+// method the game calls with its signature and a harmless answer, so a call checks its arguments
+// and never hangs the game.
 #include "android/MessageQueue.h"
 #include "android/sim/SimulatedClasses.h"
 #include "android/sim/Simulator.h"
@@ -17,11 +18,10 @@ void RegisterServiceClasses(ClassRegistry& r) {
     r.RegisterStatic(iap, "isIAPNoAD", Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().noAds); }));
     r.RegisterStatic(iap, "isIAPSupported",
                      Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().iapSupported); }));
-    r.RegisterStatic(iap, "purchase", Method(V, {Str}, [](const JavaArgs& a) {
+    r.RegisterStatic(iap, "purchase", OpensScreen("store", {Str}, [](const JavaArgs& a) {
                          MessageQueue::S().PostToReceiver("productPurchaseFailed", Arg<std::string>(a, 0));
-                         return Nothing();
                      }));
-    r.RegisterStatic(iap, "restore", Answer(V, {}));
+    r.RegisterStatic(iap, "restore", OpensScreen("store", {}));
     r.RegisterStatic(iap, "validate", Method(V, {Str}, [](const JavaArgs&) {
                          MessageQueue::S().PostToReceiver("productValidateSucceeded", "{}");
                          return Nothing();
@@ -65,7 +65,7 @@ void RegisterServiceClasses(ClassRegistry& r) {
     r.RegisterStatic(fb, "ISFacebookSupported", Answer(Z, {}, false));
     r.RegisterStatic(fb, "isLogin", Answer(Z, {}, false));
     r.RegisterStatic(fb, "getToken", Answer(Str, {}, std::string()));
-    r.RegisterStatic(fb, "login", Answer(V, {Str}));
+    r.RegisterStatic(fb, "login", OpensScreen("login page", {Str}));
     r.RegisterStatic(fb, "logEvent", Answer(V, {Str, Str}));
 
     const char* cloud = "com.sorvik.velmargameshow.VelmarCloud";
@@ -84,17 +84,26 @@ void RegisterServiceClasses(ClassRegistry& r) {
     r.RegisterStatic(show, "onMoreItemDidClick", Answer(V, {Str}));
     r.RegisterStatic(show, "getMoreGames", Answer(Str, {}, std::string()));
 
-    // Remote settings: the default the game passes is the answer.
+    // Remote settings from the settings file; a setting it does not hold with the right kind
+    // answers the default the game passed.
     const char* config = "com.sorvik.velmargameshow.AppConfig";
-    r.RegisterStatic(config, "getGameFunctionSettingBool", Method(Z, {Str, Z}, [](const JavaArgs& a) { return a[1]; }));
-    r.RegisterStatic(config, "getGameFunctionSettingFloat", Method(F, {Str, F}, [](const JavaArgs& a) { return a[1]; }));
-    r.RegisterStatic(config, "getGameFunctionSettingString",
-                     Method(Str, {Str, Str}, [](const JavaArgs& a) { return a[1]; }));
+    r.RegisterStatic(config, "getGameFunctionSettingBool", Method(Z, {Str, Z}, [](const JavaArgs& a) {
+                         auto v = Simulator::S().remoteSettings.Bool(Arg<std::string>(a, 0));
+                         return v ? JavaValue(*v) : a[1];
+                     }));
+    r.RegisterStatic(config, "getGameFunctionSettingFloat", Method(F, {Str, F}, [](const JavaArgs& a) {
+                         auto v = Simulator::S().remoteSettings.Float(Arg<std::string>(a, 0));
+                         return v ? JavaValue(*v) : a[1];
+                     }));
+    r.RegisterStatic(config, "getGameFunctionSettingString", Method(Str, {Str, Str}, [](const JavaArgs& a) {
+                         auto v = Simulator::S().remoteSettings.String(Arg<std::string>(a, 0));
+                         return v ? JavaValue(*v) : a[1];
+                     }));
 
     // The desktop has no share sheet yet: the share is reported as not completed.
-    r.RegisterStatic("com.cocos2d.velmar.template.VessaShare", "shareViaOS", Method(V, {Str, Str, Str}, [](const JavaArgs&) {
+    r.RegisterStatic("com.cocos2d.velmar.template.VessaShare", "shareViaOS",
+                     OpensScreen("share sheet", {Str, Str, Str}, [](const JavaArgs&) {
                          MessageQueue::S().PostToReceiver("onVessaShareResult", "false");
-                         return Nothing();
                      }));
 
     r.RegisterStatic("com.vessa.velmar.VessaAd", "deviceIsTablet", Answer(Z, {}, false));

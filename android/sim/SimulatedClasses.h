@@ -19,5 +19,8 @@ constexpr JavaType V = JavaType::Void, Z = JavaType::Boolean, I = JavaType::Int,
 
 // A method that only answers `value` (the call itself is recorded by the registry).
 JavaMethod Answer(JavaType returns, std::vector<JavaType> params, JavaValue value = {});
+// A method that opens a native screen over the game (Simulator::OpenNativeScreen), then does `then`.
+JavaMethod OpensScreen(const char* what, std::vector<JavaType> params,
+                       std::function<void(const JavaArgs&)> then = nullptr);
 
 }  // namespace android::sim

@@ -41,7 +41,18 @@ Simulator& Simulator::S() {
     return sim;
 }
 
-Simulator::Simulator() { SetDefaults(); }
+Simulator::Simulator() {
+    SetDefaults();
+    engine::Application::pauseChanged().Add([this](bool paused) { OnPauseChanged(paused); });
+}
+
+void Simulator::OpenNativeScreen(const std::string& what) { m_nativeScreen = what; }
+
+void Simulator::OnPauseChanged(bool paused) {
+    if (!paused) return;
+    m_lastPauseByUser = m_nativeScreen.empty();
+    m_nativeScreen.clear();
+}
 
 void Simulator::SetDefaults() {
     appVersion = engine::Application::version();
@@ -64,12 +75,14 @@ void Simulator::SetDefaults() {
     osSettings = {{"accelerometer_rotation", 1}, {"user_rotation", 0}};
     accountId.clear();
     sdkStarted = false;
-    appPausedByUser = true;
+    m_nativeScreen.clear();
+    m_lastPauseByUser = true;
     gameStates.clear();
     trackingEvents.clear();
     iapSupported = false;
     noAds = false;
     subscriptions = "[]";
+    remoteSettings.Forget();
     m_deviceId.clear();
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "android/sim/RemoteSettings.h"
+
 namespace android {
 
 // Only a developer build lets test switches answer true.
@@ -64,8 +66,14 @@ public:
     // The game plug-in: the account id is unknown until the SDK starts, then it is announced.
     std::string accountId;
     bool sdkStarted = false;
-    // Whether the last trip to the background was the player's own (no native screen caused it).
-    bool appPausedByUser = true;
+    // A native screen the game opened over itself (an ad, the store, a share, a login or web page,
+    // a permission question): the next trip to the background is then the game's doing. The mark
+    // holds until that trip, as a phone goes to the background as soon as such a screen opens.
+    void OpenNativeScreen(const std::string& what);
+    const std::string& nativeScreenOpen() const { return m_nativeScreen; }
+    // Whether the last trip to the background was the player's own: false when it followed a native
+    // screen the game opened, true after a plain minimise (and before any trip).
+    bool appPausedByUser() const { return m_lastPauseByUser; }
     std::vector<std::string> gameStates;
     std::vector<std::pair<std::string, std::string>> trackingEvents;
 
@@ -74,13 +82,19 @@ public:
     bool noAds = false;
     std::string subscriptions = "[]";
 
+    // Remote game-function settings (see RemoteSettings.h).
+    RemoteSettings remoteSettings;
+
     void ResetForTests();
 
 private:
     Simulator();
     void SetDefaults();
+    void OnPauseChanged(bool paused);
     std::set<std::string> m_switches;
     std::string m_deviceId;
+    std::string m_nativeScreen;
+    bool m_lastPauseByUser = true;
 };
 
 }  // namespace android

@@ -29,7 +29,7 @@ void RegisterSystemClasses(ClassRegistry& r) {
                          return Nothing();
                      }));
     r.RegisterStatic(game, "isAppPausedByUser",
-                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().appPausedByUser); }));
+                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().appPausedByUser()); }));
 
     const char* tracking = "com.velmar.sdk.TrackingUtils";
     r.RegisterStatic(tracking, "setEvent", Method(V, {Str, Str}, [](const JavaArgs& a) {

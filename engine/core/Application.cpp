@@ -31,6 +31,11 @@ Application::LogCallback& Application::logMessageReceived() {
     return cb;
 }
 
+Application::PauseCallback& Application::pauseChanged() {
+    static PauseCallback cb;
+    return cb;
+}
+
 void Application::Quit() { s_quitRequested = true; }
 
 void Application::RunQuit() {
@@ -46,6 +51,7 @@ void Application::RunQuit() {
 
 void Application::SetPaused(bool paused) {
     s_paused = paused;
+    SafeCall("Application.pauseChanged", [paused] { pauseChanged().Invoke(paused); });
     World::S().ForEachComponent([paused](Component* c) {
         if (c->gameObject() && c->gameObject()->activeInHierarchy())
             SafeCall(c->TypeName() + ".OnApplicationPause", [&] { c->OnApplicationPause(paused); });

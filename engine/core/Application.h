@@ -33,6 +33,10 @@ public:
 
     using LogCallback = Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
     static LogCallback& logMessageReceived();
+    // Raised by SetPaused before any component hears of it, as the native activity learns of a trip
+    // to the background first.
+    using PauseCallback = Delegate<void(bool paused)>;
+    static PauseCallback& pauseChanged();
 
 private:
     friend class PlayerLoop;

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "support/LogRecorder.h"
+#include "support/RemoteSettingsFile.h"
 
 namespace android_test {
 
@@ -36,6 +37,7 @@ protected:
     void TearDown() override {
         android::ResetForTests();
         engine::PlayerLoop::ResetForTests();
+        test_support::RemoveRemoteSettings();
     }
     RecordingReceiver* MakeReceiver(std::initializer_list<const char*> methods, const char* name = "VessaMessenger") {
         auto* go = engine::GameObject::Create(name);

@@ -9,6 +9,7 @@
 #include "android/MessageQueue.h"
 #include "android/Player.h"
 #include "android/sim/Simulator.h"
+#include "support/RemoteSettingsFile.h"
 
 using namespace android;
 using android_test::StandInTest;
@@ -135,9 +136,62 @@ TEST_F(SimulatorTest, StoreWithoutProductsFailsPurchasesBetweenFrames) {
     EXPECT_EQ(r->got, (std::vector<std::string>{"productPurchaseFailed:coins_1", "productValidateSucceeded:{}"}));
 }
 
-TEST_F(SimulatorTest, RemoteSettingsAnswerTheGivenDefault) {
+// The settings file is data: read when a setting is asked for, again only once it changed.
+TEST_F(SimulatorTest, RemoteSettingsComeFromTheSettingsFile) {
     JavaClass cfg("com.sorvik.velmargameshow.AppConfig");
-    EXPECT_TRUE(cfg.CallStatic<bool>("getGameFunctionSettingBool", "ShareIsOpen", true));
-    EXPECT_EQ(cfg.CallStatic<float>("getGameFunctionSettingFloat", "dt_resumenative", 60.f), 60.f);
-    EXPECT_EQ(cfg.CallStatic<std::string>("getGameFunctionSettingString", "08_ABVersionChange", "[]"), "[]");
+    auto flag = [&](const char* key, bool def) { return cfg.CallStatic<bool>("getGameFunctionSettingBool", std::string(key), def); };
+    auto number = [&](const char* key, float def) { return cfg.CallStatic<float>("getGameFunctionSettingFloat", std::string(key), def); };
+    auto text = [&](const char* key, const char* def) {
+        return cfg.CallStatic<std::string>("getGameFunctionSettingString", std::string(key), def);
+    };
+    test_support::RemoveRemoteSettings();
+    EXPECT_TRUE(flag("ShareIsOpen", true)) << "no file: the default";
+    EXPECT_EQ(number("dt_resumenative", 60.f), 60.f);
+    EXPECT_EQ(text("08_ABVersionChange", "[]"), "[]");
+
+    test_support::WriteRemoteSettings(
+        R"({"ShareIsOpen": false, "dt_resumenative": 12, "08_ABVersionChange": "[a:b]", "huge": 1e300, "n": null})");
+    EXPECT_FALSE(flag("ShareIsOpen", true));
+    EXPECT_EQ(number("dt_resumenative", 60.f), 12.f) << "an integer is a number too";
+    EXPECT_EQ(text("08_ABVersionChange", "[]"), "[a:b]");
+    // Another kind, a value no float holds, a null: the default.
+    EXPECT_TRUE(flag("dt_resumenative", true));
+    EXPECT_EQ(number("ShareIsOpen", 5.f), 5.f);
+    EXPECT_EQ(text("dt_resumenative", "d"), "d");
+    EXPECT_EQ(number("huge", 5.f), 5.f);
+    EXPECT_EQ(text("n", "d"), "d");
+    EXPECT_EQ(text("missing", nullptr), "") << "a null default passes through as null";
+
+    {
+        android_test::LogRecorder log;
+        test_support::WriteRemoteSettings(R"({"ShareIsOpen": false,)");
+        EXPECT_TRUE(flag("ShareIsOpen", true)) << "malformed: every setting its default";
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, "remote_settings.json"));
+        flag("ShareIsOpen", true);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << "an unchanged file is not read again";
+    }
+    test_support::WriteRemoteSettings(R"({"ShareIsOpen": false})");
+    EXPECT_FALSE(flag("ShareIsOpen", true)) << "a repaired file applies at the next read";
+    test_support::RemoveRemoteSettings();
+    EXPECT_TRUE(flag("ShareIsOpen", true));
+}
+
+// The game-state class knows whose trip to the background it was: after a native screen the game
+// opened, not the player's; after a plain minimise, the player's.
+TEST_F(SimulatorTest, PauseAfterANativeScreenIsNotThePlayers) {
+    JavaClass game(kGame);
+    auto away = [&] {
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+        return game.CallStatic<bool>("isAppPausedByUser");
+    };
+    EXPECT_TRUE(game.CallStatic<bool>("isAppPausedByUser"));
+    JavaClass(kPnJni).CallStatic("showVideoOnly", std::string("rewardedvideo_0"));
+    EXPECT_EQ(Simulator::S().nativeScreenOpen(), "ad");
+    EXPECT_TRUE(game.CallStatic<bool>("isAppPausedByUser")) << "the answer is about the last trip, not the next";
+    EXPECT_FALSE(away());
+    EXPECT_EQ(Simulator::S().nativeScreenOpen(), "");
+    EXPECT_TRUE(away()) << "the next minimise is the player's";
+    JavaClass("com.cocos2d.velmar.template.VessaFB").CallStatic("login", std::string("[]"));
+    EXPECT_FALSE(away());
 }

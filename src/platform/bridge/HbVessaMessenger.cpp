@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "platform/attribution/SDKAdjust.h"
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
 
@@ -105,8 +106,6 @@ const std::vector<AdMessage>& AdMessages() {
 void HandOverToAdFront(AdHandler handler, int adType, const std::string& message) {}
 // KrCB.OnMoreReadyMessage arrives with the cross-promotion bridge; nothing listens to it yet.
 void HandOverToCrossPromotion(const std::string& message) {}
-// SDKAdjust.OnAttributionChanged arrives with the attribution front; nothing listens to it yet.
-void HandOverToAttribution(const std::string& key, const Json& data) {}
 
 template <class E, class... A>
 void Raise(const E& event, A&&... args) {
@@ -259,7 +258,7 @@ void HbVessaMessenger::onDataDidChange(const std::string& text) {
     if (*key == "ab_code") {
         KrABTest::OnABDataDidChange(*key, j);
     } else if (*key == "attribution") {
-        HandOverToAttribution(*key, j);
+        SDKAdjust::OnAttributionChanged(*key, j);
     } else if (*key == "account_id") {
         if (!JsonHelper::ContainsKey(j, "data")) {
             KrGamePlugin::OnAccountIdChanged("");

@@ -4,10 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "platform/PnJni.h"
+#include "platform/ad/KrAd.h"
+#include "platform/attribution/SDKAdjust.h"
+#include "platform/attribution/ZuAdjust.h"
 #include "platform/bridge/HbVessaMessenger.h"
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
 #include "platform/iap/KrIAP.h"
+#include "platform/statistics/KrSta.h"
 
 void Platform::Init() {
     if (isInited) return;
@@ -46,4 +50,9 @@ void Platform::ResetForTests() {
     PnJni::ResetForTests();
     KrGamePlugin::eventAccountId.Clear();
     KrABTest::eventReady = nullptr;
+    KrSta::ResetForTests();
+    SDKAdjust::ResetForTests();
+    ZuAdjust::ResetForTests();
+    for (KrAd::AdCallback* e : {&KrAd::eventLoad, &KrAd::eventPresent, &KrAd::eventClick, &KrAd::eventDismiss, &KrAd::eventReward})
+        e->Clear();
 }

@@ -20,6 +20,7 @@ public:
     static bool IsNoADs();
 
     // The whole bridge back to its first state: this class, the receiver's events and flag, the
-    // purchase bridge, PnJni's flag and banner, the plug-in's listeners.
+    // purchase bridge, PnJni's flag and banner, the plug-in's listeners, the statistics and
+    // attribution fronts, the ad events.
     static void ResetForTests();
 };

@@ -1,9 +1,12 @@
 // The small fronts: OS settings, the game plug-in with the account id, tracking, the A/B hook.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "PlatformTestSupport.h"
+#include "android/JavaClass.h"
 #include "android/JavaException.h"
 #include "platform/PnJni.h"
 #include "platform/bridge/KrABTest.h"
@@ -40,14 +43,39 @@ TEST_F(SmallFrontsTest, AccountIdArrivesAfterTheSdkStarts) {
     EXPECT_EQ(KrGamePlugin::GetAccountId(), got[0]);
 }
 
-TEST_F(SmallFrontsTest, GamePluginStateAndPauseOwner) {
+TEST_F(SmallFrontsTest, GamePluginState) {
     KrGamePlugin::SendGameState("launch");
     KrGamePlugin::SendGameState("launch");
     EXPECT_EQ(Sim().gameStates, (std::vector<std::string>{"launch", "launch"}));
-    EXPECT_TRUE(KrGamePlugin::IsAppPausedByUser());
-    Sim().appPausedByUser = false;
-    EXPECT_FALSE(KrGamePlugin::IsAppPausedByUser());
     KrGamePlugin::OnAccountIdChanged("nobody listens");  // no listener: nothing happens
+}
+
+// A trip to the background right after the game opened a native screen is not the player's; a
+// plain minimise is, and so is the next trip after the one the screen caused.
+TEST_F(SmallFrontsTest, PauseOwnerFollowsTheNativeScreenTheGameOpened) {
+    auto away = [] {
+        engine::Application::SetPaused(true);
+        Frame();
+        engine::Application::SetPaused(false);
+        return KrGamePlugin::IsAppPausedByUser();
+    };
+    EXPECT_TRUE(KrGamePlugin::IsAppPausedByUser()) << "before any trip";
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"purchase", [] { PnJni::Startpurchase("coins_1"); }},
+        {"restore", [] { PnJni::Restore(); }},
+        {"share", [] { android::JavaClass("com.cocos2d.velmar.template.VessaShare").CallStatic("shareViaOS", "t", "u", ""); }},
+        {"privacy page", [] { PnJni::ShowPrivacyPolicy(); }},
+        {"rating page", [] { PnJni::GotoRateApp(); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        EXPECT_FALSE(away()) << c.what;
+        EXPECT_TRUE(away()) << "a plain minimise after " << c.what;
+    }
 }
 
 TEST_F(SmallFrontsTest, TrackingEventAndExitBetweenFrames) {

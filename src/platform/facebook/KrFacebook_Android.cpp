@@ -1,0 +1,7 @@
+#include "platform/facebook/KrFacebook_Android.h"
+
+#include "android/JavaClass.h"
+
+void KrFacebook_Android::LogEvent(const std::string& eventId, const std::string& paramsJson) {
+    android::JavaClass(kClass).CallStatic("logEvent", eventId, paramsJson);
+}
