@@ -42,7 +42,7 @@ CardFaceTheme FaceTheme(const nlohmann::json& j)
     t.cardFace.resource = load("bg");
     for (int v = 0; v < 13; ++v) {
         // White numbers: the view tints them with the suit colour.
-        t.cardNum.resources.push_back(load(std::string("num_large_") + kValues[v]));
+        t.cardNum.resources.push_back(load(std::string("num_") + kValues[v]));
         t.cardNumLarge.resources.push_back(load(std::string("num_large_") + kValues[v]));
     }
     for (int s = 0; s < 4; ++s) {
