@@ -93,22 +93,24 @@ std::shared_ptr<engine::AnimationClip> WinClip(const std::string& name)
 {
     using engine::ClipProperty;
     if (name == "SolitaireSway") {
-        // The deck is drawn in towards the middle of the table and swings there like a pendulum while
-        // each collected stack opens into a fan of cards, then all goes back. Scaling and turning about
-        // the container's centre (the screen's) keeps every card on screen whichever corner or side the
+        // The deck is drawn in towards the middle of the table and whirls once round it while each
+        // collected stack opens into a fan of cards, then it goes back. Scaling and turning about the
+        // container's centre (the screen's) keeps every card on screen whichever corner or side the
         // collection stands in; each card grows as the deck shrinks, so the cards stay easy to see.
+        // A whole turn ends where it began.
         const std::string cards = "AnimationPile/Cards";
         auto clip = std::make_shared<engine::AnimationClip>(name);
-        const std::vector<engine::Keyframe> gather{{0, 1}, {0.8f, 0.5f}, {2.6f, 0.5f}, {3.3f, 1}};
-        const std::vector<engine::Keyframe> grow{{0, 1}, {0.8f, 1.5f}, {2.6f, 1.5f}, {3.3f, 1}};
+        // At 0.4 a collection 1200 units from the centre (a 20:9 screen's corner) circles within 540.
+        const std::vector<engine::Keyframe> gather{{0, 1}, {0.8f, 0.4f}, {2.8f, 0.4f}, {3.4f, 1}};
+        const std::vector<engine::Keyframe> grow{{0, 1}, {0.8f, 1.6f}, {2.8f, 1.6f}, {3.4f, 1}};
         clip->Curve(cards, ClipProperty::ScaleX, gather);
         clip->Curve(cards, ClipProperty::ScaleY, gather);
-        clip->Curve(cards, ClipProperty::EulerZ, {{0, 0}, {0.8f, 0}, {1.35f, 28}, {1.95f, -28}, {2.5f, 0}});
+        clip->Curve(cards, ClipProperty::EulerZ, {{0, 0}, {0.5f, 0}, {2.8f, 360}});
         for (int id = 0; id < 104; ++id) {
             // Spread over a whole turn, neighbours far apart, so each stack opens as a fan.
             const float angle = static_cast<float>((id * 37) % 104) * (360.0f / 104.0f) - 180.0f;
             const std::string card = cards + "/C_" + std::to_string(id);
-            clip->Curve(card, ClipProperty::EulerZ, {{0, 0}, {0.9f, angle}, {2.5f, angle}, {3.3f, 0}});
+            clip->Curve(card, ClipProperty::EulerZ, {{0, 0}, {0.9f, angle}, {2.6f, angle}, {3.4f, 0}});
             clip->Curve(card, ClipProperty::ScaleX, grow);
             clip->Curve(card, ClipProperty::ScaleY, grow);
         }

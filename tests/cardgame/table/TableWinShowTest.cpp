@@ -72,6 +72,8 @@ protected:
     }
     void TearDown() override
     {
+        // A show cut short by a failed check still runs; the canvas must not call back into a freed round.
+        if (table) table->set_gameRound(nullptr);
         DataMgr::S().SetSpecifiedAnimationIndex(0);
         TableFixture::TearDown();
     }
