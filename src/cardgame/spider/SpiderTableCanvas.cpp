@@ -46,7 +46,17 @@ void SpiderTableCanvas::Awake()
 {
     CreateCardViews();
     m_adaptMgr = AdaptMgr::S();
-    if (AdaptMgr* adapt = m_adaptMgr.get()) adapt->onOrientationChanged.Add(this, &SpiderTableCanvas::OnOrientationChanged);
+    if (AdaptMgr* adapt = m_adaptMgr.get()) {
+        adapt->onCanvasOrientationChanged.Add(this, &SpiderTableCanvas::OnCanvasOrientationChanged);
+        adapt->onOrientationChanged.Add(this, &SpiderTableCanvas::OnOrientationChanged);
+    }
+}
+
+void SpiderTableCanvas::OnCanvasOrientationChanged(bool)
+{
+    // The table's canvas keeps its reference but takes the new screen's size now, before the background,
+    // the columns and the hand arrangement read their rectangles (else they see last frame's shape).
+    engine::Canvas::ForceUpdateCanvases();
 }
 
 void SpiderTableCanvas::CreateCardViews()
@@ -84,8 +94,10 @@ void SpiderTableCanvas::OnDestroy()
         m_tableAnimation = nullptr;
         CancelAnimation(running, false);
     }
-    if (AdaptMgr* adapt = m_adaptMgr.get())
+    if (AdaptMgr* adapt = m_adaptMgr.get()) {
+        adapt->onCanvasOrientationChanged.Remove(this, &SpiderTableCanvas::OnCanvasOrientationChanged);
         adapt->onOrientationChanged.Remove(this, &SpiderTableCanvas::OnOrientationChanged);
+    }
 }
 
 float SpiderTableCanvas::PixelScale(float w, float h, engine::Vector2 reference)

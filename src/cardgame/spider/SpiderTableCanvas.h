@@ -156,6 +156,7 @@ public:
 private:
     // BINDING
     void OnOrientationChanged(bool isPortrait);
+    void OnCanvasOrientationChanged(bool isPortrait);
     void ApplyCells(const std::vector<HandModeCell>& cells);
     void CreateCardViews();
     std::vector<PileUI*> AllPileViews() const;

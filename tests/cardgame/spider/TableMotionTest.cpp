@@ -2,21 +2,24 @@
 // stock deal, a collected run (both flight styles) and the wand. In every frame each real card view is
 // either drawn inside the screen or not drawn at all, and no view jumps: a view at rest stays put, a
 // view coming to rest does not speed up into its place, and no flight covers more than a sane distance
-// in one frame. A picture of each, mid-flight and at rest, goes to the test output.
+// in one frame. A picture of each, mid-flight, goes to the test output.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "cardgame/Card.h"
 #include "cardgame/MovableButton.h"
 #include "cardgame/Pile.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/TableTestHost.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
@@ -64,7 +67,7 @@ protected:
         return v->gameObject()->activeInHierarchy() &&
                engine::CanvasGroup::AlphaOf(v->gameObject()) * v->GetCurrentUIStatus().alpha > 0.01f;
     }
-    static bool Moving(CardUI* v) { return v->isAnimating() || engine::Tweens::IsTweening(v->transform()); }
+    bool Moving(CardUI* v) const { return v->isAnimating() || m_tweened.count(v->transform()) > 0; }
 
     Seen Look(CardUI* v) const
     {
@@ -79,6 +82,13 @@ protected:
     void Watch(const std::string& what, int frame)
     {
         const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        // What the playing tweens move, gathered once a frame.
+        m_tweened.clear();
+        engine::TweenManager::S().Matching([this](const engine::Tween& t) {
+            if (t.IsPlaying())
+                m_tweened.insert(t.target());
+            return false;
+        });
         for (int id = 0; id < 104 && m_failure.empty(); ++id) {
             CardUI* v = table->GetCardUI(id);
             const Seen now = Look(v);
@@ -116,7 +126,7 @@ protected:
         m_haveLast = true;
     }
 
-    // Steps frame by frame, checking each, until the table is idle; one picture at `pictureAt` seconds.
+    // Steps frame by frame, checking each, until the table is idle; a picture at `pictureAt` seconds.
     void Follow(const std::string& what, double pictureAt, double limit = 8)
     {
         m_haveLast = false;
@@ -127,14 +137,13 @@ protected:
             engine::PlayerLoop::Tick(kDt);
             Watch(what, ++frame);
             if (!pictured && t >= pictureAt) {
-                Picture(what + "_mid");
+                Picture(what);
                 pictured = true;
             }
             if (t > pictureAt && Idle())
                 break;
         }
         EXPECT_TRUE(Idle()) << what << " still runs after " << limit << " s";
-        Picture(what + "_end");
         EXPECT_EQ(m_failure, "");
         EXPECT_EQ(MismatchWithModel(), "") << what;
     }
@@ -144,6 +153,12 @@ protected:
         engine::SoftwareRenderer out(engine::Screen::width(), engine::Screen::height());
         engine::UISystem::S().Render(out, engine::Color::black());
         EXPECT_TRUE(out.SavePNG(enginetest::TestOutputPath("motion_" + what + "_" + GetParam().name + ".png")));
+        // The table's background reaches every edge of the turned screen too.
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        for (auto [x, y] : {std::pair{2, 2}, std::pair{w - 3, 2}, std::pair{2, h - 3}, std::pair{w - 3, h - 3}}) {
+            const engine::Color32 p = out.GetPixel(x, y);
+            EXPECT_GT(p.r + p.g + p.b, 40) << what << ": no background at " << x << "," << y;
+        }
     }
 
     // A seed of the engine's random source whose next collection flies in the given style (0 the curve,
@@ -159,6 +174,7 @@ protected:
         }
     }
 
+    std::set<const engine::Object*> m_tweened;
     std::array<Seen, 104> m_last{};
     std::array<float, 104> m_lastStep{};
     bool m_haveLast = false;
