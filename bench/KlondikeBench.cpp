@@ -18,16 +18,6 @@ using namespace CardGame::Solitaire;
 
 namespace {
 
-// A deal played `steps` driver actions in.
-std::unique_ptr<Round> PlayedRound(int seed, GameMode mode, int steps)
-{
-    auto r = std::make_unique<Round>();
-    r->InitByDatas(Round::DealFromSeed(seed), mode);
-    PlayDriver driver(*r, steps);
-    driver.Play();
-    return r;
-}
-
 // Cancelled clock entries leave the timer at its next tick.
 void DrainTimer(benchmark::State& state)
 {
@@ -59,21 +49,46 @@ Card* MovingTap(Round& r)
     return nullptr;
 }
 
+// A typical mid-game table: the first seed whose game is still in play 40 driver actions in, with a tap that
+// moves a card and two or more candidate steps.
+struct MidGame {
+    int seed = 0;
+    std::unique_ptr<Round> round;
+    Card* tap = nullptr;
+};
+
+MidGame MakeMidGame(GameMode mode)
+{
+    for (int seed = 1;; ++seed) {
+        MidGame g{seed, std::make_unique<Round>(), nullptr};
+        g.round->InitByDatas(Round::DealFromSeed(seed), mode);
+        PlayDriver driver(*g.round, 40);
+        driver.Play();
+        if (driver.steps() < 40 || g.round->status() != Round::Status::Playing ||
+            g.round->nextAutoComSteps().size() < 2)
+            continue;
+        g.tap = MovingTap(*g.round);
+        if (g.tap)
+            return g;
+    }
+}
+
 } // namespace
 
-// The hint search on a mid-game table (40 driver actions into a seeded deal). Goal: at most 10 us.
+// The hint search on a mid-game table. Goal: at most 10 us.
 static void BM_KlondikeHintFind(benchmark::State& state)
 {
     const auto mode = static_cast<GameMode>(state.range(0));
-    auto round = PlayedRound(17, mode, 40);
+    MidGame game = MakeMidGame(mode);
     const HintSolution hints;
     std::size_t found = 0;
     for (auto _ : state) {
-        auto list = hints.Find(*round->table(), mode);
+        auto list = hints.Find(*game.round->table(), mode);
         found = list.size();
         benchmark::DoNotOptimize(list);
     }
     state.counters["steps"] = static_cast<double>(found);
+    state.counters["seed"] = game.seed;
 }
 BENCHMARK(BM_KlondikeHintFind)->ArgName("mode")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
@@ -106,28 +121,24 @@ BENCHMARK(BM_KlondikeInitByDatas)->ArgName("mode")->DenseRange(0, 1)->Unit(bench
 static void BM_KlondikeTapMove(benchmark::State& state)
 {
     const auto mode = static_cast<GameMode>(state.range(0));
-    auto round = PlayedRound(17, mode, 40);
-    Card* card = MovingTap(*round);
-    if (!card) {
-        state.SkipWithError("no moving tap on this table");
-        return;
-    }
+    MidGame game = MakeMidGame(mode);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(round->CardClicked(card));
+        benchmark::DoNotOptimize(game.round->CardClicked(game.tap));
         state.PauseTiming();
-        round->Undo();
+        game.round->Undo();
         state.ResumeTiming();
     }
+    state.counters["seed"] = game.seed;
 }
 BENCHMARK(BM_KlondikeTapMove)->ArgName("mode")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // A mid-game snapshot written and read back into another table with its checks. Goal: at most 10 us.
 static void BM_KlondikeSnapshot(benchmark::State& state)
 {
-    auto round = PlayedRound(17, GameMode::Draw1Card, 40);
+    MidGame game = MakeMidGame(GameMode::Draw1Card);
     Table copy;
     for (auto _ : state) {
-        const std::string text = round->table()->Serialize();
+        const std::string text = game.round->table()->Serialize();
         copy.Deserialize(text);
         benchmark::DoNotOptimize(copy.hand.pile->cards.size());
     }
@@ -139,7 +150,8 @@ BENCHMARK(BM_KlondikeSnapshot)->Unit(benchmark::kMicrosecond);
 static void BM_KlondikeShuffle(benchmark::State& state)
 {
     const bool timeUndo = state.range(0) == 1;
-    auto round = PlayedRound(17, GameMode::Draw1Card, 40);
+    MidGame game = MakeMidGame(GameMode::Draw1Card);
+    Round* round = game.round.get();
     for (auto _ : state) {
         if (timeUndo)
             state.PauseTiming();
