@@ -33,7 +33,9 @@ void SceneObjectPoolMgr::RemovePool(const std::string& poolName, bool destroyPre
 
 void SceneObjectPoolMgr::RemoveAllPool(bool destroyPrefab) { DefaultGroup().RemoveAllPool(destroyPrefab); }
 
-engine::GameObject* SceneObjectPoolMgr::Allocate(const std::string& poolName) { return DefaultGroup().Allocate(poolName); }
+engine::GameObject* SceneObjectPoolMgr::Allocate(const std::string& poolName) {
+    return DefaultGroup().Allocate(poolName);
+}
 
 void SceneObjectPoolMgr::Recycle(const std::string& poolName, engine::GameObject* go) {
     DefaultGroup().Recycle(poolName, go);

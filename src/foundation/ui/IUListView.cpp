@@ -21,7 +21,8 @@ void IUListView::Init() {
     engine::ScrollRect* scroll = m_ScrollRect.get();
     // The template stands for the scene editor, so a scroll view it names is listened to as well.
     if (scroll && !(m_Listened == scroll)) {
-        if (engine::ScrollRect* old = m_Listened.get()) old->onValueChanged.Remove(this, &IUListView::OnScrollValueChanged);
+        if (engine::ScrollRect* old = m_Listened.get())
+            old->onValueChanged.Remove(this, &IUListView::OnScrollValueChanged);
         scroll->onValueChanged.Add(this, &IUListView::OnScrollValueChanged);
         m_Listened.reset(scroll);
     }

@@ -16,11 +16,10 @@ public:
     // Set by the template. Each item template's root carries an IUListItemView.
     std::vector<UITemplate> itemPrefab;
     int itemPrefabIndex = 0;
+    std::vector<engine::Ref<engine::GameObject>> lstItems;  // one per slot
     int m_MaxRow = 0;  // items per row, 0 or less: as many as fit
     int m_MaxCol = 0;  // items per column, 0 or less: as many as fit
-    engine::Vector2 padding;
-
-    std::vector<engine::Ref<engine::GameObject>> lstItems;  // one per slot
+    engine::Vector2 padding;  // offset of the whole grid
     int numPerRow = 0;
     int numPerColumn = 0;
     engine::Vector2 itemSize;

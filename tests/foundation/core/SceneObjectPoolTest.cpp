@@ -29,7 +29,8 @@ class Resettable : public Tessel::PoolObjectComponent {
 public:
     void OnReset2Cache() override {
         ++resets;
-        g_events.push_back("reset " + std::to_string(GetInstanceID()) + (gameObject()->isDestroyPending() ? " dying" : ""));
+        const bool dying = gameObject()->isDestroyPending();
+        g_events.push_back("reset " + std::to_string(GetInstanceID()) + (dying ? " dying" : ""));
     }
     int resets = 0;
 };
@@ -89,7 +90,8 @@ TEST_F(SceneObjectPoolTest, AFullCacheDestroysTheNewcomerAfterItsResetHook) {
     g_events.clear();
     Ref<GameObject> third(c);
     pool.Recycle(c);
-    EXPECT_EQ(g_events, std::vector<std::string>{"reset " + std::to_string(c->GetComponent<Resettable>()->GetInstanceID())});
+    const std::string reset = "reset " + std::to_string(c->GetComponent<Resettable>()->GetInstanceID());
+    EXPECT_EQ(g_events, std::vector<std::string>{reset});
     EXPECT_EQ(Cached(pool), 2);
     Frame();
     EXPECT_FALSE(third);

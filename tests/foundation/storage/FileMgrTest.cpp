@@ -102,8 +102,9 @@ TEST_F(FileMgrTest, AKillDuringTheRewriteLeavesTheOldFileOrTheSortedOne) {
     // Enough lines that the sort takes a while; keys run backwards so the sorted file differs.
     std::string original, sorted;
     const int lines = 10000;
-    for (int i = 0; i < lines; ++i) original += "[\"game " + std::to_string(i) + "\"," + std::to_string(lines - i) + "]\n";
-    for (int i = lines - 1; i >= 0; --i) sorted += "[\"game " + std::to_string(i) + "\"," + std::to_string(lines - i) + "]\n";
+    auto line = [&](int i) { return "[\"game " + std::to_string(i) + "\"," + std::to_string(lines - i) + "]\n"; };
+    for (int i = 0; i < lines; ++i) original += line(i);
+    for (int i = lines - 1; i >= 0; --i) sorted += line(i);
 
     auto run = [&](std::chrono::microseconds killAfter) {
         WriteText(File("wins.txt"), original);

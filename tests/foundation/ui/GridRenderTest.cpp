@@ -105,8 +105,10 @@ TEST_P(GridRender, MidScrollEverySlotShowsItsItemAndTheMaskClipsTheEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GridRender,
-                         ::testing::Values(Scene{"vertical", Tessel::Layout::Vertical, {700, 900}, {200, 160}, {0, 4400}},
-                                           Scene{"horizontal", Tessel::Layout::Horizontal, {900, 700}, {160, 200}, {-4400, 0}}),
+                         ::testing::Values(Scene{"vertical", Tessel::Layout::Vertical, {700, 900}, {200, 160},
+                                                 {0, 4400}},
+                                           Scene{"horizontal", Tessel::Layout::Horizontal, {900, 700}, {160, 200},
+                                                 {-4400, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
