@@ -26,7 +26,11 @@ void Setup()
 {
     if (!s_folder.empty())
         return;
-    std::string folder = (std::filesystem::temp_directory_path() / "spider-fuzz-XXXXXX").string();
+    // In memory where the machine offers it: the store's saves then cost no disk flush.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string folder = (base / "spider-fuzz-XXXXXX").string();
     if (!mkdtemp(folder.data()))
         Fail("no temporary data folder");
     s_folder = folder;

@@ -50,20 +50,21 @@ std::map<std::string, Bytes> Contents(engine::AssetBundle& bundle)
     return contents;
 }
 
-// Names the packer can take as file names.
+// Names the packer takes as file names: plain, and no two with one name before the extension (assets are
+// found by that name, ignoring case).
 bool PlainFileNames(const std::vector<std::string>& names)
 {
-    std::map<std::string, int> lower;
+    std::map<std::string, int> stems;
     for (const std::string& name : names) {
         if (name.empty() || name.size() > 64 || name[0] == '.')
             return false;
-        std::string folded;
-        for (char c : name) {
+        for (char c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
                 return false;
-            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        if (++lower[folded] > 1)
+        std::string stem = fs::path(name).stem().string();
+        for (char& c : stem)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (++stems[stem] > 1)
             return false;
     }
     return true;

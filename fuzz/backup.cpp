@@ -16,7 +16,6 @@ void StartStore()
     PlayerPrefsMgr::SetFloat("Difficulty_EDProgress_1", 0.5f, true);
     PlayerPrefsMgr::SetString("Player_playerName", "Zoe", true);
     engine::PlayerPrefs::SetInt("isSystemPushOpen", 1);
-    PlayerPrefsMgr::Save(true);
 }
 
 } // namespace
