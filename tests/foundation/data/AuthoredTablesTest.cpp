@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kTables = fs::path(__FILE__).parent_path() / "../../../assets/bundles/datas/game";
+const fs::path kTables = fs::path(SPIDER_SOURCE_DIR) / "assets/bundles/datas/game";
 
 std::string ReadSource(const char* file) {
     std::ifstream in(kTables / file, std::ios::binary);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kTranslations = fs::path(__FILE__).parent_path() / "../../../assets/bundles/localization/Translations.txt";
+const fs::path kTranslations = fs::path(SPIDER_SOURCE_DIR) / "assets/bundles/localization/Translations.txt";
 
 std::string ReadTranslations() {
     std::ifstream in(kTranslations, std::ios::binary);
