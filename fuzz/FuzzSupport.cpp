@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
 #include <vector>
 
 #include "cardgame/Card.h"
@@ -18,7 +17,8 @@ std::string s_folder;
 void RemoveFolder()
 {
     std::error_code ec;
-    std::filesystem::remove_all(s_folder, ec);
+    if (!s_folder.empty())
+        std::filesystem::remove_all(s_folder, ec);
 }
 } // namespace
 
@@ -43,6 +43,7 @@ void Fail(const std::string& what)
 {
     std::fprintf(stderr, "contract broken: %s\n", what.c_str());
     std::fflush(stderr);
+    RemoveFolder();  // abort runs no exit handlers
     std::abort();
 }
 
