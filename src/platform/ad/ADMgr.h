@@ -107,8 +107,8 @@ public:
     // Inspection for tests and tools.
     int bannerPausingCount() const { return m_bannerPausingCount; }
     size_t rewardVideoListenerCount() const { return m_allRewardVideoListeners.size(); }
-    // Forgets every mark, listener and subscription (the tables stay loaded).
-    void ResetForTests();
+    // Forgets every mark and listener and starts on the given tables (the bundle's when none).
+    void ResetForTests(std::unique_ptr<AdConfig> config = nullptr);
 
 private:
     friend class Tessel::TSingleton<ADMgr>;
@@ -124,12 +124,8 @@ private:
         }
     };
     // A chosen cell and what to record when it brings nothing.
-    struct CellChoice {
-        int cell = -1;  // -1: no usable policy
-        std::string policyName;
-        bool recordOnNoFill = false;
-        int count = 0;
-    };
+    // A chosen fill cell and what to record when it brings nothing (ADMgr.cpp).
+    struct CellChoice;
 
     int currentLevel() const;
     int totalPlayCount() const;
@@ -140,10 +136,13 @@ private:
     CellChoice ChooseCell(int nADID, NoFillMaps& maps);
     void RecordNoFill(const CellChoice& choice, NoFillMaps& maps);
     void CallFillListeners(AdType adType);
-    // Takes the newest live reward listener out of the list; dead ones on the way are dropped.
-    std::optional<OnRewardVideoCallback> TakeNewestRewardListener();
+    // Drops the listeners whose owner is gone; true when one is left.
+    bool HasLiveRewardListener();
+    // The newest live reward listener is called once and removed.
     void PayNewestRewardListener(bool result, AdType adType);
+    void CallNewestInterstitialListener();
     void ShowNoVideoAlert();
+    void StopVideoListening();
 
     void Subscribe();
     void Unsubscribe();
@@ -168,4 +167,6 @@ private:
     std::map<AdType, KrAd::AdType> m_adTypeDic;
     int m_currentAdFillListenerID = 0;
     std::map<int, AdFillListener> m_allAdFillListeners;
+    // The last ShowInterstitialAD went to the house ad.
+    bool m_lastInterstitialWasCrossPromotion = false;
 };
