@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 
 namespace android {
 
@@ -44,6 +46,7 @@ Simulator& Simulator::S() {
 Simulator::Simulator() {
     SetDefaults();
     engine::Application::pauseChanged().Add([this](bool paused) { OnPauseChanged(paused); });
+    engine::PlayerLoop::onUpdate().Add([this] { Tick(engine::Time::unscaledDeltaTime()); });
 }
 
 void Simulator::OpenNativeScreen(const std::string& what) { m_nativeScreen = what; }
@@ -84,6 +87,12 @@ void Simulator::SetDefaults() {
     subscriptions = "[]";
     remoteSettings.Forget();
     m_deviceId.clear();
+    deviceIsTablet = false;
+    ads = {};
+    m_adScreen = AdScreen::None;
+    m_adScreenSeconds = 0;
+    m_adToken.clear();
+    m_quitIn = -1;
 }
 
 void Simulator::ResetForTests() { SetDefaults(); }

@@ -531,6 +531,8 @@ void ADMgr::Unsubscribe() {
     HbVessaMessenger::eventInterstitialDidClose.Remove(this, &ADMgr::OnCrossPromotionAltFullDismiss);
 }
 
+void ADMgr::ResetForTests() { ResetForTests(nullptr); }
+
 void ADMgr::ResetForTests(std::unique_ptr<AdConfig> config) {
     Unsubscribe();
     m_adConfig = config ? std::move(config) : std::make_unique<AdConfig>();

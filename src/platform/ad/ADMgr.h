@@ -108,7 +108,8 @@ public:
     int bannerPausingCount() const { return m_bannerPausingCount; }
     size_t rewardVideoListenerCount() const { return m_allRewardVideoListeners.size(); }
     // Forgets every mark and listener and starts on the given tables (the bundle's when none).
-    void ResetForTests(std::unique_ptr<AdConfig> config = nullptr);
+    void ResetForTests();
+    void ResetForTests(std::unique_ptr<AdConfig> config);
 
 private:
     friend class Tessel::TSingleton<ADMgr>;
