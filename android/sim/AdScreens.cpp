@@ -109,6 +109,8 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
         AddButton(root, "Agree", "Agree", {0.2f, 0.6f, 0.3f, 1}, {-230, -300}, [] { Simulator::S().AnswerConsent(true); });
         AddButton(root, "Decline", "Decline", {0.5f, 0.5f, 0.55f, 1}, {230, -300}, [] { Simulator::S().AnswerConsent(false); });
     } else {
+        if (kind == Simulator::AdScreen::Video)
+            Label(root, "Hint", "Closing before the reward gives none.", 40, soft, {1000, 80}, {0, -60});
         s_status = Label(root, "Status", "", 56, white, {1000, 120}, {0, 60});
         AddButton(root, "Close", "Close  X", {0.35f, 0.35f, 0.45f, 1}, {0, -420}, [] { Simulator::S().CloseAd(); });
     }
@@ -227,7 +229,7 @@ void Simulator::Tick(float realDelta) {
     std::string line = "Close it to go back to the game";
     if (m_adScreen == AdScreen::Video) {
         const float left = ads.videoSeconds - m_adScreenSeconds;
-        line = left > 0 ? "Reward in " + std::to_string(static_cast<int>(left + 0.999f)) + " s (closing now gives none)"
+        line = left > 0 ? "Reward in " + std::to_string(static_cast<int>(left + 0.999f)) + " s"
                         : "Reward earned - close to collect";
     }
     if (status->text() != line) status->set_text(line);  // redrawn only when it changes

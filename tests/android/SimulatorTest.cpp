@@ -265,7 +265,7 @@ TEST_F(SimulatorTest, ConsentIsASettingAndARefusalEndsTheApplication) {
     EXPECT_FALSE(c.CallStatic<bool>("needConsent"));
     sim.ads.needConsent = true;
     EXPECT_TRUE(c.CallStatic<bool>("needConsent"));
-    RecordingReceiver* receiver = MakeReceiver({"onConsentDismissWithResult", "onAppQuit"});
+    android_test::RecordingReceiver* receiver = MakeReceiver({"onConsentDismissWithResult", "onAppQuit"});
     c.CallStatic("showConsent");
     engine::PlayerLoop::Tick(1.0 / 60);
     ASSERT_EQ(sim.adScreen(), Simulator::AdScreen::Consent);
