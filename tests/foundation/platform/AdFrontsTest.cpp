@@ -182,6 +182,16 @@ TEST_F(AdFrontsTest, TheHouseListKeepsPresentItemsInOrderAndItemsTravelAsJson) {
     EXPECT_EQ(CallCount("com.sorvik.velmargameshow.VelmarGameShow", "onMoreItemDidClick"), 1u);
 }
 
+TEST_F(AdFrontsTest, TheReceiverHandsTheListRefreshToTheHouseFront) {
+    std::vector<std::pair<uint64_t, uint64_t>> ready;
+    Deliver("moreDidRefresh", R"({"size":3,"caches":2})");  // nobody set: nothing happens
+    KrCB::eventReadyMore = [&](uint64_t size, uint64_t caches) { ready.emplace_back(size, caches); };
+    Deliver("moreDidRefresh", R"({"size":3,"caches":2})");
+    Deliver("moreDidRefresh", "{}");
+    Deliver("moreDidRefresh", "{");  // too short to be a list
+    EXPECT_EQ(ready, (std::vector<std::pair<uint64_t, uint64_t>>{{3, 2}, {0, 0}}));
+}
+
 TEST_F(AdFrontsTest, WithoutAListTheHouseListIsEmptyAndNotAsked) {
     EXPECT_TRUE(KrCB::GetMoreGames().empty());
     EXPECT_EQ(CallCount("com.sorvik.velmargameshow.VelmarGameShow", "getMoreGames"), 0u);
