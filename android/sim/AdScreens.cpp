@@ -204,9 +204,11 @@ void Simulator::OpenAdScreen(AdScreen kind) {
 
 void Simulator::CloseAdScreen() {
     m_adScreen = AdScreen::None;
-    if (engine::GameObject* go = s_screen.get()) engine::Destroy(go);
+    engine::GameObject* go = s_screen.get();
     s_screen.reset();
     s_status.reset();
+    if (!go) return;  // never came up: the game was never paused for it
+    engine::Destroy(go);
     engine::Application::SetPaused(false);
 }
 

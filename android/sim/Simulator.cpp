@@ -89,6 +89,9 @@ void Simulator::SetDefaults() {
     m_deviceId.clear();
     deviceIsTablet = false;
     ads = {};
+    // The consent question is off on the desktop; SPIDER_NEED_CONSENT=1 asks it, as a phone under
+    // a consent law would.
+    if (const char* consent = std::getenv("SPIDER_NEED_CONSENT")) ads.needConsent = std::string(consent) == "1";
     m_adScreen = AdScreen::None;
     m_adScreenSeconds = 0;
     m_adToken.clear();

@@ -187,9 +187,9 @@ TEST_F(AdFrontsTest, TheReceiverHandsTheListRefreshToTheHouseFront) {
     Deliver("moreDidRefresh", R"({"size":3,"caches":2})");  // nobody set: nothing happens
     KrCB::eventReadyMore = [&](uint64_t size, uint64_t caches) { ready.emplace_back(size, caches); };
     Deliver("moreDidRefresh", R"({"size":3,"caches":2})");
-    Deliver("moreDidRefresh", "{}");
-    Deliver("moreDidRefresh", "{");  // too short to be a list
-    EXPECT_EQ(ready, (std::vector<std::pair<uint64_t, uint64_t>>{{3, 2}, {0, 0}}));
+    Deliver("moreDidRefresh", R"({"size":1})");
+    Deliver("moreDidRefresh", "{}");  // too short to say anything
+    EXPECT_EQ(ready, (std::vector<std::pair<uint64_t, uint64_t>>{{3, 2}, {1, 0}}));
 }
 
 TEST_F(AdFrontsTest, WithoutAListTheHouseListIsEmptyAndNotAsked) {
