@@ -115,6 +115,25 @@ TEST_F(AdFrontsTest, TheOverlayHiddenBeforeItsLockEndsNeverStopsTimeAndKeepsTheG
     EXPECT_FALSE(OverlayUp());
 }
 
+TEST_F(AdFrontsTest, TheOverlayDimsTheScreenOverItsFirstFramesWhileTheGameRunsOn) {
+    ADBreak::Show(0.8f, nullptr);
+    ADBreak* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    Frame();  // the showing routine waits one frame
+    float last = 0;
+    for (int frame = 0; frame < 12; ++frame) {  // 0.2 s
+        Frame();
+        const float a = overlay->m_imageMask->color().a;
+        EXPECT_GE(a, last) << frame;
+        EXPECT_LE(a, 0.75f + 1e-4f) << frame;
+        if (frame == 2) EXPECT_LT(a, 0.75f);  // still fading
+        last = a;
+        EXPECT_EQ(engine::Time::timeScale(), 1.f) << frame;
+    }
+    EXPECT_NEAR(last, 0.75f, 1e-4f);
+    EXPECT_NEAR(overlay->m_imageLoading->color().a, 1.f, 1e-4f);
+}
+
 TEST_F(AdFrontsTest, AfterItsLockTheOverlayStopsTimeAndATapHidesItAndCallsBackOnce) {
     int cancels = 0;
     ADBreak::Show(0.8f, [&] { ++cancels; });
