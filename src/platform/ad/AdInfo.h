@@ -16,4 +16,7 @@ public:
     // Videos, lucky spins, flip cards and the more-games visit start again; the first in-game spin
     // of the day is due again.
     void OnNewDay() override;
+
+    // How many times the wand was offered after a failure in the game in play; each new deal resets it.
+    int magicWandCount = 0;
 };
