@@ -113,7 +113,8 @@ Theme::ItemList<T> Theme::LoadUserItems(const std::vector<std::string>& orders) 
     const int size = KindSize(T::kType);
     ItemList<T> list;
     std::set<int> present;
-    for (std::string_view entry : Utils::Split(GetUserItemsInfo(T::kType), ';')) {
+    const std::string text = GetUserItemsInfo(T::kType);
+    for (std::string_view entry : Utils::Split(text, ';')) {
         const auto parts = Utils::Split(entry, '-');
         int32_t look = 0, status = 0;
         if (parts.size() != 2 || !IntParse::TryParse(parts[0], look) || !IntParse::TryParse(parts[1], status)) continue;
