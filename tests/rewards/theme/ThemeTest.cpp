@@ -256,6 +256,39 @@ TEST_F(ThemeFixture, UnlockingCardsOneByOneSelectsTheFaceAndMovesOnAfterTheLast)
     EXPECT_EQ(again.GetAllCardFaces()[1]->unlockedNums, 52);
 }
 
+TEST_F(ThemeFixture, FacesBeyondTheLastPriceRowUseTheLastRow) {
+    SetLooks({"t"}, {"e"}, {"w"}, Ids("f", 4), {"b"});
+    Defines().themeCardFaceInfo.orders = Ids("f", 4);
+    ThemeItemCardFaceInfo::Price row;
+    for (int n = 0; n < 52; ++n) row.prices.push_back(7 + 2 * n);
+    Defines().themeCardFaceInfo.prices = {row};
+    Theme::Details three{};
+    three[0] = three[1] = three[2] = true;
+    PlayerPrefsMgr::SetString("Theme_CardFace", "0-1;1-1;2-2", true);
+    PlayerPrefsMgr::SetInt("Theme_UnlockingCardFaceIndex", 3, true);
+    PlayerPrefsMgr::SetString("Theme_UnlockingCardFaceDetails", Theme::EncodeUnlockedDetails(three), true);
+    const auto& faces = Reload().GetAllCardFaces();
+    EXPECT_EQ(faces[3]->price, 13);  // row 0, entry 3
+    EXPECT_EQ(faces[3]->unlockedNums, 3);
+    EXPECT_EQ(faces[2]->price, 0);
+    EXPECT_EQ(faces[2]->unlockedNums, 52);
+}
+
+TEST_F(ThemeFixture, DamagedThemeTextsFromARestoreNeverIndexPastTheLooks) {
+    PlayerPrefsMgr::Recover(nlohmann::ordered_json{{"Theme_CardBack", "7-2;x;1-9"},
+                                                   {"Theme_CardFace", "5-3"},
+                                                   {"Theme_UnlockingCardFaceDetails", "AAAA?AAAAA"},
+                                                   {"Theme_forcedWinAnimation", 40}});
+    Theme& t = Reload();
+    EXPECT_EQ(Items(t.GetAllCardBacks()), (std::vector<std::pair<int, int>>{{0, S}, {1, L}}));
+    EXPECT_EQ(Items(t.GetAllCardFaces()), (std::vector<std::pair<int, int>>{{0, S}, {1, L}}));
+    t.SyncAllData();
+    const auto& store = CardGame::DataMgr::S();
+    EXPECT_EQ(store.GetUsingCardBackTheme(), &store.cardGameDefines().cardBacks[0]);
+    for (int c = 0; c < 52; ++c) EXPECT_EQ(store.GetUsingCardFaceTheme(c), &store.cardGameDefines().cardFaces[0]);
+    EXPECT_EQ(t.GetSpecifiedWinAnimation(), nullptr);
+}
+
 TEST_F(ThemeFixture, UnlockTakesFaceUpCardsOfTheRoundInPlayFirst) {
     auto round = std::make_shared<CardGame::Spider::Round>();
     round->InitByRandom(CardGame::Spider::GameMode::FourSuit);
