@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/adapt/AdaptMgr.h"
-#include "foundation/adapt/OrientatableCanvas.h"
 
 namespace harness {
 
@@ -42,19 +41,11 @@ void TableHarness::Register()
     engine::SceneManager::RegisterScene(kSceneName, &TableHarness::BuildScene);
 }
 
-// The game scene's canvas as the view tests build it: reference 1080 x 1920, turned with the orientation.
+// The table on its own canvas, as the game scene and the view tests build it.
 void TableHarness::BuildScene()
 {
     AdaptMgr::S();
-    auto* canvasGo = engine::GameObject::Create("Canvas");
-    canvasGo->AddComponent<engine::RectTransform>();
-    canvasGo->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
-    canvasGo->AddComponent<engine::Canvas>();
-    canvasGo->AddComponent<OrientatableCanvas>();
-
-    engine::GameObject* root = SpiderTableCanvas::BuildTemplate();
-    root->transform()->SetParent(canvasGo->transform(), false);
-    root->SetActive(true);
+    engine::GameObject* canvasGo = SpiderTableCanvas::BuildSceneCanvas();
 
     // Two lines in the band above the table, which the table leaves free in both orientations.
     auto* captionRt = engine::GameObject::Create("HarnessCaption")->AddComponent<engine::RectTransform>();
@@ -70,7 +61,7 @@ void TableHarness::BuildScene()
     text->raycastTarget = false;
 
     auto* harness = canvasGo->AddComponent<TableHarness>();
-    harness->table = root->GetComponent<SpiderTableCanvas>();
+    harness->table = canvasGo->GetComponentInChildren<SpiderTableCanvas>();
     harness->caption = text;
 }
 

@@ -59,7 +59,7 @@ void BuildTable() {
         Picture("Back", card, "cardbacks/back_blue.png", {0, 0}, {100, 140})->gameObject()->SetActive(!up);
         auto* front = Picture("Front", card, "cardfaces/classic/bg.png", {0, 0}, {100, 140});
         front->gameObject()->SetActive(up);
-        Picture("Num", front->transform(), "cardfaces/classic/num_black_7.png", {-30, 45}, {26, 30});
+        Picture("Num", front->transform(), "cardfaces/classic/num_7.png", {-30, 45}, {26, 30});
         Picture("Sub", front->transform(), "cardfaces/classic/suit_sub_spade.png", {-30, 20}, {18, 18});
         Picture("Main", front->transform(), "cardfaces/classic/suit_main_spade.png", {8, -20}, {60, 60});
         if (i < 20) Tweens::AnchorPos(card, {0, -700}, 1000.f)->SetLoops(-1, LoopType::Yoyo);

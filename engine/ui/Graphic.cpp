@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ const Mesh& Graphic::GetMesh() {
     if (m_dirty || !(r == m_meshRect) || NeedsRebuild()) {
         m_mesh.Clear();
         PopulateMesh(m_mesh, r, Color32::From(m_color));
+        if (GameObject* go = gameObject())
+            for (const auto& c : go->components())
+                if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get()); effect && effect->isActiveAndEnabled())
+                    effect->ModifyMesh(m_mesh);
         m_meshRect = r;
         m_dirty = false;
     }

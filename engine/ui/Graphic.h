@@ -28,7 +28,8 @@ public:
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
 
-    // The mesh for the current rectangle, rebuilt when needed.
+    // The mesh for the current rectangle, rebuilt when needed and passed through the mesh effects
+    // on this object (BaseMeshEffect).
     const Mesh& GetMesh();
     void SetVerticesDirty() { m_dirty = true; }
     // Extra test for hits inside the rectangle (local point); true by default.

@@ -33,6 +33,8 @@ public:
     void AddRect(float x0, float y0, float x1, float y1, Vector2 uv0, Vector2 uv1, Color32 c);
 
     const std::vector<Part>& parts() const { return m_parts; }
+    // For mesh effects, which rework the vertices in place.
+    std::vector<Part>& parts() { return m_parts; }
     bool empty() const { return m_parts.empty(); }
 
 private:

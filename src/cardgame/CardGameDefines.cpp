@@ -42,7 +42,7 @@ CardFaceTheme FaceTheme(const nlohmann::json& j)
     t.cardFace.resource = load("bg");
     for (int v = 0; v < 13; ++v) {
         // White numbers: the view tints them with the suit colour.
-        t.cardNum.resources.push_back(load(std::string("num_large_") + kValues[v]));
+        t.cardNum.resources.push_back(load(std::string("num_") + kValues[v]));
         t.cardNumLarge.resources.push_back(load(std::string("num_large_") + kValues[v]));
     }
     for (int s = 0; s < 4; ++s) {
@@ -85,20 +85,35 @@ UITemplate EffectTemplate(const std::string& name)
     };
 }
 
-// Win clips by name. Both animate the table canvas's own object; the animator's state
-// "SolitaireStart" plays whichever replaces "SolitaireDefault".
+// Win clips by name, played by the animator on the table canvas's own object. At the win every card
+// view hangs under the flight pile's container ("AnimationPile/Cards"), stacked on the collection, and
+// is named "C_" + its id. Every curve starts and ends at the rest pose (no offset, scale one, no turn),
+// so nothing jumps when the show starts or when the cards fly home after it.
 std::shared_ptr<engine::AnimationClip> WinClip(const std::string& name)
 {
     using engine::ClipProperty;
-    if (name == "SolitaireDefault") {
-        auto clip = std::make_shared<engine::AnimationClip>(name);
-        clip->Curve("", ClipProperty::ScaleX, {{0, 1}, {0.5f, 1.04f}, {1.0f, 1}, {1.5f, 1.04f}, {2.0f, 1}});
-        clip->Curve("", ClipProperty::ScaleY, {{0, 1}, {0.5f, 1.04f}, {1.0f, 1}, {1.5f, 1.04f}, {2.0f, 1}});
-        return clip;
-    }
     if (name == "SolitaireSway") {
+        // The deck is drawn in towards the middle of the table and whirls once round it while each
+        // collected stack opens into a fan of cards, then it goes back. Scaling and turning about the
+        // container's centre (the screen's) keeps every card on screen whichever corner or side the
+        // collection stands in; each card grows as the deck shrinks, so the cards stay easy to see.
+        // A whole turn ends where it began.
+        const std::string cards = "AnimationPile/Cards";
         auto clip = std::make_shared<engine::AnimationClip>(name);
-        clip->Curve("", ClipProperty::EulerZ, {{0, 0}, {0.4f, 2}, {1.2f, -2}, {2.0f, 2}, {2.5f, 0}});
+        // At 0.4 a collection 1200 units from the centre (a 20:9 screen's corner) circles within 540.
+        const std::vector<engine::Keyframe> gather{{0, 1}, {0.8f, 0.4f}, {2.8f, 0.4f}, {3.4f, 1}};
+        const std::vector<engine::Keyframe> grow{{0, 1}, {0.8f, 1.6f}, {2.8f, 1.6f}, {3.4f, 1}};
+        clip->Curve(cards, ClipProperty::ScaleX, gather);
+        clip->Curve(cards, ClipProperty::ScaleY, gather);
+        clip->Curve(cards, ClipProperty::EulerZ, {{0, 0}, {0.5f, 0}, {2.8f, 360}});
+        for (int id = 0; id < 104; ++id) {
+            // Spread over a whole turn, neighbours far apart, so each stack opens as a fan.
+            const float angle = static_cast<float>((id * 37) % 104) * (360.0f / 104.0f) - 180.0f;
+            const std::string card = cards + "/C_" + std::to_string(id);
+            clip->Curve(card, ClipProperty::EulerZ, {{0, 0}, {0.9f, angle}, {2.6f, angle}, {3.4f, 0}});
+            clip->Curve(card, ClipProperty::ScaleX, grow);
+            clip->Curve(card, ClipProperty::ScaleY, grow);
+        }
         return clip;
     }
     return nullptr;

@@ -54,8 +54,8 @@ engine::GameObject* CardUI::BuildTemplate()
     engine::Image* front = Part("Front", rt, {0.5f, 0.5f}, {kWidth, kHeight});
     front->set_preserveAspect(false);
     // The design places each part at anchored position (0, 0); RelayoutMainSuit nudges from there.
-    engine::Image* num = Part("Num", front->transform(), {0.2f, 0.87f}, {30, 30});
-    engine::Image* sub = Part("SubSuit", front->transform(), {0.2f, 0.68f}, {22, 22});
+    engine::Image* num = Part("Num", front->transform(), kNumMedium.anchor, kNumMedium.size);
+    engine::Image* sub = Part("SubSuit", front->transform(), kSubSuitMedium.anchor, kSubSuitMedium.size);
     // Low enough that a card covered at the medium face spacing shows only its corner marks.
     engine::Image* main = Part("MainSuit", front->transform(), {0.55f, 0.33f}, {66, 76});
     engine::Image* disable = Part("Disable", rt, {0.5f, 0.5f}, {kWidth, kHeight});
@@ -174,8 +174,21 @@ void CardUI::ReloadCard(const CardFaceTheme* faceTheme, const CardBackTheme* bac
             s->set_sprite(pick(large ? faceTheme->cardSuitLarge.subSuitResources : faceTheme->cardSuit.subSuitResources, suit));
             s->set_color(large ? colour : engine::Color::white());
         }
+        SizeCornerMarks(large);
     }
     RelayoutMainSuit(IsPortrait());
+}
+
+void CardUI::SizeCornerMarks(bool large)
+{
+    auto place = [](engine::Image* image, const CornerMark& mark) {
+        if (!image) return;
+        engine::RectTransform* rt = image->rectTransform();
+        rt->SetAnchors(mark.anchor, mark.anchor);
+        rt->set_sizeDelta(mark.size);
+    };
+    place(m_imageCardNum.get(), large ? kNumLarge : kNumMedium);
+    place(m_imageCardSubSuit.get(), large ? kSubSuitLarge : kSubSuitMedium);
 }
 
 void CardUI::RelayoutMainSuit(bool isPortrait)

@@ -42,6 +42,17 @@ public:
     static constexpr float kWidth = 100;
     static constexpr float kHeight = 140;
 
+    // The corner marks' boxes by card size: a Large card's covered strip is wider (80 units against
+    // 58), so its number and sub suit are drawn larger; both stay inside that strip.
+    struct CornerMark {
+        engine::Vector2 anchor;  // centre of the box in the card, 0..1 from the bottom-left
+        engine::Vector2 size;
+    };
+    static constexpr CornerMark kNumMedium{{0.2f, 0.87f}, {30, 30}};
+    static constexpr CornerMark kSubSuitMedium{{0.2f, 0.68f}, {22, 22}};
+    static constexpr CornerMark kNumLarge{{0.22f, 0.836f}, {40, 40}};
+    static constexpr CornerMark kSubSuitLarge{{0.21f, 0.58f}, {28, 28}};
+
     // The card-view template (real and fake cards alike); the root is inactive.
     static engine::GameObject* BuildTemplate();
 
@@ -96,6 +107,7 @@ private:
     void OnEndDrag();
     void ApplyStatus(const CardUIStatus& s);
     void SetImagesAlpha(float a);
+    void SizeCornerMarks(bool large);
     void KillSequence();
     engine::Sequence& Seq();
 

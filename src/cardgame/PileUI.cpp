@@ -27,4 +27,17 @@ void PileUI::AddAtOrigin(CardUI* card, engine::Transform* container)
     card->transform()->set_localScale({1, 1, 1});
 }
 
+engine::Vector3 PileUI::OriginWorldPosition(const CardUI* card, engine::Transform* container)
+{
+    if (!container) return card ? card->transform()->position() : engine::Vector3::zero();
+    auto* box = dynamic_cast<engine::RectTransform*>(container);
+    engine::RectTransform* rt = card ? card->rectTransform() : nullptr;
+    if (!box || !rt) return container->position();
+    // Anchored position (0, 0): the pivot sits at the anchors' reference point in the container's rectangle.
+    const engine::Rect r = box->rect();
+    const engine::Vector2 lo = rt->anchorMin(), hi = rt->anchorMax(), pivot = rt->pivot();
+    const engine::Vector2 a{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+    return container->TransformPoint({r.x + a.x * r.width, r.y + a.y * r.height, 0});
+}
+
 }  // namespace CardGame

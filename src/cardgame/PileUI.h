@@ -31,6 +31,10 @@ public:
 
     void Start() override;
 
+    // The world point where the common stacking puts a card's pivot under that container, so a flight
+    // can end exactly where the card will stay.
+    static engine::Vector3 OriginWorldPosition(const CardUI* card, engine::Transform* container);
+
 protected:
     // The common stacking: at the container's origin, keeping the local placement, repainted.
     void AddAtOrigin(CardUI* card, engine::Transform* container);

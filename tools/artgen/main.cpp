@@ -32,12 +32,13 @@ struct FaceTheme {
     std::string id;
     RGBA paper, edge, red, black;
     std::string numberFont;
+    std::string largeNumberFont;  // condensed, so "10" stands as tall as the other values
     unsigned robeRed, robeBlack;
 };
 
 const FaceTheme kFaceThemes[] = {
-    {"classic", Hex(0xFFFDF6), Hex(0xD9D2C3), Hex(0xC62828), Hex(0x1D1D22), "DejaVuSerif-Bold.ttf", 0xB71C1C, 0x263238},
-    {"bold", Hex(0xFFFFFF), Hex(0xCFD8E3), Hex(0xE53935), Hex(0x1A2238), "DejaVuSans-Bold.ttf", 0xD32F2F, 0x1A237E},
+    {"classic", Hex(0xFFFDF6), Hex(0xD9D2C3), Hex(0xC62828), Hex(0x1D1D22), "DejaVuSerif-Bold.ttf", "DejaVuSerifCondensed-Bold.ttf", 0xB71C1C, 0x263238},
+    {"bold", Hex(0xFFFFFF), Hex(0xCFD8E3), Hex(0xE53935), Hex(0x1A2238), "DejaVuSans-Bold.ttf", "DejaVuSansCondensed-Bold.ttf", 0xD32F2F, 0x1A237E},
 };
 
 struct Output {
@@ -89,10 +90,18 @@ Raster Number(const FaceTheme& t, int value, RGBA ink) {
     return r;
 }
 
-Raster SuitSign(int suit, int size, RGBA colour, bool shaded) {
+// The large card's corner number: a square picture the glyph nearly fills, at 1.5 times the
+// medium one's resolution, for the larger box the view gives it.
+Raster LargeNumber(const FaceTheme& t, int value, RGBA ink) {
+    Raster r(120, 120);
+    r.Text(kValues[value], kFonts + t.largeNumberFont, 6, 4, 108, 112, ink);
+    return r;
+}
+
+Raster SuitSign(int suit, int size, RGBA colour, bool shaded, float fill = 0.86f) {
     Raster r(size, size);
     const P c{size / 2.f, size / 2.f};
-    auto s = [&](P p) { return SuitShape(suit, p, c, size * 0.86f); };
+    auto s = [&](P p) { return SuitShape(suit, p, c, size * fill); };
     if (shaded)
         r.Fill(s, Vertical(Mix(colour, Hex(0xFFFFFF), 0.18f), Mix(colour, Hex(0x000000), 0.12f), size * 0.07f, size * 0.93f));
     else
@@ -161,15 +170,15 @@ void FaceThemeSet(Output& out, const FaceTheme& t) {
     const std::string dir = "cardfaces/" + t.id;
     out.Save(CardBackground(t), dir, "bg");
     for (int v = 0; v < 13; ++v) {
-        // Large: white, tinted by the suit colour when drawn. Medium: already in the ink colour.
-        out.Save(Number(t, v, Hex(0xFFFFFF)), dir, std::string("num_large_") + kValues[v]);
-        out.Save(Number(t, v, t.black), dir, std::string("num_black_") + kValues[v]);
-        out.Save(Number(t, v, t.red), dir, std::string("num_red_") + kValues[v]);
+        // White: the view tints the number with the suit colour at both sizes.
+        out.Save(Number(t, v, Hex(0xFFFFFF)), dir, std::string("num_") + kValues[v]);
+        out.Save(LargeNumber(t, v, Hex(0xFFFFFF)), dir, std::string("num_large_") + kValues[v]);
     }
     for (int s = 0; s < 4; ++s) {
         out.Save(SuitSign(s, 112, SuitColour(t, s), true), dir, std::string("suit_main_") + kSuitNames[s]);
         out.Save(SuitSign(s, 40, SuitColour(t, s), false), dir, std::string("suit_sub_") + kSuitNames[s]);
-        out.Save(SuitSign(s, 56, Hex(0xFFFFFF), false), dir, std::string("suit_sub_large_") + kSuitNames[s]);
+        // Large: white for the view to tint, filling its square, sharp in the larger box.
+        out.Save(SuitSign(s, 64, Hex(0xFFFFFF), false, 0.88f), dir, std::string("suit_sub_large_") + kSuitNames[s]);
     }
     for (int court = 0; court < 3; ++court) {
         out.Save(Head(t, court, false), dir, std::string("head_black_") + kValues[10 + court]);

@@ -17,6 +17,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/adapt/AdaptBg.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/services/SFXMgr.h"
@@ -44,7 +46,17 @@ void SpiderTableCanvas::Awake()
 {
     CreateCardViews();
     m_adaptMgr = AdaptMgr::S();
-    if (AdaptMgr* adapt = m_adaptMgr.get()) adapt->onOrientationChanged.Add(this, &SpiderTableCanvas::OnOrientationChanged);
+    if (AdaptMgr* adapt = m_adaptMgr.get()) {
+        adapt->onCanvasOrientationChanged.Add(this, &SpiderTableCanvas::OnCanvasOrientationChanged);
+        adapt->onOrientationChanged.Add(this, &SpiderTableCanvas::OnOrientationChanged);
+    }
+}
+
+void SpiderTableCanvas::OnCanvasOrientationChanged(bool)
+{
+    // The table's canvas keeps its reference but takes the new screen's size now, before the background,
+    // the columns and the hand arrangement read their rectangles (else they see last frame's shape).
+    engine::Canvas::ForceUpdateCanvases();
 }
 
 void SpiderTableCanvas::CreateCardViews()
@@ -53,9 +65,9 @@ void SpiderTableCanvas::CreateCardViews()
         engine::GameObject* go = m_goCardUILitPrefab ? m_goCardUILitPrefab() : nullptr;
         CardUI* view = go ? go->GetComponent<CardUI>() : nullptr;
         if (!view) continue;
-        // Parked under the moving-card container (a root object would sit outside every canvas) until
-        // the first reload places it.
-        go->transform()->SetParent(m_transContainer.get(), false);
+        // Kept unseen until the first reload places it.
+        engine::Transform* parking = m_tfParking.get();
+        go->transform()->SetParent(parking ? parking : m_transContainer.get(), false);
         go->SetActive(true);
         view->cardDidClickedCallback = [this](CardUI* c) { OnCardDidClicked(c); };
         view->cardWillDragedCallback = [this](CardUI* c) { OnCardWillDraged(c); };
@@ -80,10 +92,12 @@ void SpiderTableCanvas::OnDestroy()
     hintStepCallback.Clear();
     if (TableAnimationPtr running = std::move(m_tableAnimation)) {
         m_tableAnimation = nullptr;
-        running->Cancel();
+        CancelAnimation(running, false);
     }
-    if (AdaptMgr* adapt = m_adaptMgr.get())
+    if (AdaptMgr* adapt = m_adaptMgr.get()) {
+        adapt->onCanvasOrientationChanged.Remove(this, &SpiderTableCanvas::OnCanvasOrientationChanged);
         adapt->onOrientationChanged.Remove(this, &SpiderTableCanvas::OnOrientationChanged);
+    }
 }
 
 float SpiderTableCanvas::PixelScale(float w, float h, engine::Vector2 reference)
@@ -116,6 +130,8 @@ void SpiderTableCanvas::set_gameRound(Round* round)
     for (auto* fakes : {&m_usedFakeCardUIs, &m_unusedFakeCardUIs})
         for (auto& fake : *fakes)
             if (CardUI* f = fake.get()) f->cardInfo = nullptr;
+    // A wand still waiting for its effect belongs to the round it was cast on.
+    if (round != m_gameRound) m_isMagicRunning = false;
     m_gameRound = round;
     if (!round || !round->table()) return;
     Table& table = *round->table();
@@ -417,11 +433,13 @@ engine::Image* Light(engine::Transform* parent)
     return light;
 }
 
-// Scene geometry, reference units. Portrait: top bar and tool bar bands, a row for the stock and the
-// collection, the columns below. Landscape: the columns in the inset container, stock and collection
-// on the side with the larger inset.
+// Scene geometry, reference units; the table's canvas is 1920 units tall in landscape and at least 1080
+// wide in portrait. Portrait: top bar and tool bar bands, a row for the stock and the collection, the
+// columns below. Landscape: the columns in the inset container, kept to the middle of wide screens by its
+// anchors, with the stock and the collection on the side of the larger inset.
 constexpr float kTopBand = 150, kToolBand = 230, kRowHeight = 180;
-constexpr float kLandTop = 120, kLandBottom = 20, kSideWidth = 300, kSmallInset = 200;
+constexpr float kLandTop = 200, kLandBottom = 60, kLandMargin = 0.18f;
+constexpr float kSideWidth = 300, kSideGap = 20, kSmallInset = 40;
 constexpr float kStockStep = 20, kCollectionStep = 25;
 constexpr Vector2 kCard{CardUI::kWidth, CardUI::kHeight};
 constexpr Vector2 kStockSize{kCard.x + 4 * kStockStep, kCard.y};
@@ -454,20 +472,21 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     RectTransform* collectionPR = slot("CollectionSlotPR", row, {0, 0.5f}, {10, 0}, kCollectionSize);
     RectTransform* tableauP = Stretch("TableauSlotP", portrait, 0, 0, 0, kRowHeight);
 
-    // Landscape: the inset table container and the two sides.
-    RectTransform* land = Stretch("LandscapeTable", rootRt, kSmallInset, kLandBottom, kSideWidth, kLandTop);
-    auto side = [&](const std::string& name, float anchorX) {
+    // Landscape: the inset table container and the two sides just inside its anchors.
+    RectTransform* land = Stretch("LandscapeTable", rootRt, kSmallInset, kLandBottom, kSideWidth + 2 * kSideGap, kLandTop);
+    land->SetAnchors({kLandMargin, 0}, {1 - kLandMargin, 1});
+    auto side = [&](const std::string& name, float anchorX, float pivotX, float x) {
         RectTransform* s = Rect(name, rootRt);
         s->SetAnchors({anchorX, 0}, {anchorX, 1});
-        s->set_pivot({anchorX, 0.5f});
+        s->set_pivot({pivotX, 0.5f});
         s->set_offsetMin({0, kLandBottom});
         s->set_offsetMax({0, -kLandTop});
         s->set_sizeDelta({kSideWidth, s->sizeDelta().y});
-        s->set_anchoredPosition({0, s->anchoredPosition().y});
+        s->set_anchoredPosition({x, s->anchoredPosition().y});
         return s;
     };
-    RectTransform* sideL = side("SideLeft", 0);
-    RectTransform* sideR = side("SideRight", 1);
+    RectTransform* sideL = side("SideLeft", kLandMargin, 0, kSideGap);
+    RectTransform* sideR = side("SideRight", 1 - kLandMargin, 1, -kSideGap);
     RectTransform* collectionLL = slot("CollectionSlotLL", sideL, {0.5f, 1}, {0, -20}, kCollectionSize);
     RectTransform* stockLL = slot("StockSlotLL", sideL, {0.5f, 0}, {0, 40}, kStockSize);
     RectTransform* collectionLR = slot("CollectionSlotLR", sideR, {0.5f, 1}, {0, -20}, kCollectionSize);
@@ -491,10 +510,11 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
         canvas->m_goTableauPiles[static_cast<size_t>(i)] = pile;
     }
 
-    // The stock: five piles side by side, the deal-cards pile on top of the first.
+    // The stock: five piles side by side. The next deal takes the first pile that holds cards, so pile 0
+    // is drawn last (on top, at the right) and each later pile peeks out to the left beneath it.
     RectTransform* stock = Stretch("Stock", stockPR);
-    for (int i = 0; i < 5; ++i) {
-        RectTransform* p = Box("Hand_" + std::to_string(i), stock, {0, 0.5f}, {i * kStockStep, 0}, kCard);
+    for (int i = 4; i >= 0; --i) {
+        RectTransform* p = Box("Hand_" + std::to_string(i), stock, {0, 0.5f}, {(4 - i) * kStockStep, 0}, kCard);
         auto* pile = p->gameObject()->AddComponent<SpiderHandPile>();
         if (i == 0) {
             pile->m_imageAreaBg = Picture(Stretch("AreaBg", p), art.areaBg);
@@ -521,7 +541,8 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
         first->m_imageAreaBg->transform()->SetAsFirstSibling();
         first->m_imageAreaIcon->transform()->SetSiblingIndex(1);
     }
-    RectTransform* deal = Box("DealCards", stock, {0, 0.5f}, {0, 0}, kCard);
+    // The deal-cards pile on top of the stock's first pile.
+    RectTransform* deal = Box("DealCards", stock, {0, 0.5f}, {4 * kStockStep, 0}, kCard);
     auto* dealPile = deal->gameObject()->AddComponent<SpiderDealCardsPile>();
     dealPile->m_rtCardsContainer = Stretch("Cards", deal);
     canvas->m_goDealCardsPile = dealPile;
@@ -565,14 +586,24 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     RectTransform* anim = Stretch("AnimationPile", rootRt);
     auto* animPile = anim->gameObject()->AddComponent<SpiderAnimationPile>();
     animPile->m_rtCardsContainer = Stretch("Cards", anim);
+    // The highlight takes the run's last card's place; the frame hangs from that card's bottom edge (5 units
+    // below it) and grows upward over the run.
     RectTransform* autoHint = Box("AutoHint", rootRt, {0.5f, 0.5f}, {0, 0}, kCard);
-    Picture(Box("Frame", autoHint, {0.5f, 0.5f}, {0, 0}, kCard + Vector2{10, 10}), nullptr, {1, 0.9f, 0.3f, 0.35f});
+    RectTransform* frame = Box("Frame", autoHint, {0.5f, 0}, {0, -5}, kCard + Vector2{10, 10});
+    Picture(frame, nullptr, {1, 0.9f, 0.3f, 0.35f});
     autoHint->gameObject()->SetActive(false);
     RectTransform* moving = Stretch("MovingCards", rootRt);
+    // Active, so the views under it wake and paint as usual, but never drawn and never touched.
+    RectTransform* parking = Stretch("Parking", rootRt);
+    auto* unseen = parking->gameObject()->AddComponent<engine::CanvasGroup>();
+    unseen->alpha = 0;
+    unseen->interactable = false;
+    unseen->blocksRaycasts = false;
 
     canvas->m_tfEffectContainer = effects;
     canvas->m_imageNLFakeMaskLight = mask;
     canvas->m_transContainer = moving;
+    canvas->m_tfParking = parking;
     canvas->m_goHintPile = hintPile;
     canvas->m_goAnimationPile = animPile;
     canvas->m_landscapeTableContainer = land;
@@ -596,6 +627,21 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     animator->set_runtimeAnimatorController(controller);
     animator->set_enabled(false);
     return root;
+}
+
+engine::GameObject* SpiderTableCanvas::BuildSceneCanvas()
+{
+    auto* go = engine::GameObject::Create("TableCanvas");
+    go->AddComponent<RectTransform>();
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    // The smaller of the two ratios: the width on screens narrower than the reference, else the height.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    go->AddComponent<engine::Canvas>();
+    engine::GameObject* root = BuildTemplate();
+    root->transform()->SetParent(go->transform(), false);
+    root->SetActive(true);
+    return go;
 }
 
 }  // namespace CardGame::Spider

@@ -52,6 +52,10 @@ public:
     // The table template: the canvas component on an inactive root that fills its parent rectangle,
     // with every pile view, the four arrangements and the card-view template set.
     static engine::GameObject* BuildTemplate();
+    // The table's own screen canvas with the template under it, active: reference 1080 x 1920 in both
+    // orientations, matching the reference height on screens wider than it and the width otherwise, so
+    // a landscape table is 1920 units tall and MovableButton::kPixelScale is what the canvas shows per pixel.
+    static engine::GameObject* BuildSceneCanvas();
 
     Round* gameRound() const { return m_gameRound; }
     // Binds views to the round's cards and piles (names real view i "C_" + i); null only forgets it.
@@ -68,6 +72,9 @@ public:
     PileUI* GetPileUI(SpiderRegion::Type type, int index) const;
     CardUI* GetCardUI(int cardId) const;
     engine::Transform* transContainer() const { return m_transContainer.get(); }
+    // Views under it are neither drawn nor touched (a fully transparent group). They wait there before the
+    // first reload and, during the opening deal, the stock cards beneath the top ones; a reload takes them out.
+    engine::Transform* parkingContainer() const { return m_tfParking.get(); }
     float collectionPlan() const;
 
     // Canvas units per screen pixel for a screen of w x h pixels and the scaler's reference.
@@ -81,6 +88,7 @@ public:
     engine::Ref<engine::Transform> m_tfEffectContainer;
     engine::Ref<engine::Image> m_imageNLFakeMaskLight;
     engine::Ref<engine::Transform> m_transContainer;
+    engine::Ref<engine::Transform> m_tfParking;
     std::array<engine::Ref<SpiderTableauPile>, 10> m_goTableauPiles;
     std::array<engine::Ref<SpiderCollectionPile>, 8> m_goCollectionPiles;
     std::array<engine::Ref<SpiderHandPile>, 5> m_goHandPile;
@@ -137,7 +145,8 @@ public:
     void SwitchLight(bool on, float duration, std::function<void()> finished);
     void ClearFakeCards();
     // From the wand's effect until its collection starts: taps, drags, stock taps and the shell's actions
-    // do nothing, so nothing can strand the wand's cards in the model's animation pile.
+    // do nothing, so nothing can strand the wand's cards in the model's animation pile. Cancelling or
+    // stopping the effect, or binding another round, ends the block too (a host may never call back).
     bool isMagicRunning() const { return m_isMagicRunning; }
 
     // ===================================================================== shared state
@@ -147,6 +156,7 @@ public:
 private:
     // BINDING
     void OnOrientationChanged(bool isPortrait);
+    void OnCanvasOrientationChanged(bool isPortrait);
     void ApplyCells(const std::vector<HandModeCell>& cells);
     void CreateCardViews();
     std::vector<PileUI*> AllPileViews() const;
@@ -177,6 +187,8 @@ private:
     void RecordRealCardUIStatus();
     void SaveRealCardUIStatus();
     bool ActionBlocked() const;
+    // Cancels an animation taken out of the slot; a cancelled wand effect lands its cards at once.
+    void CancelAnimation(const TableAnimationPtr& running, bool landWand);
 
     bool m_isMagicRunning = false;
 };

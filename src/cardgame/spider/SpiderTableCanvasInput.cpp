@@ -185,7 +185,7 @@ void SpiderTableCanvas::CancelCurrentAnimation()
         m_tableAnimation.reset();
         if (running->tag == "Hint")
             hintStopCallback();
-        running->Cancel();
+        CancelAnimation(running, true);
     }
     HideAutoHint();
 }
@@ -198,8 +198,22 @@ bool SpiderTableCanvas::CancelSpecifiedAnimation(const std::string& tag)
     m_tableAnimation.reset();
     if (tag == "Hint")
         hintStopCallback();
-    running->Cancel();
+    CancelAnimation(running, true);
     return true;
+}
+
+void SpiderTableCanvas::CancelAnimation(const TableAnimationPtr& running, bool landWand)
+{
+    running->Cancel();
+    if (running->tag != "Magic" || !m_isMagicRunning)
+        return;
+    // The effect will not report back now (or, if its host still does, the follow-up ignores it): the
+    // block ends here, and the wand's cards leave the model's flight pile rather than stay stranded.
+    m_isMagicRunning = false;
+    if (landWand && m_gameRound && m_gameRound->UseMagicTest()) {
+        Reload();
+        SaveRealCardUIStatus();
+    }
 }
 
 void SpiderTableCanvas::OnAnimationCompleteProcess(const std::string& tag)
@@ -226,7 +240,9 @@ void SpiderTableCanvas::OnAnimationCompleteProcess(const std::string& tag, Table
             hintStopCallback();
         }
     } else if (tag == "Magic") {
-        MagicCollect();
+        // Only the wand still waiting for its effect: a cancelled one has already landed its cards.
+        if (m_isMagicRunning)
+            MagicCollect();
     } else if (tag == "Win") {
         if (m_gameRound && m_gameRound->EndWinAnimation())
             DoRealCardUIStatusChangedAnimation(0.355f, "EndWin");

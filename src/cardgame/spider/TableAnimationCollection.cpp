@@ -84,10 +84,6 @@ void TableAnimationCollection::DoAnimation(SpiderTableCanvas* tableUI, Finished 
     }
 
     const engine::Vector3 start = views.front()->transform()->position();
-    PileUI* target = tableUI->GetPileUI(SpiderRegion::Type::Collection, views.front()->cardInfo->pile->index());
-    const engine::Vector3 end = target ? target->transform()->position() : start;
-    const auto pathArray = GetVectors(start, end);
-    const std::vector<engine::Vector3> path(pathArray.begin(), pathArray.end());
     const int style = Utils::RandomIndex({30, 70});
 
     auto self = std::static_pointer_cast<TableAnimationCollection>(shared_from_this());
@@ -98,6 +94,9 @@ void TableAnimationCollection::DoAnimation(SpiderTableCanvas* tableUI, Finished 
         if (flight)
             flight->AddCard(v);
         v->transform()->SetAsFirstSibling();
+        // Each card flies to the very place its own pile puts it (one deal can complete two runs), so
+        // nothing jumps when it lands.
+        const engine::Vector3 end = LandingPlace(tableUI, v);
         const int id = v->cardInfo->cardID;
         const float step = kDelayStep * static_cast<float>(k + 1);
         engine::Ref<CardUI> ref(v);
@@ -105,6 +104,9 @@ void TableAnimationCollection::DoAnimation(SpiderTableCanvas* tableUI, Finished 
         if (style == 1) {
             engine::Tweens::Move(v->transform(), end, kMoveDuration)->SetDelay(step)->SetId(id)->OnComplete(land);
         } else {
+            const auto pathArray = GetVectors(start, end);
+            std::vector<engine::Vector3> path(pathArray.begin(), pathArray.end());
+            KeepOnTable(path, tableUI, v);
             engine::Tweens::Move(v->transform(), start, step)->SetId(id)->OnComplete([ref, path, id, land] {
                 if (CardUI* view = ref.get())
                     engine::Tweens::Path(view->transform(), path, kPathDuration, engine::PathType::Linear,
@@ -115,6 +117,37 @@ void TableAnimationCollection::DoAnimation(SpiderTableCanvas* tableUI, Finished 
             });
         }
     }
+}
+
+void TableAnimationCollection::KeepOnTable(std::vector<engine::Vector3>& path, SpiderTableCanvas* tableUI, CardUI* view)
+{
+    // The curve bows out by half its length; from a column near the edge that would carry the cards
+    // off the screen, so its points stay where the whole card is still on the table.
+    auto* table = dynamic_cast<engine::RectTransform*>(tableUI->transform());
+    engine::RectTransform* card = view->rectTransform();
+    if (!table || !card)
+        return;
+    engine::Vector3 t[4], c[4];
+    table->GetWorldCorners(t);
+    card->GetWorldCorners(c);
+    const float halfW = std::fabs(c[2].x - c[0].x) / 2, halfH = std::fabs(c[2].y - c[0].y) / 2;
+    const float x0 = std::min(t[0].x, t[2].x) + halfW, x1 = std::max(t[0].x, t[2].x) - halfW;
+    const float y0 = std::min(t[0].y, t[2].y) + halfH, y1 = std::max(t[0].y, t[2].y) - halfH;
+    if (x0 > x1 || y0 > y1)
+        return;
+    for (auto& p : path) {
+        p.x = std::clamp(p.x, x0, x1);
+        p.y = std::clamp(p.y, y0, y1);
+    }
+}
+
+engine::Vector3 TableAnimationCollection::LandingPlace(SpiderTableCanvas* tableUI, CardUI* view)
+{
+    PileUI* pile = tableUI->GetPileUI(SpiderRegion::Type::Collection, view->cardInfo->pile->index());
+    auto* collection = dynamic_cast<SpiderCollectionPile*>(pile);
+    if (collection)
+        return PileUI::OriginWorldPosition(view, collection->m_rtCardsContainer.get());
+    return pile ? pile->transform()->position() : view->transform()->position();
 }
 
 void TableAnimationCollection::OnLanded(SpiderTableCanvas* tableUI, CardUI* view)

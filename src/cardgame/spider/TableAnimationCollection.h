@@ -31,6 +31,10 @@ public:
 
 private:
     void OnLanded(SpiderTableCanvas* tableUI, CardUI* view);
+    // Where the view's own collection pile will put it.
+    static engine::Vector3 LandingPlace(SpiderTableCanvas* tableUI, CardUI* view);
+    // Pulls the points of a flight back inside the table, so the whole card stays on screen.
+    static void KeepOnTable(std::vector<engine::Vector3>& path, SpiderTableCanvas* tableUI, CardUI* view);
 
     Views m_cardUIs;
     bool m_isMagic;

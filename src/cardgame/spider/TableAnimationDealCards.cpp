@@ -7,8 +7,6 @@
 namespace CardGame::Spider {
 
 namespace {
-// Outside the camera: the stock cards beneath the top ones wait here until the follow-up reload.
-constexpr engine::Vector3 kHiddenPlace{100, 0, 0};
 constexpr int kColumns = 10;
 constexpr int kStocks = 5;
 } // namespace
@@ -40,9 +38,12 @@ void TableAnimationDealCards::DoAnimation(SpiderTableCanvas* tableUI, Finished f
             if (!stock || stock->cardUIs().empty())
                 continue;
             const auto& views = stock->cardUIs();
-            for (size_t k = 0; k + 1 < views.size(); ++k)
-                if (CardUI* v = views[k].get())
-                    v->transform()->set_position(kHiddenPlace);
+            // The stock cards beneath the top ones wait unseen until the follow-up reload brings them back.
+            // A fixed world point is not enough: on an overlay canvas any point near the origin is on screen.
+            if (engine::Transform* parking = tableUI->parkingContainer())
+                for (size_t k = 0; k + 1 < views.size(); ++k)
+                    if (CardUI* v = views[k].get())
+                        v->SetToParent(parking);
             m_cardUIs.push_back(views.back());
         }
     }

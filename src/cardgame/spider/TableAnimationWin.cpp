@@ -24,6 +24,7 @@ void TableAnimationWin::DoAnimation(SpiderTableCanvas* tableUI, Finished finishe
 {
     m_tableUI = tableUI;
     m_finishedAction = std::move(finished);
+    m_playing = true;
     engine::Animator* animator = tableUI ? tableUI->GetComponent<engine::Animator>() : nullptr;
     if (animator) {
         animator->set_enabled(true);
@@ -55,6 +56,7 @@ void TableAnimationWin::DoAnimation(SpiderTableCanvas* tableUI, Finished finishe
 
 void TableAnimationWin::End()
 {
+    m_playing = false;
     if (SpiderTableCanvas* canvas = m_tableUI.get())
         if (auto* animator = canvas->GetComponent<engine::Animator>())
             animator->set_enabled(false);
@@ -68,6 +70,8 @@ void TableAnimationWin::Cancel()
 {
     CancelTimer(m_callbackTimerId);
     CancelTimer(m_soundTimerId);
+    if (SpiderTableCanvas* canvas = m_tableUI.get(); canvas && m_playing && m_animationClip)
+        m_animationClip->SampleAnimation(canvas->gameObject(), 0);
     End();
 }
 

@@ -9,7 +9,8 @@
 namespace CardGame::Spider {
 
 // The win show of a theme with a clip: the canvas's animator plays "SolitaireStart" with the theme's clip
-// in place of "SolitaireDefault". A cancelled show still reports its end.
+// in place of "SolitaireDefault". A cancelled show still reports its end, and puts what the clip moves back
+// in the pose the show started from, so a table that is reused never keeps a half-played pose.
 class TableAnimationWin : public TableAnimation {
 public:
     static constexpr const char* kStartState = "SolitaireStart";
@@ -29,6 +30,7 @@ private:
     int m_callbackTimerId = -1;
     int m_soundTimerId = -1;
     Finished m_finishedAction;
+    bool m_playing = false;
 };
 
 } // namespace CardGame::Spider

@@ -4,6 +4,15 @@
 
 #include "engine/render/Texture2D.h"
 
+void ShadeColor::ModifyMesh(engine::Mesh& mesh) {
+    std::vector<engine::UIVertex> list;
+    for (const auto& part : mesh.parts()) list.insert(list.end(), part.vertices.begin(), part.vertices.end());
+    ModifyVertices(list);
+    auto at = list.begin();
+    for (auto& part : mesh.parts())
+        for (auto& v : part.vertices) v = *at++;
+}
+
 void ShadeColor::ModifyVertices(std::vector<engine::UIVertex>& vertices) const {
     if (!isActiveAndEnabled() || vertices.empty()) return;
     float minY = vertices.front().position.y, maxY = minY;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
@@ -11,6 +12,7 @@
 #include "cardgame/spider/TableTestHost.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "shell/GameMgr.h"
 
 using namespace CardGame;
@@ -214,6 +216,59 @@ TEST_F(TableInputTest, DuringTheWandNothingActsAndAfterItTheSaveReadsBackWith104
     EXPECT_EQ(resumed.table()->collection.piles[0]->cards.size(), 13u);
 }
 
+struct WandEnd {
+    const char* what;
+    std::function<void(SpiderTableCanvas&, std::shared_ptr<Round>&)> end;
+    bool lands;  // the cast-on round keeps its cards, landed in a collection pile
+};
+
+class TableWandEndTest : public SpiderTest::TableFixture, public ::testing::WithParamInterface<WandEnd> {};
+
+// A host that never calls back must not leave the table blocked: a cancel or a stop of the effect, or
+// another round, ends the block; the wand's cards land rather than stay in flight.
+TEST_P(TableWandEndTest, EndsTheBlockWithoutTheHost)
+{
+    Open(Deal(12), false);
+    std::function<void()> hostFinish;
+    table->playExternalAnimationDelegate = [&](std::string, std::function<void()> finished, Tessel::Args) {
+        hostFinish = std::move(finished);
+        return true;
+    };
+    table->Magic();
+    ASSERT_TRUE(table->isMagicRunning());
+    std::shared_ptr<Round> cast = round;
+    GetParam().end(*table, round);
+    EXPECT_FALSE(table->isMagicRunning());
+    if (GetParam().lands) {
+        EXPECT_TRUE(cast->table()->animationArea.pile->cards.empty()) << "no card stays in flight";
+        EXPECT_EQ(cast->table()->collection.piles[0]->cards.size(), 13u);
+        EXPECT_EQ(MismatchWithModel(), "");
+    }
+    // A host that reports after all changes nothing.
+    const size_t started = startedTags.size();
+    hostFinish();
+    EXPECT_EQ(startedTags.size(), started);
+    // The table takes actions again.
+    table->set_gameRound(round.get());
+    table->Reload();
+    const int movesBefore = moves;
+    table->Hint();
+    EXPECT_GT(moves, movesBefore);
+    ASSERT_TRUE(RunUntilIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TableWandEndTest,
+    ::testing::Values(WandEnd{"cancel", [](SpiderTableCanvas& t, std::shared_ptr<Round>&) { t.CancelCurrentAnimation(); }, true},
+                      WandEnd{"stop", [](SpiderTableCanvas& t, std::shared_ptr<Round>&) { EXPECT_TRUE(t.CancelSpecifiedAnimation("Magic")); }, true},
+                      WandEnd{"another_round",
+                              [](SpiderTableCanvas& t, std::shared_ptr<Round>& r) {
+                                  r = SpiderTest::RoundFixture::Deal(7);
+                                  t.set_gameRound(r.get());
+                              },
+                              false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(TableInputTest, TheWandsFollowUpCopesWithNothingToLand)
 {
     Open(Deal(12), false);
@@ -363,18 +418,53 @@ TEST_F(TableInputTest, TheIdleHintFramesTheRunOfTheFirstHint)
     EXPECT_EQ(moves, movesBefore + 1);
     engine::GameObject* highlight = table->m_goAutoHint.get();
     ASSERT_TRUE(highlight->activeSelf());
-    // The run TS 9S: the frame is one card plus one face spacing, 10 units wider and taller.
+    // The run TS 9S: the frame is one card plus one face spacing, 10 units wider and taller, and it hangs
+    // from the last card over the whole run with 5 units to spare on every side.
     CardUI* top = View(Col(*round, 1).cards.back());
+    CardUI* first = View(SpiderTest::At(Col(*round, 1), 1));
     const engine::Vector2 card = top->cardSize();
     const float spacing = table->m_goTableauPiles[1]->faceInterval();
     auto* frame = dynamic_cast<engine::RectTransform*>(highlight->transform()->GetChild(0));
     ASSERT_NE(frame, nullptr);
     EXPECT_FLOAT_EQ(frame->sizeDelta().x, card.x + 10);
     EXPECT_FLOAT_EQ(frame->sizeDelta().y, card.y + spacing + 10);
-    EXPECT_EQ(highlight->transform()->position(), top->transform()->position());
+    auto box = [](engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return engine::Rect::MinMax(c[0].x, c[0].y, c[2].x, c[2].y);
+    };
+    const engine::Rect f = box(frame), run = box(first->rectTransform()), last = box(top->rectTransform());
+    for (const engine::Rect& r : {run, last}) {
+        EXPECT_NEAR(f.xMin(), r.xMin() - 5, 0.5f);
+        EXPECT_NEAR(f.xMax(), r.xMax() + 5, 0.5f);
+    }
+    EXPECT_NEAR(f.yMax(), run.yMax() + 5, 0.5f) << "the frame reaches over the run's first card";
+    EXPECT_NEAR(f.yMin(), last.yMin() - 5, 0.5f) << "the frame hangs from the run's last card";
     // Any new action hides it.
     table->OnCardDidClicked(View(SpiderTest::At(Col(*round, 1), 1)));
     EXPECT_FALSE(highlight->activeSelf());
+}
+
+// The next deal takes the first stock pile that holds cards: that pile lies on top of the others, so the
+// deal takes the card the player sees and the stock hint's light is not hidden beneath the other piles.
+TEST_F(TableInputTest, TheStockPileTheNextDealTakesLiesOnTop)
+{
+    Open(Deal(7), false);
+    for (int k = 0; k < 3; ++k) {
+        const auto& piles = round->table()->hand.piles;
+        int next = 0;
+        while (piles[next]->cards.empty())
+            ++next;
+        ASSERT_EQ(next, k);
+        CardUI* top = View(piles[next]->cards.back());
+        const engine::Vector2 centre = top->rectTransform()->WorldToScreenPoint(top->transform()->position());
+        const auto hits = engine::UISystem::S().RaycastAll(centre);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject->GetComponentInParent<SpiderHandPile>(), table->m_goHandPile[next].get())
+            << "deal " << k << ": another stock pile covers the next one";
+        table->OnPileDidClicked(table->GetPileUI(SpiderRegion::Type::Hand, next));
+        ASSERT_TRUE(RunUntilIdle());
+    }
 }
 
 TEST_F(TableInputTest, ATapOnACoveredCardTogglesItsColumnsSqueezeAndReLaysTheTable)

@@ -223,6 +223,40 @@ TEST_F(TableAnimationTest, AWinClipEndsAfterItsLengthAndASecondShowPlaysItsOwnCl
     EXPECT_FALSE(animator->enabled());
 }
 
+// Cancelled halfway (a new game replacing the table), the clip show leaves no pose behind: the flight
+// pile and its cards are back as the show found them, for the wand's flights of later games.
+TEST_F(TableAnimationTest, ACancelledClipShowPutsTheFlightPileBackAsItFoundIt)
+{
+    Open(Deal(4), false);
+    round->Victory();
+    ASSERT_TRUE(round->ShowWinAnimation());
+    table->Reload();
+    const auto& themes = CardGame::DataMgr::S().cardGameDefines().winAnimationThemes;
+    ASSERT_GE(themes.size(), 2u);
+    ASSERT_TRUE(themes[1].resource);
+    PileUI* flight = table->GetPileUI(SpiderRegion::Type::Animation, 0);
+    engine::Transform* container = flight->pileBaseUI();
+    CardUI* card = flight->cardUIs().front().get();
+    const engine::Vector3 where = card->transform()->position();
+
+    int calls = 0;
+    auto show = std::make_shared<TableAnimationWin>("Win", themes[1].resource);
+    show->DoAnimation(table, [&] { ++calls; });
+    Run(1.5);
+    ASSERT_LT(container->localScale().x, 0.9f) << "the clip is under way";
+    ASSERT_FALSE(card->transform()->localRotation() == engine::Quaternion::identity());
+    show->Cancel();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(container->localScale() == (engine::Vector3{1, 1, 1}));
+    EXPECT_TRUE(container->localRotation() == engine::Quaternion::identity());
+    EXPECT_TRUE(card->transform()->localScale() == (engine::Vector3{1, 1, 1}));
+    EXPECT_TRUE(card->transform()->localRotation() == engine::Quaternion::identity());
+    EXPECT_NEAR(card->transform()->position().x, where.x, 0.01f);
+    EXPECT_NEAR(card->transform()->position().y, where.y, 0.01f);
+    Run(0.5);
+    EXPECT_TRUE(container->localScale() == (engine::Vector3{1, 1, 1})) << "the animator stays off";
+}
+
 struct FallCase {
     const char* what;
     double cancelAt;  // < 0: let it run

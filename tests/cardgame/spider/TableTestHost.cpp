@@ -23,14 +23,7 @@ void TableFixture::SetUp()
     engine::PlayerLoop::ResetForTests();
     RoundFixture::SetUp();
     engine::Screen::SetSize(1080, 1920);
-    auto* canvasGo = engine::GameObject::Create("Canvas");
-    canvasGo->AddComponent<engine::RectTransform>();
-    canvasGo->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
-    canvasGo->AddComponent<engine::Canvas>()->UpdatePlacement();
-    engine::GameObject* root = SpiderTableCanvas::BuildTemplate();
-    root->transform()->SetParent(canvasGo->transform(), false);
-    root->SetActive(true);
-    table = root->GetComponent<SpiderTableCanvas>();
+    table = SpiderTableCanvas::BuildSceneCanvas()->GetComponentInChildren<SpiderTableCanvas>();
     ASSERT_NE(table, nullptr);
     table->moveCallback.Add([this] { ++moves; });
     table->invalidOperationCallback.Add([this] { ++invalids; });

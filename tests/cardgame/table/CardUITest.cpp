@@ -10,14 +10,17 @@
 #include "cardgame/CardUI.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
+#include "cardgame/spider/SpiderTableauPile.h"
 #include "cardgame/Theme.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiTestSupport.h"
 #include "foundation/adapt/AdaptMgr.h"
 
@@ -368,5 +371,95 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MainSuitPlacement,
                                            PlacementCase{"medium_portrait", Size::Medium, true, {0, 0}, 1, {0, 0}},
                                            PlacementCase{"medium_landscape", Size::Medium, false, {0, 0}, 1, {0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------------------------------------ card sizes
+
+// A box in card units from the card's top-left corner, y down.
+struct CardBox {
+    float x0, y0, x1, y1;
+};
+
+CardBox InCard(CardUI* card, engine::Image* part)
+{
+    engine::Vector3 c[4], p[4];
+    card->rectTransform()->GetWorldCorners(c);
+    part->rectTransform()->GetWorldCorners(p);
+    const float k = CardUI::kWidth / (c[2].x - c[0].x);
+    return {(p[0].x - c[0].x) * k, (c[2].y - p[2].y) * k, (p[2].x - c[0].x) * k, (c[2].y - p[0].y) * k};
+}
+
+// With the generated art: a Large card shows its number and sub suit in larger boxes, with pictures of
+// their own, inside the strip a covered card of its size shows; so Large changes more than the spacing.
+TEST_F(CardView, ALargeCardDrawsLargerCornerMarksInsideTheStripItsSpacingShows)
+{
+    Card ten(Card::Suit::Heart, Card::Value::V10, 9);
+    ten.faceUp = true;
+    CardUI* medium = view;
+    CardUI* large = NewView();
+    for (CardUI* v : {medium, large}) {
+        v->cardInfo = &ten;
+        v->transform()->set_localScale({3, 3, 1});
+    }
+    medium->rectTransform()->set_anchoredPosition({-180, 0});
+    large->rectTransform()->set_anchoredPosition({180, 0});
+    DataMgr::S().settings().cardSize = Setting::CardSize::Medium;
+    medium->ReloadCard();
+    DataMgr::S().settings().cardSize = Setting::CardSize::Large;
+    large->ReloadCard();
+    Step();
+
+    const CardGame::CardFaceTheme* theme = DataMgr::S().GetUsingCardFaceTheme(13 + 9);
+    ASSERT_NE(theme, nullptr);
+    for (int v = 0; v < 13; ++v) {
+        ASSERT_TRUE(theme->cardNum.resources[v] && theme->cardNumLarge.resources[v]) << v;
+        EXPECT_NE(theme->cardNum.resources[v]->texture(), theme->cardNumLarge.resources[v]->texture()) << "number " << v;
+    }
+    EXPECT_EQ(large->m_imageCardNum->sprite(), theme->cardNumLarge.resources[9]);
+
+    engine::GameObject* column = engine::GameObject::Create("Column");
+    column->SetActive(false);
+    const auto* spacing = column->AddComponent<CardGame::Spider::SpiderTableauPile>();
+    const struct {
+        CardUI* view;
+        float strip;
+    } sizes[] = {{medium, spacing->kCardFaceDefaultInterval}, {large, spacing->kCardFaceLargeInterval}};
+    for (const auto& s : sizes) {
+        const CardBox num = InCard(s.view, s.view->m_imageCardNum.get());
+        const CardBox sub = InCard(s.view, s.view->m_imageCardSubSuit.get());
+        SCOPED_TRACE(s.view == large ? "large" : "medium");
+        for (const CardBox& b : {num, sub}) {
+            EXPECT_GE(b.x0, 0);
+            EXPECT_GE(b.y0, 0);
+            EXPECT_LE(b.y1, s.strip) << "shown on a covered card";
+        }
+        EXPECT_LE(num.y1, sub.y0 + 0.01f) << "number above the sub suit";
+    }
+    const CardBox mNum = InCard(medium, medium->m_imageCardNum.get()), lNum = InCard(large, large->m_imageCardNum.get());
+    const CardBox mSub = InCard(medium, medium->m_imageCardSubSuit.get()), lSub = InCard(large, large->m_imageCardSubSuit.get());
+    EXPECT_GT(lNum.y1 - lNum.y0, 1.25f * (mNum.y1 - mNum.y0));
+    EXPECT_GT(lSub.y1 - lSub.y0, 1.25f * (mSub.y1 - mSub.y0));
+
+    // As drawn: the suit-red ink of the corner marks (the main suit left out) covers much more of a Large card.
+    engine::SoftwareRenderer out(1080, 1920);
+    engine::UISystem::S().Render(out, engine::Color{0.1f, 0.35f, 0.2f, 1});
+    EXPECT_TRUE(out.SavePNG(enginetest::TestOutputPath("card_medium_vs_large.png")));
+    for (CardUI* v : {medium, large}) v->m_imageCardMainSuit->gameObject()->SetActive(false);
+    engine::UISystem::S().Render(out, engine::Color{0.1f, 0.35f, 0.2f, 1});
+    auto ink = [&](CardUI* v) {
+        engine::Vector3 c[4];
+        v->rectTransform()->GetWorldCorners(c);
+        const engine::Vector2 bl = v->rectTransform()->WorldToScreenPoint(c[0]), tr = v->rectTransform()->WorldToScreenPoint(c[2]);
+        int n = 0;
+        for (int x = static_cast<int>(bl.x); x < static_cast<int>(tr.x); ++x)
+            for (int y = static_cast<int>(bl.y); y < static_cast<int>(tr.y); ++y) {
+                const engine::Color32 p = out.GetPixel(x, 1920 - 1 - y);
+                if (p.r > p.g + 60 && p.r > p.b + 60) ++n;
+            }
+        return n;
+    };
+    const int mInk = ink(medium), lInk = ink(large);
+    EXPECT_GT(mInk, 500);
+    EXPECT_GT(lInk, 1.6 * mInk) << "medium " << mInk << " large " << lInk;
+}
 
 }  // namespace

@@ -212,8 +212,9 @@ TEST_P(TableTaps, ReachTheTopCardOfAColumnAndTheTopStockPile)
     }
     for (auto& hand : table->m_goHandPile)
         hand->pileDidClickedCallback = [&log](CardGame::PileUI* p) { log.push_back(p->gameObject()->name()); };
-    Tap(table->m_goHandPile[4]->transform());
-    EXPECT_EQ(log, std::vector<std::string>{"Hand_4"});
+    // The pile the next deal takes lies on top of the others.
+    Tap(table->m_goHandPile[0]->transform());
+    EXPECT_EQ(log, std::vector<std::string>{"Hand_0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, TableTaps, ::testing::Bool(),

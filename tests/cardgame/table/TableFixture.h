@@ -18,7 +18,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/adapt/AdaptMgr.h"
-#include "foundation/adapt/OrientatableCanvas.h"
 
 namespace tabletest {
 
@@ -83,20 +82,14 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         engine::Debug::echo = m_echo;
     }
-    // The game scene's canvas (reference 1080 x 1920, turned with the orientation) holding the table.
+    // The table on its own canvas, as the game scene builds it.
     void Open(int w, int h)
     {
         engine::Screen::SetSize(w, h);
         AdaptMgr::S();
-        auto* go = engine::GameObject::Create("Canvas");
-        go->AddComponent<engine::RectTransform>();
-        go->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
-        canvas = go->AddComponent<engine::Canvas>();
-        go->AddComponent<OrientatableCanvas>();
-        engine::GameObject* root = SpiderTableCanvas::BuildTemplate();
-        root->transform()->SetParent(go->transform(), false);
-        root->SetActive(true);
-        table = root->GetComponent<SpiderTableCanvas>();
+        engine::GameObject* go = SpiderTableCanvas::BuildSceneCanvas();
+        canvas = go->GetComponent<engine::Canvas>();
+        table = go->GetComponentInChildren<SpiderTableCanvas>();
         Frame();
     }
     void Bind(std::shared_ptr<Round> r)

@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TurnCase {
     const char* name;
     int w, h, w2, h2;
+    float scale, scale2;  // canvas units per pixel before and after the turn
 };
 
 class TablePixelScale : public TableFixture, public ::testing::WithParamInterface<TurnCase> {};
@@ -177,16 +178,20 @@ TEST_P(TablePixelScale, MatchesTheCanvasScaleBeforeAndAfterATurn)
 {
     const TurnCase c = GetParam();
     Open(c.w, c.h);
+    EXPECT_NEAR(MovableButton::kPixelScale, c.scale, 0.002f);
     EXPECT_NEAR(MovableButton::kPixelScale * canvas->scaleFactor(), 1, 0.002f);
     Turn(c.w2, c.h2);
+    EXPECT_NEAR(MovableButton::kPixelScale, c.scale2, 0.002f);
     EXPECT_NEAR(MovableButton::kPixelScale * canvas->scaleFactor(), 1, 0.002f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TablePixelScale,
-                         ::testing::Values(TurnCase{"phone", 1080, 2340, 2340, 1080},
-                                           TurnCase{"reference", 1080, 1920, 1920, 1080},
-                                           TurnCase{"small", 540, 960, 960, 540},
-                                           TurnCase{"tablet", 1536, 2048, 2048, 1536}),
+                         // The table keeps its 1080 x 1920 reference when turned: a landscape table is 1920
+                         // units tall, so 2340 x 1080 shows 2.1667 * 1920 / 2340 = 1.778 units per pixel.
+                         ::testing::Values(TurnCase{"phone", 1080, 2340, 2340, 1080, 1, 1.7778f},
+                                           TurnCase{"reference", 1080, 1920, 1920, 1080, 1, 1.7778f},
+                                           TurnCase{"small", 540, 960, 960, 540, 2, 3.5556f},
+                                           TurnCase{"tablet", 1536, 2048, 2048, 1536, 0.9375f, 1.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,12 +56,33 @@ protected:
     }
     // The face's paper is near white; backs, the table and the empty areas are not.
     static bool Paper(engine::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 215; }
+    // A back in portrait matches the reference back closely; on the half-scale landscape table its fine
+    // pattern shifts the mean, so there it must only be the same blue, far from the green table.
+    bool LikeBack(engine::Color32 p, engine::Color32 back) const
+    {
+        if (canvas->scaleFactor() >= 0.99f) return SameColour(p, back);
+        return !Paper(p) && p.b > p.g + 20 && p.b > p.r + 40 && SameColour(p, back, 70);
+    }
     static bool SameColour(engine::Color32 a, engine::Color32 b, int tolerance = 6)
     {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
-    // A point of a card view that no later card of its column covers: the strip at its top.
-    engine::Color32 Strip(CardUI* card) const { return At(card->transform(), {0, CardUI::kHeight / 2 - 5}); }
+    // What a card view shows where no later card of its column covers it: the mean colour of the strip
+    // at its top, 3 to 9 pixels in (the back's fine pattern would make one pixel a lottery on a landscape
+    // table, which is drawn at about half scale).
+    engine::Color32 Strip(CardUI* card) const
+    {
+        const float px = 1 / canvas->scaleFactor();
+        int r = 0, g = 0, b = 0, n = 0;
+        for (float y = 3; y <= 9; y += 1)
+            for (float x = -36; x <= 36; x += 4, ++n) {
+                const engine::Color32 p = At(card->transform(), {x, CardUI::kHeight / 2 - y * px});
+                r += p.r;
+                g += p.g;
+                b += p.b;
+            }
+        return {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 255};
+    }
 
     // The back as drawn: the strip of the first face-down card of any column or stock pile.
     engine::Color32 Back() const
@@ -85,7 +106,7 @@ protected:
             if (cards.empty()) continue;
             for (const CardGame::Card* c : cards) {
                 CardUI* view = table->GetCardUI(c->cardID);
-                if (!c->faceUp) EXPECT_TRUE(SameColour(Strip(view), back)) << "column " << i << " card " << c->cardID;
+                if (!c->faceUp) EXPECT_TRUE(LikeBack(Strip(view), back)) << "column " << i << " card " << c->cardID;
             }
             // A covered takeable card shows its corner marks and plain paper beside them, no stray picture.
             if (DataMgr::S().settings().cardSize == Setting::CardSize::Medium)
@@ -115,10 +136,10 @@ TEST_P(TableRender, AFreshDealShowsTenColumnsAndTheStockFaceDown)
     ASSERT_EQ(table->m_tableAnimation, nullptr) << "the deal ended";
     Draw("deal");
     ExpectColumnsAsTheModelSays();
-    // The stock's top pile shows a back where its top card is (its centre holds the back's emblem).
-    const auto& stock = round->table()->hand.piles[4]->cards;
+    // The pile the next deal takes lies on top of the stock and shows a back at its top card.
+    const auto& stock = round->table()->hand.piles[0]->cards;
     ASSERT_FALSE(stock.empty());
-    EXPECT_TRUE(SameColour(Strip(table->GetCardUI(stock.back()->cardID)), Back()));
+    EXPECT_TRUE(LikeBack(Strip(table->GetCardUI(stock.back()->cardID)), Back()));
 }
 
 TEST_P(TableRender, ALateGameShowsTheCollectedSuitsAndTheEmptyColumns)

@@ -39,7 +39,9 @@ protected:
         Picture("Back", card, "cardbacks/back_blue.png", {0, 0}, {180, 252})->gameObject()->SetActive(!faceUp);
         RectTransform* front = Picture("Front", card, "cardfaces/classic/bg.png", {0, 0}, {180, 252});
         front->gameObject()->SetActive(faceUp);
-        Picture("Num", front, "cardfaces/classic/num_red_Q.png", {34, -36}, {44, 50}, {0, 1});
+        // White, tinted with the suit colour as the card view does.
+        Picture("Num", front, "cardfaces/classic/num_Q.png", {34, -36}, {44, 50}, {0, 1})
+            ->gameObject()->GetComponent<Image>()->set_color({0.78f, 0.16f, 0.16f, 1});
         Picture("SubSuit", front, "cardfaces/classic/suit_sub_heart.png", {34, -82}, {30, 30}, {0, 1});
         Picture("MainSuit", front, "cardfaces/classic/head_red_Q.png", {14, -20}, {126, 162});
         return card;

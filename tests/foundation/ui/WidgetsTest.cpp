@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/anim/Animator.h"
 #include "foundation/ui/AnimatorCtr.h"
 #include "foundation/ui/ArtText.h"
@@ -482,6 +484,60 @@ TEST_F(WidgetsTest, ShadeBlendsBottomToTopByHeightShiftedByTheScale) {
         shade->ModifyVertices(v);
         for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i].color.r, c.reds[i], 1) << c.scale << " " << i;
     }
+}
+
+// On an image and a text the gradient is what is drawn: the top in the top colour, the bottom in the
+// bottom colour, the whole text as one span; turned off, the graphic's own colour comes back.
+TEST_F(WidgetsTest, ShadeColorsWhatAnImageAndATextDraw) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::Canvas* canvas = NamedCanvas();
+    auto place = [&](const std::string& name, engine::Vector2 at) {
+        auto* go = engine::GameObject::Create(name);
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->SetParent(canvas->transform(), false);
+        rt->set_anchoredPosition(at);
+        rt->set_sizeDelta({400, 400});
+        return go;
+    };
+    auto shade = [](engine::GameObject* go) {
+        auto* s = go->AddComponent<ShadeColor>();
+        s->_topColor = {1, 0, 0, 1};
+        s->_buttomColor = {0, 0, 1, 1};
+        return s;
+    };
+    engine::GameObject* panel = place("Panel", {0, 400});
+    panel->AddComponent<engine::Image>();
+    ShadeColor* panelShade = shade(panel);
+    auto* label = place("Label", {0, -400})->AddComponent<engine::Text>();
+    label->set_text("Spider\nSolitaire");
+    label->set_fontSize(120);
+    shade(label->gameObject());
+
+    engine::SoftwareRenderer out(1080, 1920);
+    engine::UISystem::S().Render(out, engine::Color::black());
+    // Panel: 400 units high around y = 400 above the centre; rows 20 units inside its top and bottom edges.
+    const engine::Color32 top = out.GetPixel(540, 960 - 400 - 180), bottom = out.GetPixel(540, 960 - 400 + 180);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 50);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 50);
+    // Label: the vertices of the first line are redder than those of the second.
+    float firstLine = 0, secondLine = 0, midY = 0;
+    int n = 0;
+    for (const auto& part : label->GetMesh().parts())
+        for (const auto& v : part.vertices) midY += v.position.y, ++n;
+    ASSERT_GT(n, 0);
+    midY /= static_cast<float>(n);
+    for (const auto& part : label->GetMesh().parts())
+        for (const auto& v : part.vertices) (v.position.y > midY ? firstLine : secondLine) += v.color.r - v.color.b;
+    EXPECT_GT(firstLine, 0);
+    EXPECT_LT(secondLine, 0);
+
+    panelShade->set_enabled(false);
+    engine::UISystem::S().Render(out, engine::Color::black());
+    const engine::Color32 plain = out.GetPixel(540, 960 - 400 - 180);
+    EXPECT_GT(plain.b, 200) << "the image's own white is back";
+    EXPECT_GT(plain.g, 200);
 }
 
 // ---- FrameAnimation
