@@ -349,7 +349,9 @@ TEST_F(GameMgrFixture, ComingBackShowsThePauseScreenAndTheChallengeBannerByTimeA
         EXPECT_EQ(NotificationMgr::S().queuedCount(), r.banner ? 1 : 0);
         EXPECT_EQ(Count(Events(), "app_launch {\"is_first_launch\":false}"), r.launch ? 1 : 0);
         EXPECT_EQ(log, (std::vector<std::string>{"0:OnEnterBackground", "0:OnEnterForeground"}));
-        if (r.appsOwnScreen) EXPECT_FALSE(PnJni::sIsPausedByApp);
+        if (r.appsOwnScreen) {
+            EXPECT_FALSE(PnJni::sIsPausedByApp);
+        }
     }
 
     // No pause screen while an ad is on screen, nor before the first win.

@@ -14,15 +14,6 @@
 
 using namespace tasks_test;
 
-namespace {
-std::vector<int> Filter(const std::vector<int>& ids, const std::vector<int>& keep) {
-    std::vector<int> out;
-    for (int id : ids)
-        if (std::find(keep.begin(), keep.end(), id) != keep.end()) out.push_back(id);
-    return out;
-}
-}  // namespace
-
 TEST_F(TasksFixture, FirstStartAcceptsThirteenThenStartsThemThenTellsThemOfTheDay) {
     TasksMgr::S().OnStart();
     EXPECT_EQ(PlayerPrefsMgr::GetString("Public_Task_LastVersion"), "1.0.0");
