@@ -191,12 +191,14 @@ Round* GameMgr::ResumeGame() {
     m_currentRound = nullptr;
     m_isResumedRound = true;
     auto round = std::make_shared<Round>();
+    const std::string text = PlayerPrefsMgr::GetString(Key("Save"), "");
     try {
-        const std::unique_ptr<Round> saved = Round::FromJson(PlayerPrefsMgr::GetString(Key("Save"), ""));
+        const std::unique_ptr<Round> saved = Round::FromJson(text);
         round->InitDataBySavedObj(*saved);
     } catch (const CardGame::DataFormatError& e) {
         // A damaged save cannot be played; dropping it is better than failing on every start.
-        Tessel::Log::e("GameMgr: the saved game cannot be resumed, a new deal starts: {0}", std::string(e.what()));
+        if (!text.empty())
+            Tessel::Log::e("GameMgr: the saved game cannot be resumed, a new deal starts: {0}", std::string(e.what()));
         ClearSave();
         return StartGradedGame();
     }

@@ -251,6 +251,10 @@ TEST_F(GameMgrFixture, UnreadableSaveStartsAGradedDealAndLeavesNoSave) {
     EXPECT_EQ(round->moves(), 0);
     EXPECT_FALSE(mgr().HasSave());
     EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+    // With nothing saved at all there is nothing to report.
+    mgr().m_currentRound = nullptr;
+    ASSERT_NE(mgr().ResumeGame(), nullptr);
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
 
     // A give-up meeting a damaged save counts nothing and drops it.
     mgr().m_currentRound = nullptr;
