@@ -110,7 +110,7 @@ void AudioSource::Awake() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::Start(const std::shared_ptr<AudioClip>& c, float vol, bool looping, bool main) {
+void AudioSource::StartVoice(const std::shared_ptr<AudioClip>& c, float vol, bool looping, bool main) {
     if (!c) return;
     if (main) Stop();
     Voice v;
@@ -125,8 +125,8 @@ void AudioSource::Start(const std::shared_ptr<AudioClip>& c, float vol, bool loo
     m_voices.push_back(v);
 }
 
-void AudioSource::Play() { Start(clip, volume, loop, true); }
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float scale) { Start(c, volume * scale, false, false); }
+void AudioSource::Play() { StartVoice(clip, volume, loop, true); }
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float scale) { StartVoice(c, volume * scale, false, false); }
 
 void AudioSource::Pause() {
     if (m_paused) return;

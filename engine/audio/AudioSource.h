@@ -40,7 +40,7 @@ private:
         double endsAt = 0;           // silent timing
         bool looping = false;
     };
-    void Start(const std::shared_ptr<AudioClip>& c, float vol, bool looping, bool main);
+    void StartVoice(const std::shared_ptr<AudioClip>& c, float vol, bool looping, bool main);
     void Prune() const;
     mutable std::vector<Voice> m_voices;
     bool m_paused = false;

@@ -54,23 +54,31 @@ const std::vector<uint8_t>& DataMgr::BuiltinRound::datas() const
 
 std::vector<uint8_t> DataMgr::DealFromSeed(int32_t seed)
 {
+    return DealFromSeed(seed, 104);
+}
+
+std::vector<uint8_t> DataMgr::DealFromSeed(int32_t seed, int count)
+{
+    if (count < 0 || count > kMaxSeededCards)
+        throw std::invalid_argument("a seeded deal holds 0 to 256 cards");
+    const int n = count;
     // The fractional draw is the integer draw times one constant, so comparing the integers orders the cards
     // exactly as comparing the fractions does.
     SubtractiveRandom random(seed);
-    std::array<uint64_t, 104> drawn;
-    for (int id = 0; id < 104; ++id)
+    std::array<uint64_t, kMaxSeededCards> drawn;
+    for (int id = 0; id < n; ++id)
         drawn[id] = (static_cast<uint64_t>(random.Next()) << 8) | static_cast<uint64_t>(id);
     // The draws are spread evenly: one counting pass on their top six bits leaves the list almost in
     // order, and an insertion pass finishes it.
     std::array<uint16_t, 65> start{};
-    for (const uint64_t k : drawn)
-        ++start[(k >> 33) + 1];
+    for (int i = 0; i < n; ++i)
+        ++start[(drawn[i] >> 33) + 1];
     for (int b = 1; b <= 64; ++b)
         start[b] = static_cast<uint16_t>(start[b] + start[b - 1]);
-    std::array<uint64_t, 104> keys;
-    for (const uint64_t k : drawn)
-        keys[start[k >> 33]++] = k;
-    for (int i = 1; i < 104; ++i) {
+    std::array<uint64_t, kMaxSeededCards> keys;
+    for (int i = 0; i < n; ++i)
+        keys[start[drawn[i] >> 33]++] = drawn[i];
+    for (int i = 1; i < n; ++i) {
         const uint64_t k = keys[i];
         int j = i;
         for (; j > 0 && keys[j - 1] > k; --j)
@@ -79,28 +87,28 @@ std::vector<uint8_t> DataMgr::DealFromSeed(int32_t seed)
     }
 
     bool tie = false;
-    for (int i = 1; i < 104 && !tie; ++i)
+    for (int i = 1; i < n && !tie; ++i)
         tie = (keys[i - 1] >> 8) == (keys[i] >> 8);
-    std::vector<uint8_t> deal(104);
+    std::vector<uint8_t> deal(n);
     if (!tie) {
         // All draws differ: every correct sort gives this order.
-        for (int i = 0; i < 104; ++i)
+        for (int i = 0; i < n; ++i)
             deal[i] = static_cast<uint8_t>(keys[i] & 0xFF);
         return deal;
     }
 
-    // Equal draws: their order is the candidate sort's, on the list as it was filled (capacity 128).
+    // Equal draws: their order is the candidate sort's, on the list as it was filled.
     struct Draw {
         int32_t number;
         uint8_t id;
     };
-    std::vector<Draw> draws(104);
-    for (const uint64_t k : keys)
-        draws[k & 0xFF] = {static_cast<int32_t>(k >> 8), static_cast<uint8_t>(k & 0xFF)};
-    CandidateSort(draws, 128, [](const Draw& a, const Draw& b) {
+    std::vector<Draw> draws(n);
+    for (int i = 0; i < n; ++i)
+        draws[keys[i] & 0xFF] = {static_cast<int32_t>(keys[i] >> 8), static_cast<uint8_t>(keys[i] & 0xFF)};
+    CandidateSort(draws, ListCapacity(n), [](const Draw& a, const Draw& b) {
         return a.number > b.number ? 1 : (a.number < b.number ? -1 : 0);
     });
-    for (int i = 0; i < 104; ++i)
+    for (int i = 0; i < n; ++i)
         deal[i] = draws[i].id;
     return deal;
 }

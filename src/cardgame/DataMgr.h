@@ -39,6 +39,9 @@ public:
 
     // The deal of a seed: one draw per card id 0..103, ids sorted by their draws with the candidate sort.
     static std::vector<uint8_t> DealFromSeed(int32_t seed);
+    // The same order over card ids 0..count-1 (the Klondike table deals 52); 0 to 256 cards.
+    static constexpr int kMaxSeededCards = 256;
+    static std::vector<uint8_t> DealFromSeed(int32_t seed, int count);
 
     // A seed list text: items separated by ","; empty items are skipped, every other item is a decimal
     // integer (white space around it allowed). An item that is not one is logged and skipped; the game ids

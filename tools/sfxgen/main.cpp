@@ -24,8 +24,8 @@ struct Recipe {
 };
 
 // Notes as MIDI numbers.
-constexpr float C4 = 60, E4 = 64, G4 = 67, B4 = 71, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, B5 = 83;
-constexpr float C6 = 84, D6 = 86, E6 = 88, Fs6 = 90, G6 = 91, A6 = 93, B6 = 95, C7 = 96, E7 = 100, G7 = 103;
+constexpr float C4 = 60, E4 = 64, G4 = 67, B4 = 71, C5 = 72, E5 = 76, G5 = 79, A5 = 81, B5 = 83;
+constexpr float C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, B6 = 95, C7 = 96, E7 = 100, G7 = 103;
 
 uint32_t Seed(const std::string& name) {
     uint32_t h = 2166136261u;

@@ -15,6 +15,7 @@ public:
     {
     }
 
+    Table* table() const { return m_table; }
     const std::string& oldSnapshot() const { return m_oldSnapshot; }
     const std::string& newSnapshot() const { return m_newSnapshot; }
 

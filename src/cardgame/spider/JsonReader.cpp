@@ -1,6 +1,8 @@
 #include "cardgame/spider/JsonReader.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "cardgame/DataFormatError.h"
 
@@ -117,6 +119,14 @@ double JsonReader::ReadDouble()
     SkipNumber();
     double value = 0;
     auto [p, ec] = std::from_chars(m_text.data() + start, m_text.data() + m_pos, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a double reads as the nearest one (zero or subnormal), as other JSON readers
+        // do; too large is refused.
+        const std::string number(m_text.substr(start, m_pos - start));
+        value = std::strtod(number.c_str(), nullptr);
+        if (std::isfinite(value))
+            return value;
+    }
     if (ec != std::errc() || p != m_text.data() + m_pos)
         Fail("number out of range");
     return value;
@@ -279,7 +289,7 @@ void JsonReader::SkipOne()
         ReadLiteral("null");
         break;
     default:
-        SkipNumber();
+        ReadDouble();  // what ReadDouble refuses is no JSON number to skip either
         break;
     }
 }

@@ -26,9 +26,9 @@ private:
 
     int m_startedScore = 0;
     std::map<OperationType, int> m_operationScores;
-    int m_undoScore = 0;         // carried, never consulted
+    [[maybe_unused]] int m_undoScore = 0;          // carried, never consulted
     ActionTemplate<int, int> m_timeBonus;
-    bool m_allowNegative = false;  // carried, never consulted
+    [[maybe_unused]] bool m_allowNegative = false;  // carried, never consulted
 };
 
 } // namespace CardGame::Spider

@@ -1,16 +1,18 @@
 #pragma once
 // A pool of reusable objects, one pool singleton per element type. The pool owns what it caches;
-// an allocated object belongs to the caller until it is recycled.
+// an allocated object belongs to the caller until it is recycled. Not the global ::ObjectPool
+// component (GlobalObjectPool.h), which pools scene objects.
 #include <memory>
 #include <stack>
 
+#include "foundation/core/CountObserverAble.h"
 #include "foundation/core/ICacheAble.h"
 #include "foundation/core/TSingleton.h"
 
 namespace Tessel {
 
 template <class T>
-class ObjectPool : public TSingleton<ObjectPool<T>> {
+class ObjectPool : public TSingleton<ObjectPool<T>>, public CountObserverAble {
 public:
     // The most recently recycled object, else a new one.
     T* Allocate() {
@@ -36,7 +38,8 @@ public:
         return true;
     }
 
-    int currentCount() const { return m_CacheStack ? static_cast<int>(m_CacheStack->size()) : 0; }
+    // Objects waiting in the pool.
+    int currentCount() const override { return m_CacheStack ? static_cast<int>(m_CacheStack->size()) : 0; }
     int createCount() const { return m_CreateCount; }
 
 private:

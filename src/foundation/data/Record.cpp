@@ -57,6 +57,9 @@ void Record::TotalRecord::LoadFromStringList(const std::vector<std::string>& lis
     totalTime = v[5];
 }
 
+Record::RoundRecord::RoundRecord() = default;
+Record::TotalRecord::TotalRecord() = default;
+
 std::string Record::RoundKey(int suit) { return std::string(kPrefix) + "round_" + std::to_string(suit); }
 std::string Record::DailyKey(int suit) { return std::string(kPrefix) + "daily_" + std::to_string(suit); }
 std::string Record::HistoryKey(int suit) { return std::string(kPrefix) + "history_" + std::to_string(suit); }

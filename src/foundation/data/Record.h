@@ -17,8 +17,12 @@ public:
     static constexpr int kNone = INT_MAX;
 
     // The last game of a suit mode.
+    // The constructors are defined out of line: a nested class's implicit one, with member
+    // initialisers, does not count as usable inside the enclosing class, so optional<>::emplace()
+    // of it fails on some compilers.
     class RoundRecord {
     public:
+        RoundRecord();
         int score = 0;
         bool scoreNew = false;
         int moves = kNone;
@@ -36,6 +40,7 @@ public:
     // A day's or all time's statistics of a suit mode.
     class TotalRecord {
     public:
+        TotalRecord();
         int score = 0;
         int moves = kNone;
         int time = kNone;

@@ -101,6 +101,34 @@ Position& Position::RestToStock()
     return Lay(*m_table->hand.pile, tokens, true);
 }
 
+std::unique_ptr<Round> StartRound(Position& pos, GameMode mode)
+{
+    std::vector<uint8_t> deal(52);
+    for (int k = 0; k < 52; ++k)
+        deal[k] = static_cast<uint8_t>(k);
+    auto round = std::make_unique<Round>();
+    round->InitByDatas(deal, mode);
+    round->table()->Deserialize(pos.table().Serialize());
+    round->RefreshStatus();
+    return round;
+}
+
+Card* C(Round& round, const std::string& token)
+{
+    return round.table()->GetCard(Position::Index(token));
+}
+
+std::string UpTo(char suit, char upTo)
+{
+    std::string tokens;
+    for (char r : kRanks) {
+        tokens += std::string(tokens.empty() ? "" : " ") + r + suit;
+        if (r == upTo)
+            break;
+    }
+    return tokens;
+}
+
 std::string Name(const Pile* pile)
 {
     const SolitaireRegion* region = SolitaireRegion::Of(pile);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/solitaire/Round.h"
 #include "cardgame/solitaire/SolitaireStep.h"
 #include "cardgame/solitaire/Table.h"
 
@@ -42,6 +43,14 @@ private:
     std::unique_ptr<Table> m_table;
     std::vector<bool> m_placed;
 };
+
+// A round in play on the position, which must hold all 52 cards (RestToStock places the others). Dealt
+// first, then laid out from the position's snapshot, with the status decided for the new layout.
+std::unique_ptr<Round> StartRound(Position& pos, GameMode mode = GameMode::Draw1Card);
+// The card a token names on the round's table.
+Card* C(Round& round, const std::string& token);
+// Pile tokens: a suit's cards from the ace up to (and with) the given rank, e.g. UpTo('H', '5') is "AH .. 5H".
+std::string UpTo(char suit, char upTo);
 
 // A pile's short name: "T3", "F0", "W", "S" (stock), "X" (shuffle), "A" (animation).
 std::string Name(const Pile* pile);

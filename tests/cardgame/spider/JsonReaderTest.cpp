@@ -5,6 +5,8 @@
 #include "cardgame/DataFormatError.h"
 #include "cardgame/spider/JsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 using CardGame::DataFormatError;
 using CardGame::Spider::JsonReader;
 namespace JsonWriter = CardGame::Spider::JsonWriter;
@@ -126,5 +128,32 @@ TEST(JsonReader, RefusesWhatIsNotTheValueAskedFor)
         EXPECT_NO_THROW(number.ReadDouble()) << text;
         JsonReader skipped(text);
         EXPECT_NO_THROW(skip(skipped)) << text;
+    }
+}
+
+TEST(JsonReader, NumbersBeyondADoubleAreRefusedByEveryReadAndTinyOnesReadAsNlohmannReadsThem)
+{
+    const char* tooLarge[] = {"1e400", "-1e400", "17976931348623159e292",
+                              "7222222222222222222222222222222222222222222222222222222222222222222222222222222222222222"
+                              "2222222222222222222222222222222222222222222222222222222222222222222222222222222222222222"
+                              "2222222222222222222222222222222222222222222222222222222222222222222222222222222222222222"
+                              "22222222222222222222222222222222222222222222222222"};
+    for (const char* text : tooLarge) {
+        JsonReader read(text);
+        EXPECT_THROW(read.ReadDouble(), DataFormatError) << text;
+        JsonReader skip(text);
+        EXPECT_THROW(skip.Skip(), DataFormatError) << text;
+    }
+    const char* tiny[] = {"1e-400", "-1e-400", "2.5e-324", "0.00000000000000000000000000000000000000000000000000000"
+                                                           "0000000000000000000000000000000000000000000000000000000"
+                                                           "0000000000000000000000000000000000000000000000000000000"
+                                                           "0000000000000000000000000000000000000000000000000000000"
+                                                           "00000000000000000000000000000000000000000000000000001"};
+    for (const char* text : tiny) {
+        const double expected = nlohmann::json::parse(text).get<double>();
+        JsonReader read(text);
+        EXPECT_EQ(read.ReadDouble(), expected) << text;
+        JsonReader skip(text);
+        EXPECT_NO_THROW(skip.Skip()) << text;
     }
 }

@@ -106,7 +106,9 @@ protected:
             if (cards.empty()) continue;
             for (const CardGame::Card* c : cards) {
                 CardUI* view = table->GetCardUI(c->cardID);
-                if (!c->faceUp) EXPECT_TRUE(LikeBack(Strip(view), back)) << "column " << i << " card " << c->cardID;
+                if (!c->faceUp) {
+                    EXPECT_TRUE(LikeBack(Strip(view), back)) << "column " << i << " card " << c->cardID;
+                }
             }
             // A covered takeable card shows its corner marks and plain paper beside them, no stray picture.
             if (DataMgr::S().settings().cardSize == Setting::CardSize::Medium)

@@ -1,0 +1,168 @@
+// Writes the seed corpus of every fuzz target from the game's own writers: fuzz_corpus <folder>.
+// Each target's inputs go to <folder>/<target>/; scripts/fuzz --corpus refreshes fuzz/corpus with it.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "FuzzSupport.h"
+#include "cardgame/DataMgr.h"
+#include "cardgame/spider/JsonReader.h"
+#include "cardgame/spider/PlayDriver.h"
+#include "cardgame/spider/Round.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
+#include "platform/bridge/HbVessaMessenger.h"
+#include "tools/packer/PackBundle.h"
+
+namespace fs = std::filesystem;
+using namespace CardGame;
+using namespace CardGame::Spider;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+fs::path s_root;
+
+void Write(const std::string& target, const std::string& name, const std::string& bytes)
+{
+    fs::create_directories(s_root / target);
+    std::ofstream(s_root / target / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Saved games, their snapshots and logs, and the saves as JSON texts.
+void Games()
+{
+    struct Game {
+        const char* name;
+        int seed;
+        GameMode mode;
+        int steps;
+        bool wand;
+    };
+    const Game games[] = {
+        {"fresh-1suit", 3, GameMode::OneSuit, 0, false},   {"played-1suit", 3, GameMode::OneSuit, 40, false},
+        {"played-2suits", 5, GameMode::TwoSuit, 25, false}, {"wand-2suits", 5, GameMode::TwoSuit, 10, true},
+        {"played-4suits", 8, GameMode::FourSuit, 15, false}, {"won-1suit", 3, GameMode::OneSuit, 1000, false},
+    };
+    for (const Game& g : games) {
+        Round round;
+        round.InitByDatas(DataMgr::DealFromSeed(g.seed), g.mode);
+        PlayDriver(round, g.steps).Play();
+        if (g.wand && round.CanMagic())
+            round.UseMagicTest();
+        round.SetUserExtraInfo("from", std::string(g.name));
+        const std::string saved = round.jsonString();
+        Write("saved_game", g.name, saved);
+        const json members = json::parse(saved);
+        const std::string snapshot = members["m_tableSnapshot"].get<std::string>();
+        Write("table_snapshot", g.name, snapshot);
+        Write("step_log", g.name, snapshot + "\n" + members["m_userStepsSnapshot"].get<std::string>());
+        if (g.steps <= 25)
+            Write("json_reader", std::string("saved-") + g.name, saved);
+    }
+}
+
+void Backups()
+{
+    engine::PlayerPrefs::DeleteAll();
+    PlayerPrefsMgr::ResetForTests();
+    PlayerPrefsMgr::SetInt("Player_coins", 1250, true);
+    PlayerPrefsMgr::SetInt("Player_level", -3, true);
+    PlayerPrefsMgr::SetFloat("Difficulty_EDProgress_1", 0.25f, true);
+    PlayerPrefsMgr::SetString("Player_playerName", "Zo\xc3\xab \"Q\" ;", true);
+    PlayerPrefsMgr::SetStringArray("Record_round_0", {"120", "1", "95", "0", "300", "1"}, ',', true);
+    Write("backup", "player", PlayerPrefsMgr::Backup());
+    engine::PlayerPrefs::DeleteAll();
+    PlayerPrefsMgr::ResetForTests();
+    PlayerPrefsMgr::SetString("empty", "", true);
+    Write("backup", "empty-text", PlayerPrefsMgr::Backup());
+    engine::PlayerPrefs::DeleteAll();
+    PlayerPrefsMgr::ResetForTests();
+}
+
+void SeedLists()
+{
+    auto list = [](std::initializer_list<int> seeds, const char* separator) {
+        std::string text;
+        for (int s : seeds)
+            text += (text.empty() ? "" : separator) + std::to_string(s);
+        return text;
+    };
+    Write("seed_list", "three", list({1, 2, 3}, ","));
+    Write("seed_list", "spaced", list({2147483647, -2147483647 - 1, 0, 77}, " , ") + ",");
+    Write("seed_list", "one", "20240131");
+}
+
+void NativeMessages()
+{
+    const auto& names = HbVessaMessenger::MessageNames();
+    int count = 0;
+    auto message = [&](const std::string& method, const std::string& text) {
+        const auto at = std::find(names.begin(), names.end(), method);
+        Write("native_messages", std::to_string(++count) + "-" + method,
+              std::string(1, static_cast<char>(at - names.begin())) + text);
+    };
+    message("productPurchaseSucceeded",
+            json{{"productId", "coins_1"}, {"purchaseTime", 1700000000000}, {"autoRenewing", false}}.dump());
+    message("onSubscriptions", json::array({json{{"productId", "vip"}, {"autoRenewing", true}}}).dump());
+    message("systemAlertDidDismiss", json{{"tag", "rate"}, {"button", "ok"}}.dump());
+    message("onFirebaseDynamicLink", json{{"url", "https://example.invalid/a"}, {"matchType", 2}}.dump());
+    message("onDataDidChange", json{{"key", "account_id"}, {"data", "acc-9"}}.dump());
+    message("onDataDidChange", json{{"key", "ab_code"}, {"data", 3}}.dump());
+    message("addTapjoyCurrency", "25");
+    message("videoDismiss", "1");
+    message("onFirebaseRemoteConfig", "1");
+}
+
+void Bundles()
+{
+    const fs::path folder = s_root / ".files";
+    fs::create_directories(folder);
+    std::vector<fs::path> files;
+    auto file = [&](const std::string& name, const std::string& text) {
+        files.push_back(folder / name);
+        std::ofstream(files.back(), std::ios::binary) << text;
+    };
+    file("Easy.txt", "1,2,3,4");
+    file("LevelExp.json", json{{"levels", json::array({10, 20, 40})}}.dump());
+    packer::PackBundle(s_root / "asset_bundle" / "two-entries", "fuzz", files);
+    files.pop_back();
+    packer::PackBundle(s_root / "asset_bundle" / "one-entry", "fuzz", files);
+    fs::remove_all(folder);
+}
+
+void JsonTexts()
+{
+    std::string text = "[";
+    JsonWriter::Double(text, 0.1);
+    text += ',';
+    JsonWriter::Int(text, -2147483647 - 1);
+    text += ',';
+    JsonWriter::String(text, "tab\t quote\" \xe2\x82\xac \x01");
+    text += ',';
+    JsonWriter::Bool(text, true);
+    text += ",null,{\"a\":{\"b\":[]}}]";
+    Write("json_reader", "values", text);
+    Write("json_reader", "number", "-1.5e+300");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_corpus <folder>\n";
+        return 2;
+    }
+    fuzz::Setup();
+    s_root = argv[1];
+    Games();
+    Backups();
+    SeedLists();
+    NativeMessages();
+    Bundles();
+    JsonTexts();
+    return 0;
+}
