@@ -12,6 +12,15 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/adapt/AdaptMgr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SortingLayer.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/services/GameDefines.h"
+#include "foundation/ui/UIMgr.h"
+#include "platform/PnJni.h"
+#include "platform/ad/ADMgr.h"
+#include "platform/bridge/Platform.h"
 
 namespace harness {
 
@@ -32,7 +41,8 @@ const std::vector<DataMgr::BuiltinRound>& EasyDeals()
     return DataMgr::S().GetBuiltinSpiderRounds(CardGame::Difficulty::Easy, GameMode::OneSuit);
 }
 
-const char* const kKeys = "N new deal  \u00b7  U undo  \u00b7  H hint  \u00b7  P / L / A orientation  \u00b7  Esc quit";
+const char* const kKeys = "N new deal  \u00b7  U undo  \u00b7  H hint  \u00b7  P / L / A turn  \u00b7  V video  \u00b7  Esc quit";
+constexpr int kVideoAdId = 35;  // the magic wand's video
 
 }  // namespace
 
@@ -60,9 +70,66 @@ void TableHarness::BuildScene()
     text->set_alignment(engine::TextAnchor::MiddleCenter);
     text->raycastTarget = false;
 
+    // What the ad layer needs: the native receiver and SDK, the records, the UI templates.
+    engine::SortingLayer::Define({UIMgr::kPopupLayer, UIMgr::kSystemLayer});
+    if (!GameDefines::S()) engine::DontDestroyOnLoad(GameDefines::BuildTemplate());
+    UIMgr::S().uiCanvas = canvasGo->GetComponent<engine::Canvas>();
+    DataMgr::S();
+    if (!Platform::isInited) {
+        Platform::Init();
+        PnJni::DoInitSdk();  // the simulated SDK fills its ads shortly after
+    }
+
+    // A button that asks for a rewarded video, so the reward flow can be tried by hand.
+    auto* videoRt = engine::GameObject::Create("HarnessVideoButton")->AddComponent<engine::RectTransform>();
+    videoRt->SetParent(canvasGo->transform(), false);
+    videoRt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    videoRt->set_pivot({0.5f, 1});
+    videoRt->set_sizeDelta({620, 64});
+    videoRt->set_anchoredPosition({0, -112});
+    auto* videoImage = videoRt->gameObject()->AddComponent<engine::Image>();
+    videoImage->set_color({0.85f, 0.55f, 0.1f, 1});
+    auto* videoButton = videoRt->gameObject()->AddComponent<engine::Button>();
+    videoButton->targetGraphic = videoImage;
+    auto* labelRt = engine::GameObject::Create("Label")->AddComponent<engine::RectTransform>();
+    labelRt->SetParent(videoRt, false);
+    labelRt->SetAnchors({0, 0}, {1, 1});
+    labelRt->set_sizeDelta({0, 0});
+    auto* label = labelRt->gameObject()->AddComponent<engine::Text>();
+    label->set_fontSize(30);
+    label->set_alignment(engine::TextAnchor::MiddleCenter);
+    label->raycastTarget = false;
+
     auto* harness = canvasGo->AddComponent<TableHarness>();
     harness->table = canvasGo->GetComponentInChildren<SpiderTableCanvas>();
     harness->caption = text;
+    harness->videoLabel = label;
+    videoButton->onClick.Add(harness, &TableHarness::AskForVideo);
+    harness->SetVideoText("Watch a video (ad 35)");
+}
+
+void TableHarness::SetVideoText(const std::string& text)
+{
+    if (engine::Text* t = videoLabel.get()) t->set_text(text);
+}
+
+void TableHarness::AskForVideo()
+{
+    ADMgr& ads = ADMgr::S();
+    if (!ads.ShowVideoAD(kVideoAdId, true)) {
+        SetVideoText("No video available yet - try again");
+        return;
+    }
+    SetVideoText("Video 35 playing...");
+    ads.AddRewardVideoListener(kVideoAdId, this, [this](bool result, ADMgr::AdType type) {
+        const char* kind = type == ADMgr::AdType::Interstitial ? " (an interstitial stood in)" : "";
+        SetVideoText(result ? std::string("Video 35 watched: reward granted") + kind : "Video 35 closed early: no reward");
+    });
+}
+
+void TableHarness::OnDestroy()
+{
+    ADMgr::S().RemoveRewardVideoListener(kVideoAdId);
 }
 
 void TableHarness::NewDeal()
@@ -96,6 +163,7 @@ void TableHarness::Update()
     if (!m_round) NewDeal();
     if (Input::GetKeyDown(KeyCode::Escape)) engine::Application::Quit();
     if (Input::GetKeyDown(KeyCode::N)) NewDeal();
+    if (Input::GetKeyDown(KeyCode::V)) AskForVideo();
     if (SpiderTableCanvas* view = table.get()) {
         if (Input::GetKeyDown(KeyCode::U)) view->Undo();
         if (Input::GetKeyDown(KeyCode::H)) view->Hint();

@@ -19,17 +19,23 @@ public:
     // Registers the scene's builder with engine::SceneManager.
     static void Register();
 
-    // Keys: N new deal, U undo, H hint, P / L / A portrait, landscape, automatic, Escape quits.
+    // Keys: N new deal, U undo, H hint, V video, P / L / A portrait, landscape, automatic, Escape quits.
     void Update() override;
+    void OnDestroy() override;
+
+    // Asks the ad layer for video 35; the result shows on the button.
+    void AskForVideo();
 
     // The next deal of the built-in list (a random one when the list is empty), dealt with its animation.
     void NewDeal();
 
     engine::Ref<CardGame::Spider::SpiderTableCanvas> table;
     engine::Ref<engine::Text> caption;
+    engine::Ref<engine::Text> videoLabel;
 
 private:
     static void BuildScene();
+    void SetVideoText(const std::string& text);
 
     // Held here, not by GameMgr: the harness never writes the player's saved game.
     std::shared_ptr<CardGame::Spider::Round> m_round;

@@ -15,11 +15,26 @@ constexpr const char* kClass = "com.cocos2d.velmar.template.PnJni";
 
 JavaValue Nothing() { return {}; }
 
+// Ads cached for a placement, and of a native ad kind (bit values: interstitial 8, video 16).
+int CachedFor(const std::string& placement) {
+    const auto& ads = Simulator::S().ads;
+    if (placement == "fullscreen_0" || placement == "halfscreen_0") return ads.interstitials;
+    if (placement == "rewardedvideo_0") return ads.videos;
+    return 0;
+}
+int32_t CachedOfType(int64_t adType) {
+    const auto& ads = Simulator::S().ads;
+    if (adType == 8) return ads.interstitials;
+    if (adType == 16) return ads.videos;
+    return 0;
+}
+
 // The native SDK learns the account id once it starts and announces it as a data change.
 void StartSdk() {
     Simulator& sim = Simulator::S();
     if (sim.sdkStarted) return;
     sim.sdkStarted = true;
+    sim.RequestFill();
     if (!sim.accountId.empty()) return;
     sim.accountId = "acct-" + sim.deviceId();
     nlohmann::ordered_json change;
@@ -33,7 +48,10 @@ void RegisterAppClass(ClassRegistry& r) {
     auto add = [&](const char* name, JavaMethod m) { r.RegisterStatic(kClass, name, std::move(m)); };
 
     add("showAD", Method(V, {Z, Z, I, Str}, [](const JavaArgs& a) {
-            Simulator::S().banner = {Arg<bool>(a, 0), Arg<bool>(a, 1), Arg<int32_t>(a, 2), Arg<std::string>(a, 3)};
+            Simulator& sim = Simulator::S();
+            sim.banner = {Arg<bool>(a, 0), Arg<bool>(a, 1), Arg<int32_t>(a, 2), Arg<std::string>(a, 3)};
+            // No banner is drawn on the desktop, but the layout keeps its room while one is asked for.
+            sim.bannerHeightPx = sim.banner.visible ? sim.ads.bannerHeightPxShown : 0;
             return Nothing();
         }));
     add("getAdHeight", Method(F, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().bannerHeightPx); }));
@@ -73,26 +91,41 @@ void RegisterAppClass(ClassRegistry& r) {
     add("isTestOn",
         Method(Z, {Str}, [](const JavaArgs& a) { return JavaValue(Simulator::S().IsTestOn(Arg<std::string>(a, 0))); }));
 
-    // Ads, consent and the house interstitial: nothing is ever cached on the desktop yet, so the
-    // ad manager never gets to show one; a show that is asked for still counts as a native screen.
+    // Ads, consent and the house interstitial: the simulated ad SDK (AdScreens.cpp). Grades and
+    // ad networks are not simulated: a cached ad is of every grade and network.
     add("enableEcpmPlacement", Answer(V, {Str, Z}));
-    add("enablePlacementSubs", Answer(V, {Str}));
-    add("hasAdWithGrades", Answer(Z, {J, Str}, false));
-    add("cacheCount", Answer(I, {J}, int32_t{0}));
-    add("cacheCountWithGrades", Answer(I, {J, J}, int32_t{0}));
-    add("hasAdWithPlatforms", Answer(Z, {Str, J}, false));
-    add("showAdWithPlatforms", OpensScreen("ad", {Str, Str, J}));
-    add("showVideoOnly", OpensScreen("ad", {Str}));
-    add("showADMobInterstitialOnly", OpensScreen("ad", {Str, Str}));
+    add("enablePlacementSubs", Method(V, {Str}, [](const JavaArgs&) {
+            Simulator::S().RequestFill();
+            return Nothing();
+        }));
+    add("hasAdWithGrades", Method(Z, {J, Str}, [](const JavaArgs& a) { return JavaValue(CachedFor(Arg<std::string>(a, 1)) > 0); }));
+    add("cacheCount", Method(I, {J}, [](const JavaArgs& a) { return JavaValue(CachedOfType(Arg<int64_t>(a, 0))); }));
+    add("cacheCountWithGrades", Method(I, {J, J}, [](const JavaArgs& a) { return JavaValue(CachedOfType(Arg<int64_t>(a, 0))); }));
+    add("hasAdWithPlatforms",
+        Method(Z, {Str, J}, [](const JavaArgs& a) { return JavaValue(CachedFor(Arg<std::string>(a, 0)) > 0); }));
+    add("showAdWithPlatforms", OpensScreen("ad", {Str, Str, J}, [](const JavaArgs& a) {
+            Simulator::S().ShowAd(Simulator::AdScreen::Interstitial, Arg<std::string>(a, 0));
+        }));
+    add("showVideoOnly", OpensScreen("ad", {Str}, [](const JavaArgs& a) {
+            Simulator::S().ShowAd(Simulator::AdScreen::Video, Arg<std::string>(a, 0));
+        }));
+    add("showADMobInterstitialOnly", OpensScreen("ad", {Str, Str}, [](const JavaArgs& a) {
+            Simulator::S().ShowAd(Simulator::AdScreen::Interstitial, Arg<std::string>(a, 0));
+        }));
     add("hideBbanner", Answer(V, {Str, Z}));
     add("resumeBbanner", Answer(V, {Str, Str}));
     add("showNativeAd", Answer(V, {Str, Str}));
     add("hideNativeAd", Answer(V, {Z}));
-    add("isAdPresent", Answer(Z, {}, false));
-    add("needConsent", Answer(Z, {}, false));
-    add("showConsent", OpensScreen("consent form", {}));
-    add("hasVelmarInterstitialOnly", Answer(Z, {}, false));
-    add("showVelmarInterstitialOnly", OpensScreen("ad", {Str}));
+    add("isAdPresent", Method(Z, {}, [](const JavaArgs&) {
+            const auto screen = Simulator::S().adScreen();
+            return JavaValue(screen != Simulator::AdScreen::None && screen != Simulator::AdScreen::Consent);
+        }));
+    add("needConsent", Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().ads.needConsent); }));
+    add("showConsent", OpensScreen("consent form", {}, [](const JavaArgs&) { Simulator::S().ShowConsent(); }));
+    add("hasVelmarInterstitialOnly", Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().ads.houseInterstitial); }));
+    add("showVelmarInterstitialOnly", OpensScreen("ad", {Str}, [](const JavaArgs& a) {
+            Simulator::S().ShowAd(Simulator::AdScreen::HouseInterstitial, Arg<std::string>(a, 0));
+        }));
 }
 
 }  // namespace android::sim

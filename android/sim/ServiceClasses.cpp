@@ -1,6 +1,9 @@
 // The services behind the native classes. Those whose desktop simulators come later have every
 // method the game calls with its signature and a harmless answer, so a call checks its arguments
 // and never hangs the game.
+#include <fstream>
+#include <iterator>
+
 #include "android/MessageQueue.h"
 #include "android/sim/SimulatedClasses.h"
 #include "android/sim/Simulator.h"
@@ -10,6 +13,12 @@ namespace android::sim {
 namespace {
 JavaValue Nothing() { return {}; }
 JavaValue Text(std::string s) { return JavaValue(std::move(s)); }
+
+std::string MoreGames() {
+    std::ifstream in(Simulator::MoreGamesPath(), std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 }  // namespace
 
 void RegisterServiceClasses(ClassRegistry& r) {
@@ -79,10 +88,11 @@ void RegisterServiceClasses(ClassRegistry& r) {
 
     const char* show = "com.sorvik.velmargameshow.VelmarGameShow";
     r.RegisterStatic(show, "cacheBanner", Answer(V, {}));
-    r.RegisterStatic(show, "hasMore", Answer(Z, {Z}, false));
+    // The house list is a local file (Simulator::MoreGamesPath); it is ready when the file holds text.
+    r.RegisterStatic(show, "hasMore", Method(Z, {Z}, [](const JavaArgs&) { return JavaValue(!MoreGames().empty()); }));
     r.RegisterStatic(show, "cacheMore", Answer(V, {}));
-    r.RegisterStatic(show, "onMoreItemDidClick", Answer(V, {Str}));
-    r.RegisterStatic(show, "getMoreGames", Answer(Str, {}, std::string()));
+    r.RegisterStatic(show, "onMoreItemDidClick", OpensScreen("store page", {Str}));
+    r.RegisterStatic(show, "getMoreGames", Method(Str, {}, [](const JavaArgs&) { return Text(MoreGames()); }));
 
     // Remote settings from the settings file; a setting it does not hold with the right kind
     // answers the default the game passed.
@@ -106,7 +116,8 @@ void RegisterServiceClasses(ClassRegistry& r) {
                          MessageQueue::S().PostToReceiver("onVessaShareResult", "false");
                      }));
 
-    r.RegisterStatic("com.vessa.velmar.VessaAd", "deviceIsTablet", Answer(Z, {}, false));
+    r.RegisterStatic("com.vessa.velmar.VessaAd", "deviceIsTablet",
+                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().deviceIsTablet); }));
 }
 
 }  // namespace android::sim

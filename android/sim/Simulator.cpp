@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 
 namespace android {
 
@@ -44,6 +46,7 @@ Simulator& Simulator::S() {
 Simulator::Simulator() {
     SetDefaults();
     engine::Application::pauseChanged().Add([this](bool paused) { OnPauseChanged(paused); });
+    engine::PlayerLoop::onUpdate().Add([this] { Tick(engine::Time::unscaledDeltaTime()); });
 }
 
 void Simulator::OpenNativeScreen(const std::string& what) { m_nativeScreen = what; }
@@ -84,6 +87,15 @@ void Simulator::SetDefaults() {
     subscriptions = "[]";
     remoteSettings.Forget();
     m_deviceId.clear();
+    deviceIsTablet = false;
+    ads = {};
+    // The consent question is off on the desktop; SPIDER_NEED_CONSENT=1 asks it, as a phone under
+    // a consent law would.
+    if (const char* consent = std::getenv("SPIDER_NEED_CONSENT")) ads.needConsent = std::string(consent) == "1";
+    m_adScreen = AdScreen::None;
+    m_adScreenSeconds = 0;
+    m_adToken.clear();
+    m_quitIn = -1;
 }
 
 void Simulator::ResetForTests() { SetDefaults(); }

@@ -85,12 +85,60 @@ public:
     // Remote game-function settings (see RemoteSettings.h).
     RemoteSettings remoteSettings;
 
+    // The tablet question of the ad SDK.
+    bool deviceIsTablet = false;
+
+    // The ad SDK (AdScreens.cpp). Ads fill `fillDelaySeconds` of real time after the SDK starts or
+    // after one is shown; a shown ad is a clearly marked stand-in screen over the game, the engine
+    // paused meanwhile, until the player closes it. A video rewards only once it has run
+    // `videoSeconds`. Tests fill, show and close ads directly.
+    struct Ads {
+        float fillDelaySeconds = 1.5f;
+        float videoSeconds = 5.0f;
+        float bannerHeightPxShown = 150;
+        // Whether the consent question is to be asked (no consent law on the desktop by default).
+        bool needConsent = false;
+        // Cached now.
+        int interstitials = 0;
+        int videos = 0;
+        bool houseInterstitial = false;
+        // Seconds until the pending fill lands; negative when none is pending.
+        float fillIn = -1;
+    };
+    Ads ads;
+    // What the stand-in screen shows: none, an interstitial, a rewarded video, the house
+    // interstitial, or the consent question.
+    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent };
+    AdScreen adScreen() const { return m_adScreen; }
+    // Seconds the stand-in has been on screen (real time).
+    float adScreenSeconds() const { return m_adScreenSeconds; }
+    // Caches one of each kind at once and says so to the game.
+    void FillAds();
+    // A fill `fillDelaySeconds` from now (none when one is pending).
+    void RequestFill();
+    // Opens the stand-in for a show call; a kind with nothing cached opens nothing.
+    void ShowAd(AdScreen kind, const std::string& token);
+    // Closes the stand-in as the player's close button does (a video rewards once it ran long enough).
+    void CloseAd();
+    // The consent question and its answer; a refusal ends the application after saying so.
+    void ShowConsent();
+    void AnswerConsent(bool agree);
+    // The house cross-promotion list: a JSON array in this file of the data folder.
+    static std::string MoreGamesPath();
+
     void ResetForTests();
 
 private:
     Simulator();
     void SetDefaults();
     void OnPauseChanged(bool paused);
+    void Tick(float realDelta);
+    void OpenAdScreen(AdScreen kind);
+    void CloseAdScreen();
+    AdScreen m_adScreen = AdScreen::None;
+    float m_adScreenSeconds = 0;
+    std::string m_adToken;
+    float m_quitIn = -1;
     std::set<std::string> m_switches;
     std::string m_deviceId;
     std::string m_nativeScreen;

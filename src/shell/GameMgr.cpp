@@ -237,7 +237,10 @@ void GameMgr::ClearSave() {
 
 // ---- ending a round ----
 
-void GameMgr::BookGiveupAd() { ADMgr::S().ShowInterstitialAD(kGiveupAdId, kAdLoadingDuration, false); }
+void GameMgr::BookGiveupAd() {
+    if (s_interstitialSpyForTests) s_interstitialSpyForTests(kGiveupAdId, kAdLoadingDuration, false);
+    ADMgr::S().ShowInterstitialAD(kGiveupAdId, kAdLoadingDuration, false);
+}
 
 void GameMgr::Giveup() {
     std::shared_ptr<Round> round = m_currentRound ? m_currentRound : GetSavedGameInfo();

@@ -5,6 +5,7 @@
 // won round with every side effect, ticks the data, task and banner services once a frame, hands the
 // back key to the native layer and reacts when the application goes to the background and comes back.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,9 @@ public:
     std::string m_gameID;
     // Set by the menu's New Game and Restart just before they deal; cleared by the give-up they cause.
     bool m_isNewGameOrRestart = false;
+
+    // Tests watch the manager's interstitial requests: (ad id, loading duration, half screen).
+    static inline std::function<void(int nADID, float loadingDuration, bool bHalfScreen)> s_interstitialSpyForTests;
 
 private:
     void Bind(std::shared_ptr<CardGame::Spider::Round> round);

@@ -9,6 +9,10 @@
 #include "android/MessageQueue.h"
 #include "android/Player.h"
 #include "android/sim/Simulator.h"
+#include "engine/core/GameObject.h"
+
+#include <filesystem>
+#include <fstream>
 #include "support/RemoteSettingsFile.h"
 
 using namespace android;
@@ -38,6 +42,9 @@ TEST_F(SimulatorTest, EveryNativeClassOfTheGameIsRegistered) {
 TEST_F(SimulatorTest, MainClassSignaturesAndDefaultAnswers) {
     JavaClass c(kPnJni);
     EXPECT_NO_THROW(c.CallStatic("showAD", true, false, 2, std::string("tok")));
+    // No banner is drawn, but a visible one keeps its room.
+    EXPECT_EQ(c.CallStatic<float>("getAdHeight"), Simulator::S().ads.bannerHeightPxShown);
+    c.CallStatic("showAD", false, false, 2, std::string("tok"));
     EXPECT_EQ(c.CallStatic<float>("getAdHeight"), 0.f);
     EXPECT_NO_THROW(c.CallStatic("setNotificationNew", "body", "title", 60, 7));
     EXPECT_NO_THROW(c.CallStatic("cancelNotificationNew", 7));
@@ -195,3 +202,91 @@ TEST_F(SimulatorTest, PauseAfterANativeScreenIsNotThePlayers) {
     JavaClass("com.cocos2d.velmar.template.VessaFB").CallStatic("login", std::string("[]"));
     EXPECT_FALSE(away());
 }
+
+namespace {
+
+std::vector<std::string> PendingNames() {
+    std::vector<std::string> names;
+    for (auto& m : MessageQueue::S().PendingMessages()) names.push_back(m.method + ":" + m.text.substr(0, 1));
+    return names;
+}
+
+TEST_F(SimulatorTest, AdsFillAfterTheDelayAndAStandInVideoPausesTheGameUntilClosed) {
+    JavaClass c(kPnJni);
+    Simulator& sim = Simulator::S();
+    c.CallStatic("doInitSdk");
+    MessageQueue::S().Clear();
+    EXPECT_EQ(c.CallStatic<int32_t>("cacheCount", int64_t{16}), 0);
+    engine::PlayerLoop::RunFor(sim.ads.fillDelaySeconds - 0.1);
+    EXPECT_EQ(c.CallStatic<int32_t>("cacheCount", int64_t{16}), 0);
+    engine::PlayerLoop::RunFor(0.2);
+    EXPECT_EQ(c.CallStatic<int32_t>("cacheCount", int64_t{16}), 1);
+    EXPECT_EQ(c.CallStatic<int32_t>("cacheCount", int64_t{8}), 1);
+    EXPECT_TRUE(c.CallStatic<bool>("hasAdWithGrades", int64_t{1}, std::string("rewardedvideo_0")));
+    EXPECT_TRUE(c.CallStatic<bool>("hasVelmarInterstitialOnly"));
+
+    c.CallStatic("showVideoOnly", std::string("tok"));
+    EXPECT_FALSE(engine::Application::isPaused());  // the screen comes up between frames
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::Video);
+    EXPECT_TRUE(engine::Application::isPaused());
+    EXPECT_NE(engine::GameObject::Find("SimulatedAdScreen"), nullptr);
+    EXPECT_TRUE(c.CallStatic<bool>("isAdPresent"));
+    EXPECT_EQ(c.CallStatic<int32_t>("cacheCount", int64_t{16}), 0);
+
+    // Closed early: no reward; then a full watch rewards.
+    MessageQueue::S().Clear();
+    sim.CloseAd();
+    EXPECT_EQ(PendingNames(), (std::vector<std::string>{"videoDismiss:0", "onRewardedVideoDismissed:{"}));
+    EXPECT_FALSE(engine::Application::isPaused());
+    EXPECT_FALSE(JavaClass(kGame).CallStatic<bool>("isAppPausedByUser"));
+    engine::PlayerLoop::RunFor(sim.ads.fillDelaySeconds + 0.1);  // refilled
+    c.CallStatic("showVideoOnly", std::string("tok"));
+    engine::PlayerLoop::RunFor(sim.ads.videoSeconds + 0.1);
+    MessageQueue::S().Clear();
+    sim.CloseAd();
+    EXPECT_EQ(PendingNames(),
+              (std::vector<std::string>{"onRewardedVideoCompleted:{", "videoDismiss:1", "onRewardedVideoDismissed:{"}));
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(engine::GameObject::Find("SimulatedAdScreen"), nullptr);
+}
+
+TEST_F(SimulatorTest, NothingCachedShowsNothing) {
+    Simulator& sim = Simulator::S();
+    JavaClass(kPnJni).CallStatic("showADMobInterstitialOnly", std::string("tok"), std::string("fullscreen_0"));
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::None);
+    EXPECT_FALSE(engine::Application::isPaused());
+}
+
+TEST_F(SimulatorTest, ConsentIsASettingAndARefusalEndsTheApplication) {
+    JavaClass c(kPnJni);
+    Simulator& sim = Simulator::S();
+    EXPECT_FALSE(c.CallStatic<bool>("needConsent"));
+    sim.ads.needConsent = true;
+    EXPECT_TRUE(c.CallStatic<bool>("needConsent"));
+    android_test::RecordingReceiver* receiver = MakeReceiver({"onConsentDismissWithResult", "onAppQuit"});
+    c.CallStatic("showConsent");
+    engine::PlayerLoop::Tick(1.0 / 60);
+    ASSERT_EQ(sim.adScreen(), Simulator::AdScreen::Consent);
+    sim.AnswerConsent(false);
+    engine::PlayerLoop::RunFor(1.0);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"onConsentDismissWithResult:0"});
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::Consent);  // it says why first
+    engine::PlayerLoop::RunFor(1.2);
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::None);
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"onConsentDismissWithResult:0", "onAppQuit:"}));
+}
+
+TEST_F(SimulatorTest, TheHouseListComesFromALocalFile) {
+    JavaClass show("com.sorvik.velmargameshow.VelmarGameShow");
+    std::filesystem::remove(Simulator::MoreGamesPath());
+    EXPECT_FALSE(show.CallStatic<bool>("hasMore", true));
+    std::filesystem::create_directories(std::filesystem::path(Simulator::MoreGamesPath()).parent_path());
+    std::ofstream(Simulator::MoreGamesPath()) << R"([{"package":"a.b"}])";
+    EXPECT_TRUE(show.CallStatic<bool>("hasMore", true));
+    EXPECT_EQ(show.CallStatic<std::string>("getMoreGames"), R"([{"package":"a.b"}])");
+    std::filesystem::remove(Simulator::MoreGamesPath());
+}
+
+}  // namespace

@@ -115,7 +115,7 @@ TEST_F(GameMgrFixture, GiveupMatrix) {
         RunSeconds(r.seconds);
         const int plays = player().totalPlayCount();
         const int losses = DataMgr::S().record().GetTotalRecord(true, 0).playCount;
-        ADMgr::S().interstitialRequests.clear();
+        interstitials.clear();
         log.clear();
         Native().ClearCalls();
 
@@ -124,11 +124,11 @@ TEST_F(GameMgrFixture, GiveupMatrix) {
         EXPECT_EQ(player().totalPlayCount() - plays, r.counted ? 1 : 0);
         EXPECT_EQ(DataMgr::S().record().GetTotalRecord(true, 0).playCount - losses, r.counted ? 1 : 0);
         EXPECT_EQ(Count(log, "0:OnGameFailed"), r.failedHook ? 1 : 0);
-        ASSERT_EQ(ADMgr::S().interstitialRequests.size(), r.ad ? 1u : 0u);
+        ASSERT_EQ(interstitials.size(), r.ad ? 1u : 0u);
         if (r.ad) {
-            EXPECT_EQ(ADMgr::S().interstitialRequests[0].nADID, 8);
-            EXPECT_FLOAT_EQ(ADMgr::S().interstitialRequests[0].loadingDuration, 0.3f);
-            EXPECT_FALSE(ADMgr::S().interstitialRequests[0].bHalfScreen);
+            EXPECT_EQ(interstitials[0].nADID, 8);
+            EXPECT_FLOAT_EQ(interstitials[0].loadingDuration, 0.3f);
+            EXPECT_FALSE(interstitials[0].bHalfScreen);
         }
         EXPECT_EQ(Events(), std::vector<std::string>{"game_finish {\"stage_id\":\"1\",\"is_clear\":false}"});
         const auto ends = Calls(kSta, "onLevelEnd");
@@ -154,7 +154,7 @@ TEST_F(GameMgrFixture, MenuRestartWithNothingToRestartDropsTheMenuMark) {
     Play();
     mgr().Giveup();
     EXPECT_EQ(player().totalPlayCount(), 1);
-    EXPECT_TRUE(ADMgr::S().interstitialRequests.empty());
+    EXPECT_TRUE(interstitials.empty());
 }
 
 TEST_F(GameMgrFixture, RestartDealsTheSameDealAndCarriesTheRandomMarks) {

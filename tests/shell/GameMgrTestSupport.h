@@ -45,7 +45,10 @@ struct GameMgrFixture : FreshStore {
             return std::vector<std::shared_ptr<BasicTask>>{spy, std::make_shared<TaskDailyChallenge>()};
         };
         mgr().ResetGame();
-        ADMgr::S().interstitialRequests.clear();
+        interstitials.clear();
+        GameMgr::s_interstitialSpyForTests = [this](int id, float loading, bool half) {
+            interstitials.push_back({id, loading, half});
+        };
         ADMgr::S().m_adIsPresenting = false;
         TaskBackup::s_backupWithDeviceIDCalls = 0;
         PausePanel::ForceClose();
@@ -57,6 +60,8 @@ struct GameMgrFixture : FreshStore {
         if (GameMgr* m = GameMgr::S()) m->Reset();
         CardGame::DataMgr::S().m_SpiderNewPlayerRounds = savedNewPlayer;
         CardGame::DataMgr::S().m_SpiderRounds = savedRounds;
+        GameMgr::s_interstitialSpyForTests = nullptr;
+        ADMgr::S().m_adIsPresenting = false;
         TasksMgr::s_registryForTests = nullptr;
         TasksMgr::S().Init();
         DataMgr::S().Reset();
@@ -109,6 +114,12 @@ struct GameMgrFixture : FreshStore {
     static void Play() { ASSERT_NE(mgr().playingRound()->OnPileClick(), nullptr); }
     static void RunSeconds(double seconds) { engine::PlayerLoop::RunFor(seconds, 1.0 / 3); }
 
+    struct Interstitial {
+        int nADID;
+        float loadingDuration;
+        bool bHalfScreen;
+    };
+    std::vector<Interstitial> interstitials;
     std::vector<std::string> log;
     std::shared_ptr<tasks_test::SpyTask> spy;
     std::vector<CardGame::DataMgr::BuiltinRound> savedNewPlayer;

@@ -23,13 +23,13 @@ ScoreRule MakeStandard()
 } // namespace
 
 ScoreRule::ScoreRule(std::map<OperationType, int> operationScores, int startedScore, int undoScore,
-                     bool allowNegative, ActionTemplate<int, int> timeBonus)
+                     bool allowNegative, std::function<int(int)> timeBonus)
     : m_startedScore(startedScore),
       m_operationScores(std::move(operationScores)),
       m_undoScore(undoScore),
-      m_timeBonus(std::move(timeBonus)),
       m_allowNegative(allowNegative)
 {
+    m_timeBonus.Add(std::move(timeBonus));
 }
 
 const ScoreRule& ScoreRule::Standard1Card()

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 
 #include "cardgame/Actions.h"
@@ -21,7 +22,7 @@ public:
     };
 
     ScoreRule(std::map<OperationType, int> operationScores, int startedScore, int undoScore, bool allowNegative,
-              ActionTemplate<int, int> timeBonus);
+              std::function<int(int)> timeBonus);
 
     // The two rules of the draw modes; they score alike.
     static const ScoreRule& Standard1Card();

@@ -4,6 +4,7 @@
 #include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
+#include "platform/ad/ADBreak.h"
 #include "rewards/theme/ThemeCatalogue.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
@@ -22,7 +23,8 @@ struct EditorData {
 // The foundation's own templates; the other subsystems register theirs at start-up.
 EditorData& Editor() {
     static EditorData data{
-        {{UIGlobalControlName::ControlBlock, &ControlBlock::BuildTemplate}},
+        {{UIGlobalControlName::ControlBlock, &ControlBlock::BuildTemplate},
+         {UIGlobalControlName::ADBreak, &ADBreak::BuildTemplate}},
         {{UIDialogName::CommonAlert, &CommonAlertDialog::BuildTemplate},
          {UIDialogName::LoadingIndicator, &LoadingIndicator::BuildTemplate}},
         {}, {}, {}, {}};

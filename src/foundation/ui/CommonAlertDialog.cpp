@@ -42,6 +42,10 @@ void CommonAlertDialog::SetData(const std::string& titleText, const std::string&
     if (engine::Text* title = m_textTitle.get()) title->set_text(titleText.empty() ? std::string() : Loc::Get(titleText));
     if (engine::Text* buttonTitle = m_textButtonTitle.get(); buttonTitle && !doneButtonText.empty())
         buttonTitle->set_text(doneButtonText);
+    // Hiding the close button is only safe while the done button can still close the alert.
+    engine::Button* done = m_buttonDone.get();
+    const bool canCloseByDone = done && done->gameObject()->activeSelf();
+    if (engine::Button* close = m_buttonClose.get()) close->gameObject()->SetActive(!(bHideClose && canCloseByDone));
 }
 
 void CommonAlertDialog::onClickClose() {

@@ -6,9 +6,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "platform/ad/KrAd.h"
 #include "platform/attribution/SDKAdjust.h"
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
+#include "platform/crosspromotion/KrCB.h"
 
 namespace {
 
@@ -101,11 +103,19 @@ const std::vector<AdMessage>& AdMessages() {
     return ads;
 }
 
-// The ad front's message handlers (KrAd.OnAdLoadMessage and its siblings) arrive with the ad SDK
-// bridge; until then an ad message only raises the receiver's own event.
-void HandOverToAdFront(AdHandler handler, int adType, const std::string& message) {}
-// KrCB.OnMoreReadyMessage arrives with the cross-promotion bridge; nothing listens to it yet.
-void HandOverToCrossPromotion(const std::string& message) {}
+void HandOverToAdFront(AdHandler handler, int adType, const std::string& message) {
+    const auto type = static_cast<KrAd::AdType>(adType);
+    switch (handler) {
+        case AdHandler::Load: KrAd::OnAdLoadMessage(type, message); break;
+        case AdHandler::Present: KrAd::OnAdPresentMessage(type, message); break;
+        case AdHandler::Click: KrAd::OnAdClickMessage(type, message); break;
+        case AdHandler::Dismiss: KrAd::OnAdDismissMessage(type, message); break;
+        case AdHandler::Reward: KrAd::OnAdRewardMessage(type, message); break;
+        case AdHandler::Finished: KrAd::OnAdFinishedMessage(type); break;
+    }
+}
+
+void HandOverToCrossPromotion(const std::string& message) { KrCB::OnMoreReadyMessage(message); }
 
 template <class E, class... A>
 void Raise(const E& event, A&&... args) {

@@ -10,6 +10,7 @@
 #include "platform/bridge/HbVessaMessenger.h"
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
+#include "platform/crosspromotion/KrCB.h"
 #include "platform/iap/KrIAP.h"
 #include "platform/statistics/KrSta.h"
 
@@ -53,6 +54,6 @@ void Platform::ResetForTests() {
     KrSta::ResetForTests();
     SDKAdjust::ResetForTests();
     ZuAdjust::ResetForTests();
-    for (KrAd::AdCallback* e : {&KrAd::eventLoad, &KrAd::eventPresent, &KrAd::eventClick, &KrAd::eventDismiss, &KrAd::eventReward})
-        e->Clear();
+    KrAd::ResetForTests();
+    KrCB::eventReadyMore = nullptr;
 }

@@ -7,12 +7,12 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/FreshStore.h"
-#include "platform/ad/KrAd.h"
+#include "android/sim/Simulator.h"
 
 struct DataFixture : FreshStore {
     void SetUp() override {
         FreshStore::SetUp();
-        KrAd::SetDeviceIsTabletForTests(false);
+        android::Simulator::S().deviceIsTablet = false;
         DataMgr::S().m_timer = 1;  // as a freshly made manager
         DataMgr::s_noticeSpyForTests = [this](std::string_view record, std::string_view notice) {
             notices.push_back(std::string(notice) + ":" + std::string(record));
@@ -20,7 +20,7 @@ struct DataFixture : FreshStore {
     }
     void TearDown() override {
         DataMgr::s_noticeSpyForTests = nullptr;
-        KrAd::SetDeviceIsTabletForTests(false);
+        android::Simulator::S().deviceIsTablet = false;
         DataMgr::S().Reset();  // drop records that belong to this test's store
         FreshStore::TearDown();
     }

@@ -78,11 +78,11 @@ TEST_F(SettingsTest, FontSizeIsChosenByTheDeviceOnceAndStored) {
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         PlayerPrefs::DeleteKey("Setting_fontSize");
-        KrAd::SetDeviceIsTabletForTests(c.tablet);
+        android::Simulator::S().deviceIsTablet = c.tablet;
         EXPECT_EQ(DataMgr::S().settings().fontSize(), c.large);
         EXPECT_EQ(PlayerPrefs::GetInt("Setting_fontSize", -1), c.large ? 1 : 0);
         EXPECT_EQ(PlayerPrefsMgr::backupKeyMap().count("Setting_fontSize"), 1u);
-        KrAd::SetDeviceIsTabletForTests(!c.tablet);  // not asked again
+        android::Simulator::S().deviceIsTablet = !c.tablet;  // not asked again
         EXPECT_EQ(DataMgr::S().settings().fontSize(), c.large);
     }
 }

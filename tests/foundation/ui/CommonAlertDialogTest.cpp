@@ -104,3 +104,37 @@ TEST_F(CommonAlertDialogTest, MissingTemplateOpensNothingAndNeverCallsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// hideClose hides the close button only while the done button can still close the alert.
+TEST_F(CommonAlertDialogTest, CloseButtonFollowsHideCloseUnlessNoDoneButtonIsLeft) {
+    struct Case {
+        bool hideClose;
+        const char* doneText;
+        bool closeShown;
+    };
+    for (const Case c : {Case{false, "", true}, Case{false, "Claim", true}, Case{true, "", false}, Case{true, "Claim", false}}) {
+        CommonAlertDialog::Show("Warning", "x", c.doneText, nullptr, c.hideClose);
+        CommonAlertDialog* alert = Alert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->m_buttonClose->gameObject()->activeSelf(), c.closeShown) << c.hideClose << " " << c.doneText;
+        UIMgr::S().CloseUIDialog(UIDialogName::CommonAlert);
+        Frame();
+    }
+    // A refilled alert follows its newest call both ways.
+    CommonAlertDialog::Show("Warning", "x", "", nullptr, true);
+    CommonAlertDialog::Show("Warning", "x", "", nullptr, false);
+    EXPECT_TRUE(Alert()->m_buttonClose->gameObject()->activeSelf());
+}
+
+TEST_F(CommonAlertDialogTest, AnAlertWithoutItsDoneButtonKeepsItsCloseButton) {
+    CommonAlertDialog::Show("Warning", "x", "", nullptr, false);
+    CommonAlertDialog* alert = Alert();
+    ASSERT_NE(alert, nullptr);
+    alert->m_buttonDone->gameObject()->SetActive(false);
+    CommonAlertDialog::Show("Warning", "x", "", nullptr, true);
+    EXPECT_TRUE(alert->m_buttonClose->gameObject()->activeSelf());
+}
+
+}  // namespace
