@@ -87,6 +87,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 #ifdef ENGINE_SANITIZED
     // A first textured draw and read-back, so the driver's one-time set-up happens here too.
     if (SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
@@ -142,17 +144,33 @@ bool SdlWindow::PumpEvents() {
     return !Application::isQuitRequested();
 }
 
+bool SdlWindow::WaitEvents(double seconds) {
+    if (!m_window) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+        if (left <= 0 || Application::isQuitRequested()) break;
+        // Whole milliseconds, rounded up: a zero time-out would spin.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) Handle(e);
+        else break;
+    }
+    return PumpEvents();
+}
+
 void SdlWindow::Handle(const SDL_Event& e) {
     auto toScreen = [&](float x, float y) { return Vector2{x * m_pixelRatio, m_height - y * m_pixelRatio}; };
     switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); KeepForcedAspect(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); KeepForcedAspect(); m_lost = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: m_lost = true; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: if (Application::isPaused()) Application::SetPaused(false); break;
+                case SDL_WINDOWEVENT_RESTORED: m_lost = true; if (Application::isPaused()) Application::SetPaused(false); break;
                 default: break;
             }
             break;

@@ -1,10 +1,12 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Renderer.h"
@@ -128,6 +130,7 @@ UISystem& UISystem::S() {
 
 UISystem::UISystem() {
     PlayerLoop::onEndOfFrame().Add([this] { UpdateLayout(); });
+    PlayerLoop::onResetForTests().Add([this] { m_drawn = Drawn{}; m_next.Clear(); });
 }
 
 void UISystem::UpdateLayout() {
@@ -259,6 +262,55 @@ void UISystem::Render(Renderer& renderer, const Color& clear) {
     Build(list);
     renderer.Clear(clear);
     renderer.Draw(list);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
+    static_assert(sizeof(DrawVertex) == 5 * 4, "DrawVertex has no padding");
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(DrawVertex)) == 0);
+}
+
+bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32_t>& versions) {
+    if (a.commands.size() != b.commands.size()) return false;
+    for (size_t i = 0; i < a.commands.size(); ++i) {
+        const DrawCommand &x = a.commands[i], &y = b.commands[i];
+        if (x.texture != y.texture || x.first != y.first || x.count != y.count || x.clipped != y.clipped) return false;
+        if (x.clipped && !(x.clip == y.clip)) return false;
+        if (x.texture && x.texture->version() != versions[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
+    UpdateLayout();
+    m_next.Clear();
+    Build(m_next);
+    Drawn& d = m_drawn;
+    const bool lost = renderer.TakeLostFrame();
+    const bool same = !lost && d.renderer == &renderer && d.width == renderer.width() && d.height == renderer.height() &&
+                      d.clear == clear && d.pointerStamp == Input::pointerStamp() && SameVertices(d.list.vertices, m_next.vertices) &&
+                      SameCommands(d.list, m_next, d.versions);
+    if (same) return false;
+    renderer.Clear(clear);
+    renderer.Draw(m_next);
+    d.renderer = &renderer;
+    d.width = renderer.width();
+    d.height = renderer.height();
+    d.clear = clear;
+    d.pointerStamp = Input::pointerStamp();
+    std::swap(d.list, m_next);
+    d.versions.resize(d.list.commands.size());
+    for (size_t i = 0; i < d.list.commands.size(); ++i)
+        d.versions[i] = d.list.commands[i].texture ? d.list.commands[i].texture->version() : 0;
+    ++m_framesDrawn;
+    return true;
 }
 
 }  // namespace engine
