@@ -300,20 +300,20 @@ void World::RunStart() {
     ForEachComponent([](Component* c) {
         if (c->m_started || !c->isActiveAndEnabled()) return;
         c->m_started = true;
-        SafeCall(c->TypeName() + ".Start", [&] { c->Start(); });
+        SafeCallNamed([c] { return c->TypeName() + ".Start"; }, [&] { c->Start(); });
     });
 }
 
 void World::RunUpdate() {
     ForEachComponent([](Component* c) {
-        if (c->m_started && c->isActiveAndEnabled()) SafeCall(c->TypeName() + ".Update", [&] { c->Update(); });
+        if (c->m_started && c->isActiveAndEnabled()) SafeCallNamed([c] { return c->TypeName() + ".Update"; }, [&] { c->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
     ForEachComponent([](Component* c) {
         if (c->m_started && c->isActiveAndEnabled())
-            SafeCall(c->TypeName() + ".LateUpdate", [&] { c->LateUpdate(); });
+            SafeCallNamed([c] { return c->TypeName() + ".LateUpdate"; }, [&] { c->LateUpdate(); });
     });
 }
 
