@@ -228,11 +228,14 @@ SdlWindow::CachedTexture* SdlWindow::Upload(const std::shared_ptr<Texture2D>& t)
         SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
         c.source = t;
     }
-    SDL_UpdateTexture(c.texture, nullptr, t->data(), t->width() * 4);
+    const Texture2D& src = *t;  // reading only: a picture read from a file stays reloadable
+    SDL_UpdateTexture(c.texture, nullptr, src.data(), t->width() * 4);
     c.version = t->version();
     c.opaque = true;
-    const uint8_t* px = t->data();
+    const uint8_t* px = src.data();
     for (size_t i = 3, n = static_cast<size_t>(t->width()) * t->height() * 4; i < n && c.opaque; i += 4) c.opaque = px[i] == 255;
+    // The GPU holds the picture now: no second full-size copy in memory.
+    t->DropPixels();
     return &c;
 }
 

@@ -53,22 +53,30 @@ void SoftwareRenderer::Clear(const Color& c) {
 
 const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
     Premultiplied& p = m_textures[t->id()];
-    if (p.version == t->version() && !p.px.empty()) return p;
+    const Texture2D& src = *t;  // reading only: a picture read from a file stays reloadable
+    if (p.version == t->version() && p.px && (!p.opaque || (src.pixelsDecoded() && p.px == src.data()))) return p;
     p.source = t;
     p.version = t->version();
     p.w = t->width();
     p.h = t->height();
-    p.px.resize(static_cast<size_t>(p.w) * p.h * 4);
-    const uint8_t* s = t->data();
+    const uint8_t* s = src.data();
+    const size_t n = static_cast<size_t>(p.w) * p.h * 4;
     p.opaque = true;
-    for (size_t i = 0; i < p.px.size(); i += 4) {
-        const uint32_t a = s[i + 3];
-        p.opaque = p.opaque && a == 255;
-        p.px[i] = static_cast<uint8_t>(Div255(s[i] * a));
-        p.px[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
-        p.px[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
-        p.px[i + 3] = static_cast<uint8_t>(a);
+    for (size_t i = 3; i < n && p.opaque; i += 4) p.opaque = s[i] == 255;
+    if (p.opaque) {
+        std::vector<uint8_t>().swap(p.copy);
+        p.px = s;
+        return p;
     }
+    p.copy.resize(n);
+    for (size_t i = 0; i < n; i += 4) {
+        const uint32_t a = s[i + 3];
+        p.copy[i] = static_cast<uint8_t>(Div255(s[i] * a));
+        p.copy[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
+        p.copy[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
+        p.copy[i + 3] = static_cast<uint8_t>(a);
+    }
+    p.px = p.copy.data();
     return p;
 }
 
@@ -193,7 +201,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                 const uint8_t* s = &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4];
                 t[0] = s[0]; t[1] = s[1]; t[2] = s[2]; t[3] = s[3];
             } else {
-                Bilinear(tex.px.data(), tex.w, tex.h, static_cast<int>(u0 + ux * px + uy * py),
+                Bilinear(tex.px, tex.w, tex.h, static_cast<int>(u0 + ux * px + uy * py),
                          static_cast<int>(v0 + vx * px + vy * py), t);
             }
             if (!plainWhite) {

@@ -24,13 +24,15 @@ public:
     bool SavePNG(const std::string& path) const { return m_target->SavePNG(path); }
 
 private:
-    // Textures with their colours premultiplied by alpha, kept while their source lives.
+    // Textures with their colours premultiplied by alpha, kept while their source lives. An opaque
+    // picture is its own premultiplied form: `px` points at its pixels and no copy is kept.
     struct Premultiplied {
         std::weak_ptr<Texture2D> source;
         uint32_t version = 0;
         int w = 0, h = 0;
         bool opaque = true;
-        std::vector<uint8_t> px;
+        const uint8_t* px = nullptr;
+        std::vector<uint8_t> copy;
     };
     const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t);
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip);
