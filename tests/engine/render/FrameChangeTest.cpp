@@ -104,16 +104,19 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         const char* what;
         std::function<void()> change;
         int frames = 1;  // frames that may pass before it shows (a routine's wait)
+        std::function<void()> after = {};  // quiets what keeps moving
     };
+    ParticleSystem* sparks = nullptr;
     const Case cases[] = {
-        {"tween", [&] { Tweens::AnchorPos(box->rectTransform(), {50, 0}, 1.f); }},
+        {"tween", [&] { Tweens::AnchorPos(box->rectTransform(), {50, 0}, 0.03f); }},
         {"particles", [&] {
-             auto* ps = enginetest::NewRect("sparks", canvas->transform())->gameObject()->AddComponent<ParticleSystem>();
-             ps->emissionRateOverTime = 120;
-         }},
+             sparks = enginetest::NewRect("sparks", canvas->transform())->gameObject()->AddComponent<ParticleSystem>();
+             sparks->emissionRateOverTime = 120;
+         }, 1, [&] { sparks->gameObject()->SetActive(false); }},
         {"coroutine", [&] { box->gameObject()->AddComponent<Nudger>(); }, 10},
         {"deactivated", [&] { other->gameObject()->SetActive(false); }},
         {"activated", [&] { other->gameObject()->SetActive(true); }},
+        {"layout", [&] { layout->spacing = 40; }},
         {"destroyed", [&] { Destroy(cell->gameObject()); }},
         {"reparented", [&] { box->transform()->SetParent(other, false); }},
         {"position", [&] { other->set_localPosition(other->localPosition() + Vector3{0, 20, 0}); }},
@@ -124,11 +127,11 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         {"group alpha", [&] { group->alpha = 0.5f; }},
         {"sprite", [&] { box->set_sprite(Sprite::Create(picture)); }},
         {"picture pixels", [&] { picture->SetPixel(0, 0, {0, 0, 255, 255}); picture->Apply(); }},
+        {"image type", [&] { box->set_type(Image::Type::Filled); }},
         {"fill", [&] { box->set_fillAmount(0.5f); }},
         {"text", [&] { text->set_text("Moves 1"); }},
         {"text colour", [&] { text->set_color({1, 1, 0, 1}); }},
         {"mask", [&] { other->gameObject()->AddComponent<Mask>()->showMaskGraphic = true; other->set_sizeDelta({20, 20}); }},
-        {"layout", [&] { layout->spacing = 40; }},
         {"rect size", [&] { box->rectTransform()->set_sizeDelta({300, 100}); }},
         {"canvas order", [&] {
              Canvas* top = enginetest::NewCanvas("top");
@@ -150,6 +153,7 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         bool drawn = false;
         for (int i = 0; i < c.frames && !drawn; ++i) drawn = Frame();
         EXPECT_TRUE(drawn);
+        if (c.after) c.after();
     }
     Input::PointerUp({60, 50});
 }
