@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -72,6 +74,23 @@ State ViewState(const Camera* cam) {
     return st;
 }
 
+// What the walk needs to know of a component, found once per type: dynamic_cast compares type
+// names, and the walk meets every component of every canvas every frame.
+enum class Kind : uint8_t { Other, Canvas, Group, Graphic, Mask };
+
+Kind KindOf(Component* p) {
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(*p);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const Kind k = dynamic_cast<Canvas*>(p) ? Kind::Canvas
+                   : dynamic_cast<CanvasGroup*>(p) ? Kind::Group
+                   : dynamic_cast<Graphic*>(p) ? Kind::Graphic
+                   : dynamic_cast<Mask*>(p) ? Kind::Mask
+                                             : Kind::Other;
+    kinds.emplace(type, k);
+    return k;
+}
+
 struct Walker {
     std::vector<std::unique_ptr<UISystem::Batch>>* batches;
     int seq = 0;
@@ -88,12 +107,18 @@ struct Walker {
         for (auto& c : go->components()) {
             if (c->isDestroyed() || !c->enabled()) continue;
             Component* p = c.get();
-            if (auto* cv = dynamic_cast<Canvas*>(p)) canvas = cv;
-            else if (auto* g = dynamic_cast<CanvasGroup*>(p)) {
-                if (g->ignoreParentGroups) { st.alpha = g->alpha; st.blocks = g->blocksRaycasts; }
-                else { st.alpha *= g->alpha; st.blocks = st.blocks && g->blocksRaycasts; }
-            } else if (auto* gr = dynamic_cast<Graphic*>(p)) { if (!graphic) graphic = gr; }
-            else if (auto* mk = dynamic_cast<Mask*>(p)) mask = mk;
+            switch (KindOf(p)) {
+                case Kind::Canvas: canvas = static_cast<Canvas*>(p); break;
+                case Kind::Group: {
+                    auto* g = static_cast<CanvasGroup*>(p);
+                    if (g->ignoreParentGroups) { st.alpha = g->alpha; st.blocks = g->blocksRaycasts; }
+                    else { st.alpha *= g->alpha; st.blocks = st.blocks && g->blocksRaycasts; }
+                    break;
+                }
+                case Kind::Graphic: if (!graphic) graphic = static_cast<Graphic*>(p); break;
+                case Kind::Mask: mask = static_cast<Mask*>(p); break;
+                case Kind::Other: break;
+            }
         }
         if (canvas && !isBatchRoot && canvas->overrideSorting) {
             auto nb = std::make_unique<BatchT>();
@@ -111,8 +136,8 @@ struct Walker {
             batch->items.push_back(it);
         }
         if (mask) {
-            if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
-                const Rect box = ScreenBox(m, rt->rect());
+            if (t->isRectTransform()) {
+                const Rect box = ScreenBox(m, static_cast<const RectTransform*>(t)->rect());
                 st.clip = st.clipped ? st.clip.Intersect(box) : box;
                 st.clipped = true;
             }
