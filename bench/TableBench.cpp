@@ -1,6 +1,8 @@
 // The Spider table during the opening deal at 1080 x 1920: 54 column and 5 stock card views on their way.
 //   BM_TableDealFrameUpdate   one frame of the loop while the deal runs (tweens of every moving view, timers)
 //   BM_TableDealOffscreenDraw drawing that table in memory. Goal: at most 8 ms
+//   BM_TableDealMovingDraw    the same while the deal runs on: each draw follows a frame of the loop, so the
+//                             cards in flight have moved and need fresh scaled copies. Goal: at most 8 ms
 //   BM_TableLateOffscreenDraw a table 150 moves into a game, drawn in memory. Goal: at most 8 ms
 //   BM_TableQuietFrame        a frame of the window loop at rest: update, then the draw list built and found
 //                             unchanged, so nothing is drawn. Goal: at most 1 ms; far less, as it runs
@@ -103,6 +105,23 @@ void BM_TableDealOffscreenDraw(benchmark::State& state)
     state.counters["moving_views"] = t.MovingViews();
 }
 BENCHMARK(BM_TableDealOffscreenDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableDealMovingDraw(benchmark::State& state)
+{
+    DealTable t;
+    t.StartDeal();
+    engine::SoftwareRenderer out(1080, 1920);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!t.table->m_tableAnimation)
+            t.StartDeal();
+        engine::PlayerLoop::Tick(kDt);
+        state.ResumeTiming();
+        engine::UISystem::S().Render(out, engine::Color::black());
+    }
+    state.counters["graphics"] = static_cast<double>(engine::UISystem::S().lastGraphicCount());
+}
+BENCHMARK(BM_TableDealMovingDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_TableLateOffscreenDraw(benchmark::State& state)
 {
