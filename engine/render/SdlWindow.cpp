@@ -131,12 +131,15 @@ void SdlWindow::KeepForcedAspect() {
     if (portrait != (m_height >= m_width) && m_width != m_height) Screen::resizeRequest(m_height, m_width);
 }
 
+void SdlWindow::SyncTextInput() {
+    if (Input::textInputWanted() == m_textInput) return;
+    m_textInput = Input::textInputWanted();
+    if (m_textInput) SDL_StartTextInput(); else SDL_StopTextInput();
+}
+
 bool SdlWindow::PumpEvents() {
     if (!m_window) return false;
-    if (Input::textInputWanted() != m_textInput) {
-        m_textInput = Input::textInputWanted();
-        if (m_textInput) SDL_StartTextInput(); else SDL_StopTextInput();
-    }
+    SyncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     // A forced orientation chosen since the last frame turns the window.
@@ -146,6 +149,7 @@ bool SdlWindow::PumpEvents() {
 
 bool SdlWindow::WaitEvents(double seconds) {
     if (!m_window) return false;
+    SyncTextInput();
     const Uint64 start = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (;;) {
@@ -153,8 +157,13 @@ bool SdlWindow::WaitEvents(double seconds) {
         if (left <= 0 || Application::isQuitRequested()) break;
         // Whole milliseconds, rounded up: a zero time-out would spin.
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) Handle(e);
-        else break;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) {
+            Handle(e);
+            continue;
+        }
+        // Timed out: the queue was just read empty, so no second look is needed (it costs a system call).
+        KeepForcedAspect();
+        return !Application::isQuitRequested();
     }
     return PumpEvents();
 }

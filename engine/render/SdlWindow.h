@@ -53,6 +53,7 @@ private:
     };
     CachedTexture* Upload(const std::shared_ptr<Texture2D>& t);
     void Handle(const SDL_Event& e);
+    void SyncTextInput();
     void SyncSize();
     void KeepForcedAspect();
     float m_pixelRatio = 1;  // output pixels per window unit
