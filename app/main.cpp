@@ -4,11 +4,9 @@
 //                                   writes the last as a PNG
 //   --size WxH                      window or picture size in pixels (default 540x960 / 1080x1920)
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "TableHarness.h"
 #include "engine/core/Application.h"
@@ -17,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -75,26 +74,10 @@ int main(int argc, char** argv) {
     }
     StartScene();
 
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    int frame = 0;
-    while (engine::Application::isPlaying()) {
-        const auto frameStart = clock::now();
-        if (!window.PumpEvents()) engine::Application::Quit();
-        const auto now = clock::now();
-        engine::PlayerLoop::Tick(std::chrono::duration<double>(now - last).count());
-        last = now;
+    engine::WindowLoop::Run(window, kClearColor, o.frames);
+    if (engine::Application::isPlaying() && !o.screenshot.empty()) {
         engine::UISystem::S().Render(window, kClearColor);
-        ++frame;
-        if (frame == o.frames) {
-            if (!o.screenshot.empty()) window.ReadPixels()->SavePNG(o.screenshot);
-            engine::Application::Quit();
-        }
-        window.Present();
-        // Without vsync, keep to the target frame rate instead of spinning.
-        const auto budget = std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate);
-        const auto spent = clock::now() - frameStart;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        window.ReadPixels()->SavePNG(o.screenshot);
     }
     return 0;
 }
