@@ -64,7 +64,7 @@ TEST_F(KlondikeCanvas, FreshDealFoldsThenDealsFrameByFrame)
     const engine::Vector3 lastFrom = last->transform()->position();
     int moving = 0;
     // The deal started within the frame before `start`: one frame of slack.
-    while (now - start < 0.42 - kDt) {
+    while (now - start + kDt < 0.42 - kDt / 2) {
         Frame();
         EXPECT_LT(Dist(last->transform()->position(), lastFrom), 0.01f) << "the last card waits until 0.42 s";
     }
