@@ -334,3 +334,25 @@ TEST_F(KlondikeCanvas, ThemesAndSettings)
 }
 
 } // namespace
+
+namespace {
+
+using namespace SolitaireTest;
+
+class KlondikeDealEnd : public KlondikeTableFixture {};
+
+TEST_F(KlondikeDealEnd, ADealOfFaceDownCardsOnlyEndsToo)
+{
+    Position pos;
+    pos.Tableau(0, "#KS #QH").RestToStock();
+    round = StartRound(pos);
+    table->set_gameRound(round.get());
+    table->ShowGame(true);
+    while (FinishedAt("StartedFold") < 0 && now < 1) Frame();
+    const double start = now;
+    while (FinishedAt("Licensing") < 0 && now - start < 3) Frame();
+    ASSERT_GE(FinishedAt("Licensing"), 0) << "a deal with nothing to turn still ends";
+    EXPECT_NEAR(FinishedAt("Licensing") - start, 0.03 + 0.3, 2 * kDt);
+}
+
+} // namespace
