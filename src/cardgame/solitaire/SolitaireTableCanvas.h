@@ -91,6 +91,13 @@ public:
     void ReloadSetting(Setting::Type type);
     void CancelCurrentAnimation();
     bool CancelSpecifiedAnimation(const std::string& tag);
+    // The player's tools; each does nothing without a round or when the round refuses.
+    void Undo();
+    void AutoComplete();
+    // The host plays the effect at the magic card's world position; the follow-up moves the cards.
+    void Magic();
+    void Shuffle();
+    void Hint();
     // Developer win: every card on its foundation, then the all-cards move.
     void TestWinDirectly();
     CardUI* GetCardUI(int cardIndex) const;

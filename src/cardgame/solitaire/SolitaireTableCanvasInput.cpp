@@ -85,6 +85,48 @@ void SolitaireTableCanvas::PlayStepSound(const Step& step)
     }
 }
 
+// ------------------------------------------------------------------------------------------------ tools
+
+void SolitaireTableCanvas::Undo()
+{
+    if (!m_gameRound || !m_gameRound->Undo()) return;
+    DoRealCardUIStatusChangedAnimation(0.25f, "Undo");
+    moveCallback();
+}
+
+void SolitaireTableCanvas::AutoComplete()
+{
+    if (!m_gameRound || !m_gameRound->AutoComplete() || !m_gameRound->DoAutoCompleteStep()) return;
+    if (SolitaireStep* step = m_gameRound->lastStep()) PlayStepSound(*step);
+    DoRealCardUIStatusChangedAnimation(0.25f);
+    moveCallback();
+}
+
+void SolitaireTableCanvas::Magic()
+{
+    if (!m_gameRound || !m_gameRound->Magic()) return;
+    const auto* step = dynamic_cast<const MagicStep*>(m_gameRound->lastStep());
+    CardUI* view = step && step->targetCard ? GetCardUI(step->targetCard->cardID) : nullptr;
+    Tessel::Args info;
+    info.emplace_back(view ? view->transform()->position() : engine::Vector3::zero());
+    // The running animation is not cancelled: it runs to its end while the host plays the effect.
+    ShowAnimation(std::make_shared<TableAnimationExternal>("Magic", std::move(info)), false);
+}
+
+void SolitaireTableCanvas::Shuffle()
+{
+    if (!m_gameRound || !m_gameRound->Shuffle()) return;
+    DoRealCardUIStatusChangedAnimation(0.25f, "Shuffle");
+    moveCallback();
+}
+
+void SolitaireTableCanvas::Hint()
+{
+    if (!m_gameRound) return;
+    const ComSolution::Steps* hints = m_gameRound->nextHintSteps();
+    if (hints && !hints->empty()) DoHintAnimation(0);
+}
+
 // ------------------------------------------------------------------------------------------------ hints
 
 void SolitaireTableCanvas::DoHintAnimation(int index)

@@ -402,3 +402,65 @@ TEST_F(KlondikeAnimation, AutoCompleteStepsChainUntilTheWin)
 }
 
 } // namespace
+
+namespace {
+
+using namespace SolitaireTest;
+
+class KlondikeTools : public KlondikeTableFixture {};
+
+TEST_F(KlondikeTools, WithoutAHostEffectTheMagicCardMovesAtOnce)
+{
+    Open(Deal(5));
+    moves = 0;
+    table->Magic();
+    ASSERT_EQ(Finished("Magic"), 1) << "no delegate: the effect ends at once";
+    ASSERT_NE(table->currentAnimation(), nullptr);
+    EXPECT_EQ(table->currentAnimation()->tag, "UserOperationSucceed") << "the follow-up moves the cards";
+    EXPECT_EQ(moves, 1);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+    EXPECT_FALSE(round->table()->foundation.piles[0]->cards.empty() && round->table()->foundation.piles[1]->cards.empty() &&
+                 round->table()->foundation.piles[2]->cards.empty() && round->table()->foundation.piles[3]->cards.empty());
+}
+
+TEST_F(KlondikeTools, UndoShuffleAndHintRunThroughTheRound)
+{
+    Open(Deal(5));
+    table->Undo();  // nothing to undo
+    EXPECT_EQ(table->currentAnimation(), nullptr);
+    ASSERT_TRUE(round->CardClicked(round->table()->hand.pile->cards.back()));
+    table->Reload(true);
+    moves = 0;
+    table->Undo();
+    EXPECT_EQ(moves, 1);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Finished("Undo"), 1);
+    EXPECT_EQ(MismatchWithModel(), "");
+    table->Shuffle();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(MismatchWithModel(), "");
+    const auto reals = [&] {
+        std::vector<engine::Vector3> out;
+        for (int id = 0; id < 52; ++id) out.push_back(table->GetCardUI(id)->transform()->position());
+        return out;
+    };
+    const auto before = reals();
+    table->Hint();
+    ASSERT_NE(table->currentAnimation(), nullptr);
+    EXPECT_EQ(table->currentAnimation()->tag, "Hint");
+    ASSERT_TRUE(RunUntilIdle(30));
+    EXPECT_GE(Finished("Hint"), 1);
+    EXPECT_FLOAT_EQ(table->m_imageNLFakeMaskLight->color().a, 0.f) << "lit after the last hint";
+    const auto after = reals();
+    for (int id = 0; id < 52; ++id) EXPECT_LT(std::hypot(after[id].x - before[id].x, after[id].y - before[id].y), 0.01f);
+    EXPECT_EQ(MismatchWithModel(), "");
+    table->set_gameRound(nullptr);
+    table->Undo();
+    table->Magic();
+    table->Hint();
+    EXPECT_EQ(table->currentAnimation(), nullptr) << "nothing without a round";
+    round.reset();
+}
+
+} // namespace
