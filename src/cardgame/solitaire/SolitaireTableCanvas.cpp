@@ -74,6 +74,7 @@ void SolitaireTableCanvas::OnDestroy()
     invalidOperationCallback.Clear();
     // A deal or a win show completes on its cancel; nothing may follow on a canvas that is going away.
     m_started = false;
+    m_destroyed = true;
     animationFinishedCallback = nullptr;
     TableAnimationPtr running = std::move(m_tableAnimation);
     m_tableAnimation = nullptr;
@@ -152,7 +153,14 @@ void SolitaireTableCanvas::set_gameRound(Round* round)
         for (auto& fake : *fakes)
             if (CardUI* f = fake.get(); f && round != m_gameRound) f->cardInfo = nullptr;
     m_gameRound = round;
-    if (!round || !round->table()) return;
+    if (!round) {
+        for (auto& ref : m_realCardUIs)
+            if (CardUI* view = ref.get()) view->cardInfo = nullptr;
+        for (PileUI* pile : AllPileViews())
+            if (pile) pile->pileInfo = nullptr;
+        return;
+    }
+    if (!round->table()) return;
     Table& table = *round->table();
     for (int i = 0; i < Table::kCardCount; ++i)
         if (CardUI* view = m_realCardUIs[static_cast<size_t>(i)].get()) {
@@ -371,7 +379,7 @@ void SolitaireTableCanvas::ShowAnimation(TableAnimationPtr animation, bool cance
     const std::string tag = animation->tag;
     animation->DoAnimation(this, [self, weak, tag] {
         SolitaireTableCanvas* canvas = self.get();
-        if (!canvas || !canvas->m_started) return;
+        if (!canvas || canvas->m_destroyed) return;
         const TableAnimationPtr finished = weak.lock();
         // Only its own slot: an animation started over this one without a cancel keeps running there.
         if (finished && canvas->m_tableAnimation == finished) canvas->m_tableAnimation.reset();

@@ -79,7 +79,8 @@ public:
     UITemplate m_goCardUIDefaultPrefab;
 
     Round* gameRound() const { return m_gameRound; }
-    // Binds the views to the round's cards (named by Card::description2) and piles; null unbinds.
+    // Binds the views to the round's cards (named by Card::description2) and piles. Null unbinds and lets
+    // the views forget the cards, so a round freed after it leaves no view pointing into it.
     void set_gameRound(Round* round);
     engine::Transform* transContainer() const { return m_transContainer.get(); }
     bool isPortrait() const { return m_isPortrait; }
@@ -152,6 +153,7 @@ private:
     engine::Vector2 m_defaultCanvasReferenceResolution{1080, 1920};
     bool m_isPortrait = true;
     bool m_started = false;
+    bool m_destroyed = false;
     std::array<engine::Ref<CardUI>, Table::kCardCount> m_realCardUIs;
     std::vector<CardUI::CardUIStatus> m_realCardUIStatus;
     std::list<engine::Ref<CardUI>> m_usedFakeCardUIs;

@@ -356,3 +356,24 @@ TEST_F(KlondikeDealEnd, ADealOfFaceDownCardsOnlyEndsToo)
 }
 
 } // namespace
+
+namespace {
+
+using namespace SolitaireTest;
+
+class KlondikeUnbind : public KlondikeTableFixture {};
+
+TEST_F(KlondikeUnbind, AFreedRoundLeavesNoViewPointingIntoIt)
+{
+    Open(Deal());
+    table->set_gameRound(nullptr);
+    round.reset();
+    for (int id = 0; id < 52; ++id) EXPECT_EQ(table->GetCardUI(id)->cardInfo, nullptr);
+    // Shown again without a round: the views fold into the stock, reading no freed card.
+    table->ShowGame(true);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(table->m_goHandPile->cardUIs().size(), 52u);
+    table->HideGame();
+}
+
+} // namespace
