@@ -117,6 +117,9 @@ public:
     // The collection combo's sound, then the combo rises.
     void PlayComboSound();
     int collectionSoundCombo() const { return m_collectionSoundCombo; }
+    // An auto-complete step's sound: the combo for steps onto a foundation, else the move sound; the
+    // steps that do not collect start the combo again.
+    void PlayStepSound(const Step& step);
     // Shows hint `index` of the round's hint list; past its end nothing happens.
     void DoHintAnimation(int index);
 
@@ -144,7 +147,6 @@ private:
     void ApplyCells(const std::vector<HandModeCell>& cells);
     void RecordRealCardUIStatus();
     void SaveRealCardUIStatus();
-    void PlayStepSound(const Step& step);
     std::vector<PileUI*> AllPileViews() const;
     std::vector<PileUI*> PlayPileViews() const;
 

@@ -464,3 +464,33 @@ TEST_F(KlondikeTools, UndoShuffleAndHintRunThroughTheRound)
 }
 
 } // namespace
+
+namespace {
+
+using namespace SolitaireTest;
+
+class KlondikeStepSound : public KlondikeTableFixture {};
+
+TEST_F(KlondikeStepSound, CollectingStepsRaiseTheComboAndTheOthersRestartIt)
+{
+    struct Case {
+        ComSolutionType type;
+        int comboAfter;  // from a combo of 2
+    };
+    const Case cases[] = {
+        {ComSolutionType::TableauToFoundation, 3}, {ComSolutionType::WasteToFoundation, 3},
+        {ComSolutionType::TableauSwapComplex, 3},  {ComSolutionType::TableauSwapSingle, 0},
+        {ComSolutionType::WasteToTableau, 0},      {ComSolutionType::FoundationBackflow, 0},
+        {ComSolutionType::Draw, 2},                {ComSolutionType::WasteToHand, 2},
+    };
+    for (const Case& c : cases) {
+        table->ShowGame(true);  // the combo back to 0
+        table->PlayStepSound(ComStep(ComSolutionType::TableauToFoundation));
+        table->PlayStepSound(ComStep(ComSolutionType::TableauToFoundation));
+        ASSERT_EQ(table->collectionSoundCombo(), 2);
+        table->PlayStepSound(ComStep(c.type));
+        EXPECT_EQ(table->collectionSoundCombo(), c.comboAfter) << static_cast<int>(c.type);
+    }
+}
+
+} // namespace
