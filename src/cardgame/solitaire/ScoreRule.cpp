@@ -9,8 +9,6 @@ namespace {
 
 ScoreRule MakeStandard()
 {
-    ActionTemplate<int, int> timeBonus;
-    timeBonus = [](int seconds) { return 700000 / std::max(seconds, 25); };
     return ScoreRule({{ScoreRule::WasteToFoundation, 10},
                       {ScoreRule::WasteToTableau, 5},
                       {ScoreRule::WasteToHand, 0},
@@ -19,7 +17,7 @@ ScoreRule MakeStandard()
                       {ScoreRule::FoundationToTableau, -10},
                       {ScoreRule::UseMagic, 0},
                       {ScoreRule::UseShuffle, 0}},
-                     0, 0, false, std::move(timeBonus));
+                     0, 0, false, [](int seconds) { return 700000 / std::max(seconds, 25); });
 }
 
 } // namespace

@@ -86,7 +86,9 @@ TEST_F(PileViewTest, ColumnSqueezesBothIntervalsByOneRatio)
             EXPECT_NEAR(ys[i], c.ys[i], 0.01f) << "height " << c.height << " card " << i;
         }
         // The last card's bottom edge meets the container's bottom when squeezed.
-        if (c.height == 400 && c.faces.size() == 7) EXPECT_NEAR(ys.back() - c.card / 2, -c.height / 2, 0.01f);
+        if (c.height == 400 && c.faces.size() == 7) {
+            EXPECT_NEAR(ys.back() - c.card / 2, -c.height / 2, 0.01f);
+        }
     }
 }
 

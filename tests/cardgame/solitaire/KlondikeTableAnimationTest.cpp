@@ -128,7 +128,9 @@ TEST_P(KlondikeCancel, OnlyTheDealAndTheWinShowsFollowUpAndNoTimerStays)
     // A cancelled move or shake leaves its views where they stopped; the others end in place.
     const std::string n = GetParam().name;
     ASSERT_TRUE(RunUntilIdle());
-    if (n != "Move" && n != "Wrong") EXPECT_EQ(MismatchWithModel(), "") << "every view in its model place";
+    if (n != "Move" && n != "Wrong") {
+        EXPECT_EQ(MismatchWithModel(), "") << "every view in its model place";
+    }
 }
 
 TEST_P(KlondikeCancel, DestroyingTheCanvasMidAnimationLeavesNothingBehind)
@@ -277,8 +279,9 @@ TEST_F(KlondikeAnimation, ThreeHintsDimAtTheFirstAndLightAfterTheThird)
         while (Finished("Hint") == 0 && now - start < 3) {
             Frame();
             const double t = now - start;
-            if ((i > 0 || t > 0.21) && (i < 2 || t < 0.8 - 1.5 * kDt))
+            if ((i > 0 || t > 0.21) && (i < 2 || t < 0.8 - 1.5 * kDt)) {
                 EXPECT_GT(Mask(), 0.44f) << "dim from the first until the third has glided";
+            }
         }
     }
     Run(0.3);
