@@ -4,6 +4,9 @@
 //                                   writes the last as a PNG
 //   --size WxH                      window or picture size in pixels (default 540x960 / 1080x1920)
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
+//   --dialogs                       opens the dialog harness instead: a button per shell dialog
+//   --open NAME                     with --dialogs, opens that dialog at once ("Statistics", "Rules",
+//                                   "Scoring", "Rate", "Languages", "Name")
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <thread>
 
 #include "TableHarness.h"
+#include "shell/DialogHarness.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -23,17 +27,29 @@ namespace {
 
 constexpr engine::Color kClearColor{0.05f, 0.25f, 0.16f, 1};
 
+struct Options {
+    std::string offscreen, screenshot, open;
+    int width = 0, height = 0;
+    int frames = -1;
+    bool dialogs = false;
+};
+
 // Until the game registers its own scenes, the window opens on the table harness.
-void StartScene() {
+void StartScene(const Options& o) {
+    if (o.dialogs) {
+        DialogHarness::Register();
+        engine::SceneManager::LoadScene(DialogHarness::kSceneName);
+        return;
+    }
     harness::TableHarness::Register();
     engine::SceneManager::LoadScene(harness::TableHarness::kSceneName);
 }
 
-struct Options {
-    std::string offscreen, screenshot;
-    int width = 0, height = 0;
-    int frames = -1;
-};
+// The dialog asked for on the command line, once the harness is up.
+void OpenRequested(const Options& o) {
+    if (o.open.empty()) return;
+    if (!DialogHarness::OpenByLabel(o.open)) std::fprintf(stderr, "spider: no dialog named %s\n", o.open.c_str());
+}
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -43,6 +59,8 @@ Options Parse(int argc, char** argv) {
         if (a == "--offscreen" && more) o.offscreen = argv[++i];
         else if (a == "--screenshot" && more) o.screenshot = argv[++i];
         else if (a == "--frames" && more) o.frames = std::atoi(argv[++i]);
+        else if (a == "--dialogs") o.dialogs = true;
+        else if (a == "--open" && more) o.open = argv[++i];
         else if (a == "--size" && more) std::sscanf(argv[++i], "%dx%d", &o.width, &o.height);
     }
     return o;
@@ -51,11 +69,14 @@ Options Parse(int argc, char** argv) {
 int RunOffscreen(const Options& o) {
     const int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
     engine::Screen::SetSize(w, h);
-    StartScene();
+    StartScene(o);
     engine::SoftwareRenderer out(w, h);
     // Four seconds on the virtual clock: the opening deal has landed by then.
     const int frames = o.frames > 0 ? o.frames : 240;
-    for (int i = 0; i < frames; ++i) engine::PlayerLoop::Tick(1.0 / 60);
+    for (int i = 0; i < frames; ++i) {
+        engine::PlayerLoop::Tick(1.0 / 60);
+        if (i == 1) OpenRequested(o);
+    }
     engine::UISystem::S().Render(out, kClearColor);
     if (!out.SavePNG(o.offscreen)) return 1;
     std::printf("spider: wrote %s (%dx%d)\n", o.offscreen.c_str(), w, h);
@@ -73,7 +94,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spider: no display available; try --offscreen out.png\n");
         return 2;
     }
-    StartScene();
+    StartScene(o);
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -84,6 +105,7 @@ int main(int argc, char** argv) {
         const auto now = clock::now();
         engine::PlayerLoop::Tick(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (frame == 1) OpenRequested(o);
         engine::UISystem::S().Render(window, kClearColor);
         ++frame;
         if (frame == o.frames) {

@@ -24,7 +24,8 @@ class LanguagesTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        engine::SceneManager::RegisterScene(LanguagesDialog::kReloadScene, [] {});
+        if (!engine::SceneManager::HasScene(LanguagesDialog::kReloadScene))
+            engine::SceneManager::RegisterScene(LanguagesDialog::kReloadScene, [] {});
     }
     // Device and game language, then the picker opened and started.
     LanguagesDialog* OpenPicker(const std::string& deviceLocale, const std::string& current) {

@@ -5,7 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/loc/Localization.h"
+#include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/UIMgr.h"
+#include "tasks/TaskLanguageSetting.h"
 
 engine::RectTransform* PopupTemplateRoot(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -62,4 +65,12 @@ engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector
 
 engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector2 pos) {
     return TemplateCaptionButton("ButtonClose", panel, {96, 96}, pos, PopupColors::kGrey, "X", 52);
+}
+
+void ApplyLanguageFont(engine::Text* text) {
+    // Before the translations are in, there is no language to follow.
+    if (!text || engine::Localization::languages().empty()) return;
+    auto info = TaskLanguageSetting::S().GetLanguageInfoOfLanguageEnName(engine::Localization::CurrentLanguage(), false);
+    if (!info) return;
+    if (auto font = LocalizationMgr::S().GetFont(info->languageDefaultFontName)) text->set_font(font);
 }

@@ -29,6 +29,10 @@ engine::RectTransform* PopupTemplateRoot(const std::string& name);
 engine::RectTransform* TemplateRect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                     engine::Vector2 pos);
 
+// Gives the text the current language's font, when the localisation maps it to one (a Japanese
+// text needs a font with its glyphs).
+void ApplyLanguageFont(engine::Text* text);
+
 // A centred text on the rectangle (an engine::Text or a kind of it), not taking taps.
 template <class T = engine::Text>
 T* TemplateLabel(engine::RectTransform* rt, const std::string& text, int size, engine::Color color, bool bold) {
@@ -39,6 +43,7 @@ T* TemplateLabel(engine::RectTransform* rt, const std::string& text, int size, e
     t->set_alignment(engine::TextAnchor::MiddleCenter);
     if (bold) t->set_fontStyle(engine::FontStyle::Bold);
     t->raycastTarget = false;
+    ApplyLanguageFont(t);
     return t;
 }
 // A button drawn as a plain coloured picture.
