@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/loc/Localization.h"
 #include "foundation/services/LocalizationMgr.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/UIMgr.h"
 #include "tasks/TaskLanguageSetting.h"
 
@@ -60,6 +61,7 @@ engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector
     TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>()->set_color(PopupColors::kDim);
     engine::RectTransform* panel = TemplateRect("Panel", root, size, {0, 0});
     panel->gameObject()->AddComponent<engine::Image>()->set_color(PopupColors::kPanel);
+    panel->gameObject()->AddComponent<PopupPanelFit>();
     return panel;
 }
 

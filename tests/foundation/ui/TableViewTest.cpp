@@ -247,6 +247,23 @@ TEST_F(TableViewTest, ADestroyedTableTakesItsPooledCellsWithIt) {
     for (const auto& c : all) EXPECT_FALSE(c) << "a cell outlived its table";
 }
 
+TEST_F(TableViewTest, ATurnOfTheScreenReloadsShortlyAfter) {
+    UITableView* table = MakeTable(250, std::vector<float>(10, 100));
+    int disappeared = 0;
+    table->eventCellWillDisappear.Add([&](UITableViewCell*) { ++disappeared; });
+    engine::Screen::SetSize(1920, 1080);
+    Frame();  // the orientation manager sees the turn; the reload waits 0.01 s
+    const int atTurn = disappeared;
+    Frame();
+    EXPECT_EQ(atTurn, 0);
+    EXPECT_GT(disappeared, 0);
+    ExpectRowsInSight(table, rows, "after the turn");
+    engine::Destroy(table->gameObject());
+    Frame();
+    engine::Screen::SetSize(1080, 1920);
+    Frame();  // a destroyed table no longer listens
+}
+
 TEST_F(TableViewTest, TheTwinLaysOutTheSame) {
     WtRows wt;
     wt.heights = {100, 200, 100};
