@@ -5,13 +5,11 @@
 //   --size WxH                      window or picture size in pixels (default 540x960 / 1080x1920)
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
 //   --dialogs                       opens the dialog harness instead: a button per shell dialog
-//   --open NAME                     with --dialogs, opens that dialog at once ("Statistics", "Rules",
-//                                   "Scoring", "Rate", "Languages", "Name")
-#include <chrono>
+//   --open NAME                     with --dialogs, opens that dialog on the first frame ("Statistics",
+//                                   "Rules", "Scoring", "Rate", "Languages", "Name")
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "TableHarness.h"
 #include "shell/DialogHarness.h"
@@ -21,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -37,18 +36,13 @@ struct Options {
 // Until the game registers its own scenes, the window opens on the table harness.
 void StartScene(const Options& o) {
     if (o.dialogs) {
+        DialogHarness::openOnStart = o.open;
         DialogHarness::Register();
         engine::SceneManager::LoadScene(DialogHarness::kSceneName);
         return;
     }
     harness::TableHarness::Register();
     engine::SceneManager::LoadScene(harness::TableHarness::kSceneName);
-}
-
-// The dialog asked for on the command line, once the harness is up.
-void OpenRequested(const Options& o) {
-    if (o.open.empty()) return;
-    if (!DialogHarness::OpenByLabel(o.open)) std::fprintf(stderr, "spider: no dialog named %s\n", o.open.c_str());
 }
 
 Options Parse(int argc, char** argv) {
@@ -73,10 +67,7 @@ int RunOffscreen(const Options& o) {
     engine::SoftwareRenderer out(w, h);
     // Four seconds on the virtual clock: the opening deal has landed by then.
     const int frames = o.frames > 0 ? o.frames : 240;
-    for (int i = 0; i < frames; ++i) {
-        engine::PlayerLoop::Tick(1.0 / 60);
-        if (i == 1) OpenRequested(o);
-    }
+    for (int i = 0; i < frames; ++i) engine::PlayerLoop::Tick(1.0 / 60);
     engine::UISystem::S().Render(out, kClearColor);
     if (!out.SavePNG(o.offscreen)) return 1;
     std::printf("spider: wrote %s (%dx%d)\n", o.offscreen.c_str(), w, h);
@@ -96,27 +87,10 @@ int main(int argc, char** argv) {
     }
     StartScene(o);
 
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    int frame = 0;
-    while (engine::Application::isPlaying()) {
-        const auto frameStart = clock::now();
-        if (!window.PumpEvents()) engine::Application::Quit();
-        const auto now = clock::now();
-        engine::PlayerLoop::Tick(std::chrono::duration<double>(now - last).count());
-        last = now;
-        if (frame == 1) OpenRequested(o);
+    engine::WindowLoop::Run(window, kClearColor, o.frames);
+    if (engine::Application::isPlaying() && !o.screenshot.empty()) {
         engine::UISystem::S().Render(window, kClearColor);
-        ++frame;
-        if (frame == o.frames) {
-            if (!o.screenshot.empty()) window.ReadPixels()->SavePNG(o.screenshot);
-            engine::Application::Quit();
-        }
-        window.Present();
-        // Without vsync, keep to the target frame rate instead of spinning.
-        const auto budget = std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate);
-        const auto spent = clock::now() - frameStart;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        window.ReadPixels()->SavePNG(o.screenshot);
     }
     return 0;
 }

@@ -1,10 +1,17 @@
 // The Spider table during the opening deal at 1080 x 1920: 54 column and 5 stock card views on their way.
-//   BM_TableDealFrameUpdate  one frame of the loop while the deal runs (tweens of every moving view, timers)
-//   BM_TableDealOffscreenDraw drawing that table in memory
+//   BM_TableDealFrameUpdate   one frame of the loop while the deal runs (tweens of every moving view, timers)
+//   BM_TableDealOffscreenDraw drawing that table in memory. Goal: at most 8 ms
+//   BM_TableDealMovingDraw    the same while the deal runs on: each draw follows a frame of the loop, so the
+//                             cards in flight have moved and need fresh scaled copies. Goal: at most 8 ms
+//   BM_TableLateOffscreenDraw a table 150 moves into a game, drawn in memory. Goal: at most 8 ms
+//   BM_TableQuietFrame        a frame of the window loop at rest: update, then the draw list built and found
+//                             unchanged, so nothing is drawn. Goal: at most 1 ms; far less, as it runs
+//                             sixty times a second while the player thinks
 #include <benchmark/benchmark.h>
 
 #include "cardgame/CardUI.h"
 #include "cardgame/DataMgr.h"
+#include "cardgame/spider/PlayDriver.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/core/Debug.h"
@@ -98,5 +105,54 @@ void BM_TableDealOffscreenDraw(benchmark::State& state)
     state.counters["moving_views"] = t.MovingViews();
 }
 BENCHMARK(BM_TableDealOffscreenDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableDealMovingDraw(benchmark::State& state)
+{
+    DealTable t;
+    t.StartDeal();
+    engine::SoftwareRenderer out(1080, 1920);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!t.table->m_tableAnimation)
+            t.StartDeal();
+        engine::PlayerLoop::Tick(kDt);
+        state.ResumeTiming();
+        engine::UISystem::S().Render(out, engine::Color::black());
+    }
+    state.counters["graphics"] = static_cast<double>(engine::UISystem::S().lastGraphicCount());
+}
+BENCHMARK(BM_TableDealMovingDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableLateOffscreenDraw(benchmark::State& state)
+{
+    DealTable t;
+    PlayDriver driver(*t.round, 150);
+    driver.Play();
+    t.table->set_gameRound(t.round.get());
+    t.table->ShowGame(false);
+    engine::PlayerLoop::RunFor(1.0, kDt);
+    engine::SoftwareRenderer out(1080, 1920);
+    for (auto _ : state)
+        engine::UISystem::S().Render(out, engine::Color::black());
+    state.counters["graphics"] = static_cast<double>(engine::UISystem::S().lastGraphicCount());
+    state.counters["moves"] = driver.steps();
+}
+BENCHMARK(BM_TableLateOffscreenDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableQuietFrame(benchmark::State& state)
+{
+    DealTable t;
+    t.StartDeal();
+    engine::PlayerLoop::RunFor(6.0, kDt);  // the deal has landed
+    engine::SoftwareRenderer out(1080, 1920);
+    engine::UISystem::S().RenderIfChanged(out, engine::Color::black());
+    const uint64_t drawn = engine::UISystem::S().framesDrawn();
+    for (auto _ : state) {
+        engine::PlayerLoop::Tick(kDt);
+        engine::UISystem::S().RenderIfChanged(out, engine::Color::black());
+    }
+    state.counters["frames_drawn"] = static_cast<double>(engine::UISystem::S().framesDrawn() - drawn);
+}
+BENCHMARK(BM_TableQuietFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::string written;
     for (size_t i = 0; i < rounds.size(); ++i) {
-        fuzz::Require(rounds[i].gameId == static_cast<int>(i), "game ids are not the list positions");
+        // An item that is not a number is skipped but keeps its place, so ids rise with the list.
+        fuzz::Require(rounds[i].gameId >= static_cast<int>(i) && (i == 0 || rounds[i].gameId > rounds[i - 1].gameId),
+                      "game ids do not follow the list positions");
         if (i)
             written += ',';
         written += std::to_string(rounds[i].randomSeed);

@@ -34,4 +34,17 @@ bool SafeCall(const std::string& where, F&& f) {
     }
 }
 
+// The same for per-frame callbacks: `where()` names the place only when something was thrown, so
+// the loop builds no text for the thousands of calls that do not throw.
+template <class W, class F>
+bool SafeCallNamed(W&& where, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (...) {
+        Debug::LogCurrentException(where());
+        return false;
+    }
+}
+
 }  // namespace engine

@@ -86,6 +86,7 @@ void GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
     for (auto& child : t->m_children) child->m_transform->m_parent = t.get();
     m_transform = std::move(t);
     old->m_parent = nullptr;
+    HierarchyChanged();
     old->m_gameObject = nullptr;
     World::S().DestroyNow(old.get());
 }
@@ -94,15 +95,19 @@ void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     const bool was = activeInHierarchy();
     m_activeSelf = active;
+    HierarchyChanged();
     const bool now = activeInHierarchy();
     if (was != now) World::S().PropagateActive(this, now);
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (isDestroyed()) return false;
-    for (const Transform* t = m_transform.get(); t; t = t->parent())
-        if (!t->gameObject()->m_activeSelf) return false;
-    return true;
+bool GameObject::activeInHierarchy() const { return !isDestroyed() && ChainActive(); }
+
+bool GameObject::ChainActive() const {
+    if (m_chainEpoch == s_hierarchyEpoch) return m_chainActive;
+    const Transform* p = m_transform ? m_transform->parent() : nullptr;
+    m_chainActive = m_activeSelf && (!p || p->gameObject()->ChainActive());
+    m_chainEpoch = s_hierarchyEpoch;
+    return m_chainActive;
 }
 
 bool GameObject::SendMessage(const std::string& method, const std::string& arg) {

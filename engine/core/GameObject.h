@@ -36,6 +36,8 @@ public:
     void SetActive(bool active);
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const;
+    // Called wherever an active flag, a parent or a destruction changes (engine internals).
+    static void HierarchyChanged() { ++s_hierarchyEpoch; }
 
     const std::string& tag() const { return m_tag; }
     void set_tag(std::string t) { m_tag = std::move(t); }
@@ -60,6 +62,12 @@ private:
     std::shared_ptr<Transform> m_transform;
     std::vector<std::shared_ptr<Component>> m_components;
     bool m_activeSelf = true;
+    // activeSelf of this object and all its parents, kept until any object's active flag, parent or
+    // destruction changes: the loop asks it of every component several times a frame.
+    mutable uint64_t m_chainEpoch = 0;
+    mutable bool m_chainActive = false;
+    static inline uint64_t s_hierarchyEpoch = 1;
+    bool ChainActive() const;
     std::string m_tag = "Untagged";
     int m_layer = 0;
 };

@@ -26,6 +26,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     auto owned = World::S().Detach(go);
     if (!owned) return;
     m_parent = p;
+    GameObject::HierarchyChanged();
     if (p)
         p->m_children.push_back(std::move(owned));
     else

@@ -29,6 +29,8 @@ public:
     Transform* root();
 
     const Vector3& localPosition() const { return m_localPosition; }
+    // Whether this is a RectTransform, answered without a dynamic_cast (layout asks it every frame).
+    bool isRectTransform() const { return m_isRect; }
     virtual void set_localPosition(const Vector3& p) { m_localPosition = p; }
     const Quaternion& localRotation() const { return m_localRotation; }
     void set_localRotation(const Quaternion& q) { m_localRotation = q; }
@@ -60,6 +62,7 @@ protected:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+    bool m_isRect = false;
 
 private:
     friend class GameObject;

@@ -26,6 +26,7 @@ std::shared_ptr<GameObject> World::Detach(GameObject* go) {
     auto owned = parent ? take(parent->m_children) : take(m_roots);
     if (!parent) m_persistent.erase(std::remove(m_persistent.begin(), m_persistent.end(), go), m_persistent.end());
     go->transform()->m_parent = nullptr;
+    GameObject::HierarchyChanged();
     return owned;
 }
 
@@ -99,6 +100,7 @@ void World::DestroyNow(Object* o) {
         DestroyComponent(c);
     else
         o->m_destroyed = true;
+    GameObject::HierarchyChanged();
 }
 
 void World::ProcessDestroys() {
@@ -133,6 +135,7 @@ void World::DestroyComponent(Component* c) {
 void World::MarkDestroyed(GameObject* go) {
     go->m_destroyed = true;
     go->m_transform->m_destroyed = true;
+    GameObject::HierarchyChanged();
     for (auto& child : go->transform()->children()) MarkDestroyed(child.get());
 }
 
@@ -300,20 +303,20 @@ void World::RunStart() {
     ForEachComponent([](Component* c) {
         if (c->m_started || !c->isActiveAndEnabled()) return;
         c->m_started = true;
-        SafeCall(c->TypeName() + ".Start", [&] { c->Start(); });
+        SafeCallNamed([c] { return c->TypeName() + ".Start"; }, [&] { c->Start(); });
     });
 }
 
 void World::RunUpdate() {
     ForEachComponent([](Component* c) {
-        if (c->m_started && c->isActiveAndEnabled()) SafeCall(c->TypeName() + ".Update", [&] { c->Update(); });
+        if (c->m_started && c->isActiveAndEnabled()) SafeCallNamed([c] { return c->TypeName() + ".Update"; }, [&] { c->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
     ForEachComponent([](Component* c) {
         if (c->m_started && c->isActiveAndEnabled())
-            SafeCall(c->TypeName() + ".LateUpdate", [&] { c->LateUpdate(); });
+            SafeCallNamed([c] { return c->TypeName() + ".LateUpdate"; }, [&] { c->LateUpdate(); });
     });
 }
 

@@ -40,11 +40,13 @@ DeviceOrientation Input::deviceOrientation() {
 void Input::PointerDown(Vector2 p, int id) {
     s_mouse = p;
     if (id == 0) { S().mouseHeld[0] = true; S().mouseDown[0] = true; }
+    ++s_pointerStamp;
     S().queue.push_back({PointerInput::Kind::Down, id, p, {}});
 }
 
 void Input::PointerMove(Vector2 p, int id) {
     s_mouse = p;
+    if (id != 0 || S().mouseHeld[0]) ++s_pointerStamp;  // touches move only while down
     S().queue.push_back({PointerInput::Kind::Move, id, p, {}});
 }
 

@@ -2,6 +2,7 @@
 // Keyboard, mouse and touch as the game reads them. The backend (the window, or a test) reports
 // events between frames; "down" and "up" answers hold for the frame that follows and are cleared
 // at its end. Pointer events are also queued for the UI event system. Escape is the back key.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition() { return s_mouse; }
     static Vector2 mouseScrollDelta() { return s_scroll; }
+    // Counts presses and moves of a pressed pointer: a frame where it moved is drawn.
+    static uint64_t pointerStamp() { return s_pointerStamp; }
     // Characters typed since the last frame (UTF-8).
     static const std::string& inputString() { return s_text; }
     // The desktop has no sensor: the window's aspect stands for the way the device is held.
@@ -62,6 +65,7 @@ public:
 
 private:
     static inline Vector2 s_mouse, s_scroll;
+    static inline uint64_t s_pointerStamp = 0;
     static inline std::string s_text;
     static inline bool s_textWanted = false;
 };

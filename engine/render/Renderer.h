@@ -17,6 +17,9 @@ public:
     virtual void Draw(const DrawList& list) = 0;
     // Shows the frame (window) or does nothing (offscreen).
     virtual void Present() {}
+    // True once after the backend lost what it showed (a window uncovered): the next frame must be
+    // drawn even if nothing in it changed.
+    virtual bool TakeLostFrame() { return false; }
     // The pixels drawn so far (a screenshot).
     virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
 };

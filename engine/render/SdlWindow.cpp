@@ -87,6 +87,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 #ifdef ENGINE_SANITIZED
     // A first textured draw and read-back, so the driver's one-time set-up happens here too.
     if (SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
@@ -129,17 +131,41 @@ void SdlWindow::KeepForcedAspect() {
     if (portrait != (m_height >= m_width) && m_width != m_height) Screen::resizeRequest(m_height, m_width);
 }
 
+void SdlWindow::SyncTextInput() {
+    if (Input::textInputWanted() == m_textInput) return;
+    m_textInput = Input::textInputWanted();
+    if (m_textInput) SDL_StartTextInput(); else SDL_StopTextInput();
+}
+
 bool SdlWindow::PumpEvents() {
     if (!m_window) return false;
-    if (Input::textInputWanted() != m_textInput) {
-        m_textInput = Input::textInputWanted();
-        if (m_textInput) SDL_StartTextInput(); else SDL_StopTextInput();
-    }
+    SyncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     // A forced orientation chosen since the last frame turns the window.
     KeepForcedAspect();
     return !Application::isQuitRequested();
+}
+
+bool SdlWindow::WaitEvents(double seconds) {
+    if (!m_window) return false;
+    SyncTextInput();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+        if (left <= 0 || Application::isQuitRequested()) break;
+        // Whole milliseconds, rounded up: a zero time-out would spin.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) {
+            Handle(e);
+            continue;
+        }
+        // Timed out: the queue was just read empty, so no second look is needed (it costs a system call).
+        KeepForcedAspect();
+        return !Application::isQuitRequested();
+    }
+    return PumpEvents();
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
@@ -148,11 +174,12 @@ void SdlWindow::Handle(const SDL_Event& e) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); KeepForcedAspect(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); KeepForcedAspect(); m_lost = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: m_lost = true; break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: if (Application::isPaused()) Application::SetPaused(false); break;
+                case SDL_WINDOWEVENT_RESTORED: m_lost = true; if (Application::isPaused()) Application::SetPaused(false); break;
                 default: break;
             }
             break;
@@ -210,11 +237,14 @@ SdlWindow::CachedTexture* SdlWindow::Upload(const std::shared_ptr<Texture2D>& t)
         SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
         c.source = t;
     }
-    SDL_UpdateTexture(c.texture, nullptr, t->data(), t->width() * 4);
+    const Texture2D& src = *t;  // reading only: a picture read from a file stays reloadable
+    SDL_UpdateTexture(c.texture, nullptr, src.data(), t->width() * 4);
     c.version = t->version();
     c.opaque = true;
-    const uint8_t* px = t->data();
+    const uint8_t* px = src.data();
     for (size_t i = 3, n = static_cast<size_t>(t->width()) * t->height() * 4; i < n && c.opaque; i += 4) c.opaque = px[i] == 255;
+    // The GPU holds the picture now: no second full-size copy in memory.
+    t->DropPixels();
     return &c;
 }
 

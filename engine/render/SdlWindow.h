@@ -28,6 +28,11 @@ public:
     bool isOpen() const { return m_window != nullptr; }
     // Handles pending window and input events; false once the window has been closed.
     bool PumpEvents();
+    // Sleeps until `seconds` have passed, handling each event the moment it comes; false once the
+    // window has been closed.
+    bool WaitEvents(double seconds);
+    // Whether presenting waits for the display's refresh (the driver may refuse it).
+    bool vsync() const { return m_vsync; }
 
     int width() const override { return m_width; }
     int height() const override { return m_height; }
@@ -35,6 +40,7 @@ public:
     void Draw(const DrawList& list) override;
     void Present() override;
     std::shared_ptr<Texture2D> ReadPixels() override;
+    bool TakeLostFrame() override { const bool lost = m_lost; m_lost = false; return lost; }
     // Which SDL renderer drew (for logs): "opengl", "software", ...
     std::string rendererName() const;
 
@@ -47,6 +53,7 @@ private:
     };
     CachedTexture* Upload(const std::shared_ptr<Texture2D>& t);
     void Handle(const SDL_Event& e);
+    void SyncTextInput();
     void SyncSize();
     void KeepForcedAspect();
     float m_pixelRatio = 1;  // output pixels per window unit
@@ -54,6 +61,8 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     int m_width = 0, m_height = 0;
     bool m_textInput = false;
+    bool m_vsync = false;
+    bool m_lost = true;  // nothing shown yet
     std::map<uint64_t, CachedTexture> m_textures;
     std::map<long long, int> m_fingers;
 };

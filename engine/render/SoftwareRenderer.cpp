@@ -32,7 +32,84 @@ inline void Bilinear(const uint8_t* px, int w, int h, int fx, int fy, uint32_t o
     }
 }
 
+// Premultiplied source over destination, as the per-pixel path blends.
+inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
+    for (int i = 0; i < n; ++i, d += 4, s += 4) {
+        const uint32_t a = s[3];
+        if (a == 0) continue;
+        if (a == 255) { std::memcpy(d, s, 4); continue; }
+        const uint32_t inv = 255 - a;
+        d[0] = static_cast<uint8_t>(std::min(255u, s[0] + Div255(d[0] * inv)));
+        d[1] = static_cast<uint8_t>(std::min(255u, s[1] + Div255(d[1] * inv)));
+        d[2] = static_cast<uint8_t>(std::min(255u, s[2] + Div255(d[2] * inv)));
+        d[3] = static_cast<uint8_t>(std::min(255u, a + Div255(d[3] * inv)));
+    }
+}
+
 }  // namespace
+
+const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy,
+                                                             int x0, int x1, int y0, int y1, const uint32_t* k) {
+    thread_local Scaled probe;
+    probe.cols.resize(static_cast<size_t>(x1 - x0));
+    probe.rows.resize(static_cast<size_t>(y1 - y0));
+    for (int x = x0; x < x1; ++x) probe.cols[static_cast<size_t>(x - x0)] = static_cast<int>(u0 + ux * (x + 0.5f));
+    for (int y = y0; y < y1; ++y) probe.rows[static_cast<size_t>(y - y0)] = static_cast<int>(v0 + vy * (y + 0.5f));
+    probe.texture = tex.id;
+    probe.version = tex.version;
+    for (int c = 0; c < 4; ++c) probe.k[c] = k ? k[c] : 256;
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(probe.texture); mix(probe.version);
+    for (uint32_t c : probe.k) mix(c);
+    for (int v : probe.cols) mix(static_cast<uint32_t>(v));
+    mix(0x9e3779b9u);
+    for (int v : probe.rows) mix(static_cast<uint32_t>(v));
+    auto range = m_scaled.equal_range(h);
+    for (auto it = range.first; it != range.second; ++it) {
+        Scaled& s = it->second;
+        if (s.texture == probe.texture && s.version == probe.version && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
+            s.frame = m_frame;
+            return &s;
+        }
+    }
+    // Sample once: the same integer sums the per-pixel path does.
+    Scaled& s = m_scaled.emplace(h, probe)->second;
+    s.frame = m_frame;
+    s.w = x1 - x0;
+    const int H = y1 - y0;
+    s.px.resize(static_cast<size_t>(s.w) * H * 4);
+    s.opaque.assign(static_cast<size_t>(H), {0, 0});
+    const bool white = !k;
+    for (int r = 0; r < H; ++r) {
+        const int fy = s.rows[static_cast<size_t>(r)];
+        const int r0 = std::clamp(fy >> 8, 0, tex.h - 1), r1 = std::clamp((fy >> 8) + 1, 0, tex.h - 1);
+        const uint32_t ay = static_cast<uint32_t>(fy & 255), ny = 256 - ay;
+        const uint8_t* top = tex.px + static_cast<size_t>(r0) * tex.w * 4;
+        const uint8_t* bot = tex.px + static_cast<size_t>(r1) * tex.w * 4;
+        uint8_t* out = s.px.data() + static_cast<size_t>(r) * s.w * 4;
+        int runStart = -1, bestStart = 0, bestLen = 0;
+        for (int c = 0; c < s.w; ++c, out += 4) {
+            const int fx = s.cols[static_cast<size_t>(c)];
+            const uint32_t i0 = static_cast<uint32_t>(std::clamp(fx >> 8, 0, tex.w - 1)) * 4;
+            const uint32_t i1 = static_cast<uint32_t>(std::clamp((fx >> 8) + 1, 0, tex.w - 1)) * 4;
+            const uint32_t ax = static_cast<uint32_t>(fx & 255), nx = 256 - ax;
+            for (int ch = 0; ch < 4; ++ch) {
+                uint32_t t = ((top[i0 + ch] * nx + top[i1 + ch] * ax) * ny + (bot[i0 + ch] * nx + bot[i1 + ch] * ax) * ay) >> 16;
+                if (!white) t = (t * s.k[ch]) >> 8;
+                out[ch] = static_cast<uint8_t>(std::min(255u, t));
+            }
+            if (out[3] == 255) {
+                if (runStart < 0) runStart = c;
+                if (c + 1 - runStart > bestLen) { bestStart = runStart; bestLen = c + 1 - runStart; }
+            } else {
+                runStart = -1;
+            }
+        }
+        s.opaque[static_cast<size_t>(r)] = {bestStart, bestStart + bestLen};
+    }
+    return &s;
+}
 
 SoftwareRenderer::SoftwareRenderer(int width, int height) : m_target(std::make_shared<Texture2D>(width, height, "screen")) {}
 
@@ -53,22 +130,31 @@ void SoftwareRenderer::Clear(const Color& c) {
 
 const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
     Premultiplied& p = m_textures[t->id()];
-    if (p.version == t->version() && !p.px.empty()) return p;
+    const Texture2D& src = *t;  // reading only: a picture read from a file stays reloadable
+    if (p.version == t->version() && p.px && (!p.opaque || (src.pixelsDecoded() && p.px == src.data()))) return p;
     p.source = t;
+    p.id = t->id();
     p.version = t->version();
     p.w = t->width();
     p.h = t->height();
-    p.px.resize(static_cast<size_t>(p.w) * p.h * 4);
-    const uint8_t* s = t->data();
+    const uint8_t* s = src.data();
+    const size_t n = static_cast<size_t>(p.w) * p.h * 4;
     p.opaque = true;
-    for (size_t i = 0; i < p.px.size(); i += 4) {
-        const uint32_t a = s[i + 3];
-        p.opaque = p.opaque && a == 255;
-        p.px[i] = static_cast<uint8_t>(Div255(s[i] * a));
-        p.px[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
-        p.px[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
-        p.px[i + 3] = static_cast<uint8_t>(a);
+    for (size_t i = 3; i < n && p.opaque; i += 4) p.opaque = s[i] == 255;
+    if (p.opaque) {
+        std::vector<uint8_t>().swap(p.copy);
+        p.px = s;
+        return p;
     }
+    p.copy.resize(n);
+    for (size_t i = 0; i < n; i += 4) {
+        const uint32_t a = s[i + 3];
+        p.copy[i] = static_cast<uint8_t>(Div255(s[i] * a));
+        p.copy[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
+        p.copy[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
+        p.copy[i + 3] = static_cast<uint8_t>(a);
+    }
+    p.px = p.copy.data();
     return p;
 }
 
@@ -81,9 +167,12 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
             Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip);
     }
-    // Forget copies of textures that are gone.
+    // Forget copies of textures that are gone, and scaled copies this frame did not draw.
     for (auto it = m_textures.begin(); it != m_textures.end();)
         it = it->second.source.expired() ? m_textures.erase(it) : std::next(it);
+    for (auto it = m_scaled.begin(); it != m_scaled.end();)
+        it = it->second.frame != m_frame ? m_scaled.erase(it) : std::next(it);
+    ++m_frame;
     m_target->Apply();
 }
 
@@ -143,6 +232,21 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     factors(a->color.r, a->color.g, a->color.b, a->color.a, kFlat);
     const bool plainWhite = flatColour && a->color == Color32{255, 255, 255, 255};
 
+    // Scaled but not turned, in one colour (cards, icons, glyphs): drawn from a copy sampled at the
+    // size it is drawn at. The copy is found by the texel columns and rows the pixels sample, so it
+    // holds exactly what sampling each pixel would give, and every quad of that size shares it.
+    const bool aligned = !flatTex && !unit && flatColour && uy == 0.f && vx == 0.f;
+    const Scaled* scaled = aligned ? ScaledCopy(tex, u0, ux, v0, vy, x0, x1, y0, y1, plainWhite ? nullptr : kFlat) : nullptr;
+
+    // One colour over the whole triangle (plain boxes, shadows): worked out once.
+    const bool solid = flatTex && flatColour;
+    uint8_t fill[4] = {0, 0, 0, 0};
+    if (solid) {
+        for (int ch = 0; ch < 4; ++ch)
+            fill[ch] = static_cast<uint8_t>(std::min(255u, plainWhite ? tex.px[ch] : (tex.px[ch] * kFlat[ch]) >> 8));
+        if (fill[3] == 0) return;
+    }
+
     uint8_t* dst = m_target->data();
     const int DW = width();
     const int64_t s0 = -(qc.y - qb.y) * 16, s1 = -(qa.y - qc.y) * 16, s2 = -(qb.y - qa.y) * 16;
@@ -180,6 +284,38 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             std::memcpy(row + first * 4, &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4], static_cast<size_t>(n) * 4);
             continue;
         }
+        if (scaled || solid) {
+            // A row of a convex triangle is one run: find its ends, then fill it without tests.
+            auto inside = [&](int x) {
+                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
+                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
+            };
+            int first = xs, last = xe - 1;
+            while (first <= last && !inside(first)) ++first;
+            while (last >= first && !inside(last)) --last;
+            if (first > last) continue;
+            if (solid) {
+                uint8_t* d = row + first * 4;
+                if (fill[3] == 255) {
+                    for (int x = first; x <= last; ++x, d += 4) std::memcpy(d, fill, 4);
+                    continue;
+                }
+                const uint32_t inv = 255 - fill[3];
+                for (int x = first; x <= last; ++x, d += 4)
+                    for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, fill[ch] + Div255(d[ch] * inv)));
+                continue;
+            }
+            const int r = y - y0;
+            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - x0)) * 4;
+            uint8_t* d = row + first * 4;
+            // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
+            const int os = std::clamp(x0 + scaled->opaque[r].first, first, last + 1);
+            const int oe = std::clamp(x0 + scaled->opaque[r].second, os, last + 1);
+            BlendSpan(d, src, os - first);
+            std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
+            BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);
+            continue;
+        }
         for (int x = xs; x < xe; ++x, w0 += s0, w1 += s1, w2 += s2) {
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             if ((w0 == 0 && !tie0) || (w1 == 0 && !tie1) || (w2 == 0 && !tie2)) continue;
@@ -193,7 +329,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                 const uint8_t* s = &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4];
                 t[0] = s[0]; t[1] = s[1]; t[2] = s[2]; t[3] = s[3];
             } else {
-                Bilinear(tex.px.data(), tex.w, tex.h, static_cast<int>(u0 + ux * px + uy * py),
+                Bilinear(tex.px, tex.w, tex.h, static_cast<int>(u0 + ux * px + uy * py),
                          static_cast<int>(v0 + vx * px + vy * py), t);
             }
             if (!plainWhite) {

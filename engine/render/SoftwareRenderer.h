@@ -1,7 +1,10 @@
 #pragma once
 // Draws into memory: the offscreen backend of tests, reviews and headless runs. Triangles are
 // filled with bilinear texture sampling and straight-alpha blending.
+#include <array>
 #include <map>
+#include <unordered_map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -24,18 +27,37 @@ public:
     bool SavePNG(const std::string& path) const { return m_target->SavePNG(path); }
 
 private:
-    // Textures with their colours premultiplied by alpha, kept while their source lives.
+    // Textures with their colours premultiplied by alpha, kept while their source lives. An opaque
+    // picture is its own premultiplied form: `px` points at its pixels and no copy is kept.
     struct Premultiplied {
         std::weak_ptr<Texture2D> source;
+        uint64_t id = 0;
         uint32_t version = 0;
         int w = 0, h = 0;
         bool opaque = true;
+        const uint8_t* px = nullptr;
+        std::vector<uint8_t> copy;
+    };
+    // A texture sampled at the size one quad is drawn at (premultiplied, times the quad's colour),
+    // named by the texel coordinates its columns and rows sample; dropped after a frame unused.
+    struct Scaled {
+        uint64_t texture = 0;
+        uint32_t version = 0;
+        std::array<uint32_t, 4> k{};
+        std::vector<int> cols, rows;  // 24.8 texel coordinates of each column and row
+        int w = 0;
         std::vector<uint8_t> px;
+        std::vector<std::pair<int, int>> opaque;  // per row, its longest run of opaque pixels
+        uint64_t frame = 0;
     };
     const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t);
+    const Scaled* ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy, int x0, int x1, int y0, int y1,
+                             const uint32_t* k);
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip);
     std::shared_ptr<Texture2D> m_target;
     std::map<uint64_t, Premultiplied> m_textures;
+    std::unordered_multimap<uint64_t, Scaled> m_scaled;
+    uint64_t m_frame = 0;
 };
 
 }  // namespace engine

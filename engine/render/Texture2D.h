@@ -1,6 +1,10 @@
 #pragma once
 // Pixels in memory (RGBA, 8 bits each, straight alpha, row 0 at the top). Both render backends
 // draw from these; the window backend uploads a copy to the GPU when `version` changes.
+// A picture read from a file or from encoded bytes is decoded when its pixels are first asked for
+// (a PNG file's size comes from its header), and may give its pixels back once a backend holds its
+// own copy (DropPixels); asked again, it decodes them again. Pixels written through the mutable
+// data() or SetPixel stay for good.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,17 +43,30 @@ public:
 
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
-    uint8_t* data() { return m_pixels.data(); }
-    const uint8_t* data() const { return m_pixels.data(); }
+    uint8_t* data() { EnsurePixels(); m_source.reset(); return m_pixels.data(); }
+    const uint8_t* data() const { EnsurePixels(); return m_pixels.data(); }
     // Marks the pixels changed, so copies held by a backend are refreshed.
     void Apply() { ++m_version; }
+    // Frees the decoded pixels of a picture that can decode them again; false (nothing freed) for
+    // pixels made or changed in memory.
+    bool DropPixels();
+    bool pixelsDecoded() const { return !m_pixels.empty(); }
 
 private:
+    // Where the pixels can be decoded from: a file path, or the encoded bytes themselves.
+    struct Source {
+        std::string path;
+        std::vector<uint8_t> encoded;
+    };
+    void EnsurePixels() const;
+    // A picture of that size whose pixels come from `source`, not yet decoded.
+    Texture2D(int width, int height, std::string name, std::shared_ptr<const Source> source);
     int m_width, m_height;
     std::string m_name;
     uint64_t m_id;
     uint32_t m_version = 1;
-    std::vector<uint8_t> m_pixels;
+    mutable std::vector<uint8_t> m_pixels;
+    std::shared_ptr<const Source> m_source;
 };
 
 }  // namespace engine

@@ -12,7 +12,10 @@ void Graphic::set_color(const Color& c) {
     m_dirty = true;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    Transform* t = transform();
+    return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+}
 
 Canvas* Graphic::canvas() const {
     auto* rt = rectTransform();

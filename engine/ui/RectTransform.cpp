@@ -12,8 +12,8 @@ Vector2 Mul(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y};
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
-    return {};
+    const Transform* p = parent();
+    return p && p->isRectTransform() ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {

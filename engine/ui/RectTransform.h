@@ -15,7 +15,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { m_isRect = true; }
 
     const Vector2& anchorMin() const { return m_anchorMin; }
     void set_anchorMin(const Vector2& v);

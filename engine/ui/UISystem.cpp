@@ -1,10 +1,14 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Renderer.h"
@@ -70,6 +74,23 @@ State ViewState(const Camera* cam) {
     return st;
 }
 
+// What the walk needs to know of a component, found once per type: dynamic_cast compares type
+// names, and the walk meets every component of every canvas every frame.
+enum class Kind : uint8_t { Other, Canvas, Group, Graphic, Mask };
+
+Kind KindOf(Component* p) {
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(*p);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    const Kind k = dynamic_cast<Canvas*>(p) ? Kind::Canvas
+                   : dynamic_cast<CanvasGroup*>(p) ? Kind::Group
+                   : dynamic_cast<Graphic*>(p) ? Kind::Graphic
+                   : dynamic_cast<Mask*>(p) ? Kind::Mask
+                                             : Kind::Other;
+    kinds.emplace(type, k);
+    return k;
+}
+
 struct Walker {
     std::vector<std::unique_ptr<UISystem::Batch>>* batches;
     int seq = 0;
@@ -86,12 +107,18 @@ struct Walker {
         for (auto& c : go->components()) {
             if (c->isDestroyed() || !c->enabled()) continue;
             Component* p = c.get();
-            if (auto* cv = dynamic_cast<Canvas*>(p)) canvas = cv;
-            else if (auto* g = dynamic_cast<CanvasGroup*>(p)) {
-                if (g->ignoreParentGroups) { st.alpha = g->alpha; st.blocks = g->blocksRaycasts; }
-                else { st.alpha *= g->alpha; st.blocks = st.blocks && g->blocksRaycasts; }
-            } else if (auto* gr = dynamic_cast<Graphic*>(p)) { if (!graphic) graphic = gr; }
-            else if (auto* mk = dynamic_cast<Mask*>(p)) mask = mk;
+            switch (KindOf(p)) {
+                case Kind::Canvas: canvas = static_cast<Canvas*>(p); break;
+                case Kind::Group: {
+                    auto* g = static_cast<CanvasGroup*>(p);
+                    if (g->ignoreParentGroups) { st.alpha = g->alpha; st.blocks = g->blocksRaycasts; }
+                    else { st.alpha *= g->alpha; st.blocks = st.blocks && g->blocksRaycasts; }
+                    break;
+                }
+                case Kind::Graphic: if (!graphic) graphic = static_cast<Graphic*>(p); break;
+                case Kind::Mask: mask = static_cast<Mask*>(p); break;
+                case Kind::Other: break;
+            }
         }
         if (canvas && !isBatchRoot && canvas->overrideSorting) {
             auto nb = std::make_unique<BatchT>();
@@ -109,8 +136,8 @@ struct Walker {
             batch->items.push_back(it);
         }
         if (mask) {
-            if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
-                const Rect box = ScreenBox(m, rt->rect());
+            if (t->isRectTransform()) {
+                const Rect box = ScreenBox(m, static_cast<const RectTransform*>(t)->rect());
                 st.clip = st.clipped ? st.clip.Intersect(box) : box;
                 st.clipped = true;
             }
@@ -128,6 +155,7 @@ UISystem& UISystem::S() {
 
 UISystem::UISystem() {
     PlayerLoop::onEndOfFrame().Add([this] { UpdateLayout(); });
+    PlayerLoop::onResetForTests().Add([this] { m_drawn = Drawn{}; m_next.Clear(); });
 }
 
 void UISystem::UpdateLayout() {
@@ -259,6 +287,55 @@ void UISystem::Render(Renderer& renderer, const Color& clear) {
     Build(list);
     renderer.Clear(clear);
     renderer.Draw(list);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
+    static_assert(sizeof(DrawVertex) == 5 * 4, "DrawVertex has no padding");
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(DrawVertex)) == 0);
+}
+
+bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32_t>& versions) {
+    if (a.commands.size() != b.commands.size()) return false;
+    for (size_t i = 0; i < a.commands.size(); ++i) {
+        const DrawCommand &x = a.commands[i], &y = b.commands[i];
+        if (x.texture != y.texture || x.first != y.first || x.count != y.count || x.clipped != y.clipped) return false;
+        if (x.clipped && !(x.clip == y.clip)) return false;
+        if (x.texture && x.texture->version() != versions[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
+    UpdateLayout();
+    m_next.Clear();
+    Build(m_next);
+    Drawn& d = m_drawn;
+    const bool lost = renderer.TakeLostFrame();
+    const bool same = !lost && d.renderer == &renderer && d.width == renderer.width() && d.height == renderer.height() &&
+                      d.clear == clear && d.pointerStamp == Input::pointerStamp() && SameVertices(d.list.vertices, m_next.vertices) &&
+                      SameCommands(d.list, m_next, d.versions);
+    if (same) return false;
+    renderer.Clear(clear);
+    renderer.Draw(m_next);
+    d.renderer = &renderer;
+    d.width = renderer.width();
+    d.height = renderer.height();
+    d.clear = clear;
+    d.pointerStamp = Input::pointerStamp();
+    std::swap(d.list, m_next);
+    d.versions.resize(d.list.commands.size());
+    for (size_t i = 0; i < d.list.commands.size(); ++i)
+        d.versions[i] = d.list.commands[i].texture ? d.list.commands[i].texture->version() : 0;
+    ++m_framesDrawn;
+    return true;
 }
 
 }  // namespace engine

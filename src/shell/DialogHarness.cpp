@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,13 @@ bool DialogHarness::OpenByLabel(const std::string& label) {
             return true;
         }
     return false;
+}
+
+void DialogHarness::Update() {
+    if (openOnStart.empty()) return;
+    const std::string label = std::move(openOnStart);
+    openOnStart.clear();
+    if (!OpenByLabel(label)) engine::Debug::LogError("DialogHarness: no dialog named " + label);
 }
 
 void DialogHarness::BuildScene() {

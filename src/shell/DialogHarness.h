@@ -27,7 +27,12 @@ public:
     // Opens the entry whose label matches (case-insensitive); false when none does.
     static bool OpenByLabel(const std::string& label);
 
+    // A dialog label to open on the harness's first frame (the command line's --open).
+    static inline std::string openOnStart;
+
     std::vector<engine::Ref<engine::Button>> buttons;  // in Entries() order
+
+    void Update() override;
 
 private:
     static void BuildScene();

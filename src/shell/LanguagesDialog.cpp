@@ -67,7 +67,9 @@ void LanguagesDialog::Awake() {
 void LanguagesDialog::LoadData() {
     m_cellInfos.clear();
     m_lastSelectedIndex = -1;
-    const TaskLanguageSetting::Groups& groups = TaskLanguageSetting::S().GetLanguagesInfo();
+    TaskLanguageSetting* task = TaskLanguageSetting::S();
+    if (!task) return;  // no task framework: nothing to offer
+    const TaskLanguageSetting::Groups& groups = task->GetLanguagesInfo();
     if (const auto* current = GroupOf(groups, Group::Current)) {
         m_cellInfos.push_back(std::make_unique<GroupTitleCell>(Loc::Get("LanguageLabel1")));
         m_cellInfos.push_back(std::make_unique<LanguageCell>(current->front(), true));
@@ -106,9 +108,10 @@ void LanguagesDialog::OnClickOK() {
     // A switch needs a chosen language other than the current one. With no current language (it
     // has no entry), every chosen language counts as another.
     LanguageCell* chosen = LanguageRow(m_lastSelectedIndex);
-    const auto current = TaskLanguageSetting::S().GetCurrentLanguageInfo();
-    if (chosen && (!current || chosen->languageInfo.languageEnName != current->languageEnName)) {
-        TaskLanguageSetting::S().SetLanguage(chosen->languageInfo);
+    TaskLanguageSetting* task = TaskLanguageSetting::S();
+    const auto current = task ? task->GetCurrentLanguageInfo() : std::nullopt;
+    if (task && chosen && (!current || chosen->languageInfo.languageEnName != current->languageEnName)) {
+        task->SetLanguage(chosen->languageInfo);
         NoArgsCallback changed = std::move(m_langChangedCallback);
         DropCallbacks();
         if (changed) changed();

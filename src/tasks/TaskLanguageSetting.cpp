@@ -4,17 +4,6 @@
 #include "foundation/core/Log.h"
 #include "foundation/services/LocalizationMgr.h"
 
-TaskLanguageSetting& TaskLanguageSetting::S() {
-    static TaskLanguageSetting task;
-    return task;
-}
-
-void TaskLanguageSetting::ResetForTests() {
-    m_LanguagesInfo.reset();
-    m_bShowApplaunch = false;
-    m_flowCallback = nullptr;
-}
-
 void TaskLanguageSetting::BuildTables() {
     if (!m_kLangNamesDic.empty()) return;
     m_kLangNamesDic = {
@@ -112,15 +101,15 @@ void TaskLanguageSetting::SetLanguage(const LanguageInfo& languageInfo) {
     m_bShowApplaunch = true;
 }
 
-void TaskLanguageSetting::ShowAppLaunchNotificationUI(std::function<void()> callback) {
-    m_flowCallback = std::move(callback);
+void TaskLanguageSetting::ShowAppLaunchNotificationUI(TaskProcessFinishedCallback callback) {
+    showAppLaunchNotificationUICallback = std::move(callback);
     m_bShowApplaunch = false;
-    if (!openLanguagesDialog) {
-        // No dialog to offer: the flow goes on rather than wait for ever.
-        if (auto cb = std::move(m_flowCallback)) cb();
-        return;
-    }
-    openLanguagesDialog([this] {
-        if (auto cb = std::move(m_flowCallback)) cb();
-    });
+    auto goOn = [this] {
+        TaskProcessFinishedCallback cb = std::move(showAppLaunchNotificationUICallback);
+        showAppLaunchNotificationUICallback = nullptr;
+        if (cb) cb();
+    };
+    // No dialog to offer: the flow goes on rather than wait for ever.
+    if (!openLanguagesDialog) return goOn();
+    openLanguagesDialog(goOn);
 }

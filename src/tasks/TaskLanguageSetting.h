@@ -1,22 +1,23 @@
 #pragma once
-// The languages the game offers: each one's native name and fonts, grouped as the current
-// language, the device's language and all others, and the switch between them. Translations, the
-// list of languages and the current and device languages belong to the localisation package.
-//
-// The task framework is not in the tree yet: until it is, the task is reached through S() and its
-// app-launch popup is offered by whoever asks hasAppLaunchNotificationUI().
+// The language choice: the languages the game offers, each one's native name and fonts, grouped as
+// the current language, the device's language and all others, and the switch between them.
+// Translations, the list of languages and the current and device languages belong to the
+// localisation package. It stores nothing in the preferences.
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-class TaskLanguageSetting {
+#include "tasks/BasicTaskCreator.h"
+
+class TaskLanguageSetting : public BasicTaskCreator<TaskLanguageSetting> {
 public:
-    static constexpr int kTaskID = 11;  // TaskID.LanguageSetting
-    static constexpr const char* kName = "LanguageSetting";
-    static constexpr int kMinLevel = 1;
-    static constexpr int kAppLaunchPriority = 1101;  // TaskAppLaunchPriority.LanguageSetting
+    TaskLanguageSetting() {
+        taskId = TaskID::LanguageSetting;
+        taskName = "LanguageSetting";
+        taskAppLaunchPriority = TaskAppLaunchPriority::LanguageSetting;
+    }
 
     enum class LanguagesGroup : int { Current = 0, System = 1, Other = 2 };
 
@@ -29,8 +30,6 @@ public:
     };
     using Groups = std::map<LanguagesGroup, std::vector<LanguageInfo>>;
 
-    static TaskLanguageSetting& S();
-
     // Built once, kept until SetLanguage.
     const Groups& GetLanguagesInfo();
     std::optional<LanguageInfo> GetCurrentLanguageInfo();
@@ -42,21 +41,17 @@ public:
     // Switches the package at once (it remembers the choice), drops the groups, raises the flag.
     void SetLanguage(const LanguageInfo& languageInfo);
 
-    // Task hooks.
-    void OnStart() { GetLanguagesInfo(); }
-    bool hasAppLaunchNotificationUI() const { return m_bShowApplaunch; }
+    void OnStart() override { GetLanguagesInfo(); }
+    // Raised by a switch; the switch restarts the framework, whose fresh task has it false.
+    bool hasAppLaunchNotificationUI() const override { return m_bShowApplaunch; }
     // Opens the languages dialog; `callback` runs when it closes without a switch.
-    void ShowAppLaunchNotificationUI(std::function<void()> callback);
+    void ShowAppLaunchNotificationUI(TaskProcessFinishedCallback callback) override;
 
     // Set by the game shell, which owns the languages dialog: opens it with the callback to run
     // when it closes without a switch.
     static inline std::function<void(std::function<void()> cancelCallback)> openLanguagesDialog;
 
-    // A fresh task, as the framework builds one at every start.
-    void ResetForTests();
-
 private:
-    TaskLanguageSetting() = default;
     void BuildTables();
 
     std::map<std::string, std::string> m_kLangNamesDic;
@@ -64,5 +59,4 @@ private:
     std::map<std::string, std::string> m_kLangBoldFontsDic;
     std::optional<Groups> m_LanguagesInfo;
     bool m_bShowApplaunch = false;
-    std::function<void()> m_flowCallback;
 };

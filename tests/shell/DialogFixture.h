@@ -18,6 +18,7 @@
 #include "shell/ShellDialogs.h"
 #include "support/RemoteSettingsFile.h"
 #include "tasks/TaskLanguageSetting.h"
+#include "tasks/TasksMgr.h"
 
 namespace dialogtest {
 
@@ -37,12 +38,12 @@ protected:
         android::Simulator::S().ResetForTests();
         test_support::RemoveRemoteSettings();
         ASSERT_TRUE(engine::Localization::LoadTable(ReadTranslations()));
-        TaskLanguageSetting::S().ResetForTests();
+        TasksMgr::S().Init();  // fresh tasks, as at every start
         RegisterShellDialogs();
     }
     void TearDown() override {
         test_support::RemoveRemoteSettings();
-        TaskLanguageSetting::S().ResetForTests();
+        TasksMgr::S().Init();
         UITest::TearDown();
         WipeStore();
     }

@@ -52,14 +52,24 @@ protected:
         }
         return out;
     }
+    static TaskLanguageSetting* Task() {
+        TaskLanguageSetting* task = TaskLanguageSetting::S();
+        EXPECT_NE(task, nullptr);
+        return task;
+    }
+    // A start builds fresh tasks.
+    static TaskLanguageSetting* FreshTask() {
+        TasksMgr::S().Init();
+        return Task();
+    }
     int cancelled = 0, changed = 0;
 };
 
 TEST_F(LanguagesTest, TheGroupsFollowTheCurrentAndDeviceLanguages) {
-    TaskLanguageSetting& task = TaskLanguageSetting::S();
+    TaskLanguageSetting* task = Task();
     Localization::SetDeviceLocaleForTests("de_DE.UTF-8");
     Localization::SetCurrentLanguage("English");
-    const auto& groups = task.GetLanguagesInfo();
+    const auto& groups = task->GetLanguagesInfo();
     ASSERT_EQ(groups.at(Group::Current).size(), 1u);
     EXPECT_EQ(groups.at(Group::Current)[0],
               (TaskLanguageSetting::LanguageInfo{"English", "English", "Helvetica", "Helvetica-Bold"}));
@@ -69,24 +79,24 @@ TEST_F(LanguagesTest, TheGroupsFollowTheCurrentAndDeviceLanguages) {
     EXPECT_EQ(groups.at(Group::Other)[0].languageEnName, "Japanese");
     EXPECT_EQ(groups.at(Group::Other)[0].languageDefaultFontName, "SourceHanSansCN-Regular");
     EXPECT_EQ(groups.at(Group::Other)[1].languageRealName, "Fran\u00e7ais");
-    EXPECT_EQ(task.GetSystemLanguageDefaultFontName(), "Helvetica");
-    EXPECT_EQ(task.GetTranslationOfSystemLanguage("Language"), "Sprache");
+    EXPECT_EQ(task->GetSystemLanguageDefaultFontName(), "Helvetica");
+    EXPECT_EQ(task->GetTranslationOfSystemLanguage("Language"), "Sprache");
 
     // Device language equal to the game's: no device group.
-    task.ResetForTests();
+    task = FreshTask();
     Localization::SetDeviceLocaleForTests("en_GB");
-    EXPECT_EQ(task.GetLanguagesInfo().count(Group::System), 0u);
-    EXPECT_EQ(task.GetSystemLanguageDefaultFontName(), std::nullopt);
-    EXPECT_EQ(task.GetTranslationOfSystemLanguage("Language"), "Language");
+    EXPECT_EQ(task->GetLanguagesInfo().count(Group::System), 0u);
+    EXPECT_EQ(task->GetSystemLanguageDefaultFontName(), std::nullopt);
+    EXPECT_EQ(task->GetTranslationOfSystemLanguage("Language"), "Language");
 
     // A device language without a native name (Thai) gives no device group, quietly; an offered
     // language without entries (Indonesian) is left out of the others with an error.
-    task.ResetForTests();
+    task = FreshTask();
     Localization::AddLanguage("Thai", "th");
     Localization::AddLanguage("Indonesian", "id");
     Localization::SetDeviceLocaleForTests("th_TH");
     test_support::LogRecorder log;
-    const auto& mixed = task.GetLanguagesInfo();
+    const auto& mixed = task->GetLanguagesInfo();
     EXPECT_EQ(mixed.count(Group::System), 0u);
     EXPECT_EQ(mixed.at(Group::Other).size(), 3u);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "Can't Find the name or font config of language: Indonesian"));
@@ -136,7 +146,7 @@ TEST_F(LanguagesTest, OkWithoutAnotherLanguageClosesLikeCancel) {
     Tap(dialog->m_buttonOK);
     EXPECT_EQ(cancelled, 2);
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
-    EXPECT_FALSE(TaskLanguageSetting::S().hasAppLaunchNotificationUI());
+    EXPECT_FALSE(Task()->hasAppLaunchNotificationUI());
 }
 
 TEST_F(LanguagesTest, OkWithAnotherLanguageSwitchesAndReloads) {
@@ -147,10 +157,10 @@ TEST_F(LanguagesTest, OkWithAnotherLanguageSwitchesAndReloads) {
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(cancelled, 0);
     EXPECT_TRUE(engine::SceneManager::isLoadPending());
-    EXPECT_TRUE(TaskLanguageSetting::S().hasAppLaunchNotificationUI());
+    EXPECT_TRUE(Task()->hasAppLaunchNotificationUI());
     // The groups are built again for the new language.
-    EXPECT_EQ(TaskLanguageSetting::S().GetCurrentLanguageInfo()->languageRealName, "Deutsch");
-    EXPECT_EQ(TaskLanguageSetting::S().GetLanguagesInfo().count(Group::System), 0u);
+    EXPECT_EQ(Task()->GetCurrentLanguageInfo()->languageRealName, "Deutsch");
+    EXPECT_EQ(Task()->GetLanguagesInfo().count(Group::System), 0u);
 }
 
 TEST_F(LanguagesTest, WithACurrentLanguageWithoutEntryTheFirstRowCanBeChosen) {
@@ -169,18 +179,18 @@ TEST_F(LanguagesTest, WithACurrentLanguageWithoutEntryTheFirstRowCanBeChosen) {
 }
 
 TEST_F(LanguagesTest, TheAppLaunchPopupCallsBackOnlyWithoutASwitch) {
-    TaskLanguageSetting& task = TaskLanguageSetting::S();
+    TaskLanguageSetting* task = Task();
     Localization::SetDeviceLocaleForTests("de_DE");
     Localization::SetCurrentLanguage("English");
     int flow = 0;
-    task.ShowAppLaunchNotificationUI([&] { ++flow; });
+    task->ShowAppLaunchNotificationUI([&] { ++flow; });
     Frame();
     auto* dialog = Opened<LanguagesDialog>(UIDialogName::LanguagesDialog);
     ASSERT_NE(dialog, nullptr);
     Tap(dialog->m_buttonClose);
     EXPECT_EQ(flow, 1);
     Frame();
-    task.ShowAppLaunchNotificationUI([&] { ++flow; });
+    task->ShowAppLaunchNotificationUI([&] { ++flow; });
     Frame();
     dialog = Opened<LanguagesDialog>(UIDialogName::LanguagesDialog);
     dialog->CellClickedAtIndex(3);
@@ -190,9 +200,9 @@ TEST_F(LanguagesTest, TheAppLaunchPopupCallsBackOnlyWithoutASwitch) {
 
 TEST_F(LanguagesTest, ASwitchShowsTheNewTextsAndFontsAndSurvivesARestart) {
     Localization::SetCurrentLanguage("English");
-    auto japanese = TaskLanguageSetting::S().GetLanguageInfoOfLanguageEnName("Japanese", true);
+    auto japanese = Task()->GetLanguageInfoOfLanguageEnName("Japanese", true);
     ASSERT_TRUE(japanese);
-    TaskLanguageSetting::S().SetLanguage(*japanese);
+    Task()->SetLanguage(*japanese);
     EXPECT_EQ(Loc::Get("Statistics"), "\u7d71\u8a08");
     // A term Japanese lacks reads in English, not as the bare term.
     EXPECT_EQ(Loc::Get("GameRule3"), "Any card or run may be moved to an empty column.");

@@ -9,6 +9,8 @@ namespace {
 
 ScoreRule MakeStandard()
 {
+    ActionTemplate<int, int> timeBonus;
+    timeBonus = [](int seconds) { return 700000 / std::max(seconds, 25); };
     return ScoreRule({{ScoreRule::WasteToFoundation, 10},
                       {ScoreRule::WasteToTableau, 5},
                       {ScoreRule::WasteToHand, 0},
@@ -17,7 +19,7 @@ ScoreRule MakeStandard()
                       {ScoreRule::FoundationToTableau, -10},
                       {ScoreRule::UseMagic, 0},
                       {ScoreRule::UseShuffle, 0}},
-                     0, 0, false, [](int seconds) { return 700000 / std::max(seconds, 25); });
+                     0, 0, false, std::move(timeBonus));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ private:
     std::map<OperationType, int> m_operationScores;
     int m_undoScore;
     ActionTemplate<int, int> m_timeBonus;
-    bool m_allowNegative;  // carried, never consulted: the score is not clamped
+    [[maybe_unused]] bool m_allowNegative;  // carried, never consulted: the score is not clamped
 };
 
 } // namespace CardGame::Solitaire

@@ -747,7 +747,7 @@ void Round::InitDataBySavedObj(const Round& saved)
         Bad("the deal is not a permutation");
 
     // Build the continued game aside; the round changes only once all of it reads back. The complete
-    // check: undoing the whole log must lead to the deal's layout, and doing it again back to the snapshot.
+    // check: the whole log must undo, and doing it again must lead back to the snapshot.
     // Without any step there is nothing to undo, and the snapshot stands on its own.
     auto table = std::make_unique<Table>(std::span<const uint8_t>{}, saved.m_gameMode);
     table->Deserialize(saved.m_tableSnapshot);
@@ -756,8 +756,11 @@ void Round::InitDataBySavedObj(const Round& saved)
     if (!steps.empty()) {
         try {
             StepLog::RevertAllChecked(steps);
-            if (!table->SameLayout(Table(saved.m_defaultDatas, saved.m_gameMode)))
-                Bad("undoing the step log does not lead back to the deal");
+            // A log normally starts at the deal. One that starts later is kept: a game resumed from a save
+            // without its log and played on saves just that, and refusing it would lose the game at the next
+            // start. Its undo stops where its history begins.
+            if (!table->CardsKnowTheirPiles())
+                Bad("undoing the step log does not lead to a sound table");
             StepLog::ReplayAll(steps);
             Table snapshot(std::span<const uint8_t>{}, saved.m_gameMode);
             snapshot.Deserialize(saved.m_tableSnapshot);

@@ -5,6 +5,7 @@
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
 #include "platform/ad/ADBreak.h"
+#include "rewards/theme/ThemeCatalogue.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
 
@@ -52,7 +53,15 @@ GameDefines::GameDefines()
       m_allUINotifications(Editor().notifications),
       m_allUIPages(Editor().pages),
       m_allUIEffects(Editor().effects),
-      m_allUIComponents(Editor().components) {}
+      m_allUIComponents(Editor().components) {
+    const ThemeCatalogue& themes = ThemeCatalogue::Builtin();
+    themeBackgroundInfo = themes.themeBackgroundInfo;
+    themeEffectInfo = themes.themeEffectInfo;
+    themeWinAnimationInfo = themes.themeWinAnimationInfo;
+    themeCardFaceInfo = themes.themeCardFaceInfo;
+    themeCardBackInfo = themes.themeCardBackInfo;
+    themeUiInfo = themes.themeUiInfo;
+}
 
 GameDefines* GameDefines::S() { return m_instance.get(); }
 

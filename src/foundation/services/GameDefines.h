@@ -74,8 +74,11 @@ public:
 
     int kWatchAdReward = 100;
     int kDailyGoalBaseReward = 50;
-    int kWinExp = 10;
-    int kWinCoins = 25;
+    // The built-in rewards of a win, for callers that run without the scene's object.
+    static constexpr int kDefaultWinExp = 10;
+    static constexpr int kDefaultWinCoins = 25;
+    int kWinExp = kDefaultWinExp;
+    int kWinCoins = kDefaultWinCoins;
     int kMessengerShareReward = 50;
     int kMaxLevel = 2520;
     int kShareLevelInResult = 4;

@@ -72,7 +72,9 @@ engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector
 void ApplyLanguageFont(engine::Text* text) {
     // Before the translations are in, there is no language to follow.
     if (!text || engine::Localization::languages().empty()) return;
-    auto info = TaskLanguageSetting::S().GetLanguageInfoOfLanguageEnName(engine::Localization::CurrentLanguage(), false);
+    TaskLanguageSetting* task = TaskLanguageSetting::S();
+    auto info = task ? task->GetLanguageInfoOfLanguageEnName(engine::Localization::CurrentLanguage(), false)
+                     : std::nullopt;
     if (!info) return;
     if (auto font = LocalizationMgr::S().GetFont(info->languageDefaultFontName)) text->set_font(font);
 }

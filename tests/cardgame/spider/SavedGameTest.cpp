@@ -225,7 +225,6 @@ TEST_F(SavedGameTest, ADamagedSaveIsRefusedAndLeavesTheRoundAsItWas)
         {"log operation code 7", editLog([](json& l) { l[0]["1"]["o"][0]["0"].push_back({{"7", 0}}); })},
         {"transfer off by one", editLog([&](json& l) { firstTransfer(l)[5] = firstTransfer(l)[5].get<int>() + 1; })},
         {"transfer too long", editLog([&](json& l) { firstTransfer(l)[4] = 30; })},
-        {"oldest step missing", editLog([](json& l) { l.erase(0); })},
         {"newest step missing", editLog([](json& l) { l.erase(l.size() - 1); })},
         {"a step twice", editLog([](json& l) { l.push_back(l[l.size() - 1]); })},
         {"snapshot of another position", set("m_tableSnapshot", dealtSnapshot)},
@@ -282,6 +281,16 @@ TEST_F(SavedGameTest, WithoutAStepLogTheUndoStackStartsEmptyAndWithoutExtraDataS
         Round again;
         again.InitDataBySavedObj(*Round::FromJson(resumed.jsonString()));
         EXPECT_TRUE(again.table()->SameLayout(*r->table()));
+        // Played on, its log starts at the resumed position, not at the deal; that save resumes too, and
+        // its undo stops where the log begins.
+        PlayDriver(resumed, 4).Play();
+        ASSERT_FALSE(resumed.userSteps().empty());
+        Round later;
+        later.InitDataBySavedObj(*Round::FromJson(resumed.jsonString()));
+        EXPECT_EQ(later.jsonString(), resumed.jsonString());
+        while (later.Undo()) {
+        }
+        EXPECT_TRUE(later.table()->SameLayout(*r->table()));
     }
     {
         json noExtra = saved;
@@ -293,6 +302,25 @@ TEST_F(SavedGameTest, WithoutAStepLogTheUndoStackStartsEmptyAndWithoutExtraDataS
         resumed.SetUserExtraInfo("stage_id", "3");
         EXPECT_EQ(json::parse(resumed.jsonString())["m_userExtraData"], R"({"stage_id":"3"})");
     }
+}
+
+TEST_F(SavedGameTest, ALogWithoutItsOldestStepsResumesAndUndoesToWhereItBegins)
+{
+    auto r = Played(5, GameMode::TwoSuit, 60);
+    json saved = json::parse(r->jsonString());
+    json log = json::parse(saved["m_userStepsSnapshot"].get<std::string>());
+    ASSERT_GE(log.size(), 3u);
+    log.erase(0);
+    saved["m_userStepsSnapshot"] = log.dump();
+    Round resumed;
+    resumed.InitDataBySavedObj(*Round::FromJson(saved.dump()));
+    EXPECT_TRUE(resumed.table()->SameLayout(*r->table()));
+    EXPECT_EQ(resumed.userSteps().size(), log.size());
+    // Undone to its start it stands one step after the deal: the deal's own layout is out of reach.
+    while (resumed.Undo()) {
+    }
+    EXPECT_FALSE(resumed.table()->SameLayout(Table(r->defaultDatas(), GameMode::TwoSuit)));
+    EXPECT_TRUE(resumed.table()->CardsKnowTheirPiles());
 }
 
 TEST_F(SavedGameTest, AWandThatCompletesARunResumesAndEveryCardIsInItsPile)

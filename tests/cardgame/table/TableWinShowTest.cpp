@@ -146,7 +146,9 @@ TEST_P(TableWinShow, TheCardsMoveOnScreenFrameByFrameAndEndWhereTheShowMeans)
         // card, view 0, lands in the frame that ends the show, so it is still just above it here).
         EXPECT_LT(last[0].box.y0 - last[1].box.y0, 15 * unit);
         for (size_t i = 0; i < views.size(); ++i) {
-            if (i > 0) EXPECT_NEAR(last[i].box.y0, last[1].box.y0, 1) << i;
+            if (i > 0) {
+                EXPECT_NEAR(last[i].box.y0, last[1].box.y0, 1) << i;
+            }
             EXPECT_LT(last[i].centre.y, start[i].centre.y - 150 * unit) << i;
         }
         EXPECT_LT(last[0].box.y0, area.y1 * 0.35f);

@@ -113,6 +113,29 @@ TEST_F(EngineTest, DeactivatingParentDisablesChildren) {
     EXPECT_TRUE(child->gameObject()->activeSelf());
 }
 
+// The active state is kept between changes: each change that can alter it must be seen at once.
+TEST_F(EngineTest, ActiveInHierarchyFollowsEveryChangeOfFlagsAndParents) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    auto* c = GameObject::Create("C");
+    c->transform()->SetParent(b->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(a->activeInHierarchy());
+    b->transform()->SetParent(a->transform());
+    EXPECT_FALSE(c->activeInHierarchy()) << "moved under an inactive object";
+    a->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy()) << "an ancestor switched on";
+    b->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy()) << "the parent switched off";
+    c->transform()->SetParent(nullptr);
+    EXPECT_TRUE(c->activeInHierarchy()) << "taken out to the root";
+    c->transform()->SetParent(a->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    c->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy()) << "switched off itself";
+}
+
 TEST_F(EngineTest, DestroyedObjectReadsNullThroughEveryHandle) {
     auto* p = MakeProbe("Doomed", "d");
     auto* child = GameObject::Create("Child");

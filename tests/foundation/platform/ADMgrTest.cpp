@@ -22,7 +22,7 @@ TEST_F(ADMgrTest, ANativeVideoResultPaysTheNewestListenerOnceAndCountsOnlyAWatch
         Cache(0, 1, false);
         paid.clear();
         const int before = TodayVideos();
-        const int watchedBefore = TasksMgr::S().watchVideoCalls();
+        const int watchedBefore = WatchedVideos();
         ASSERT_TRUE(Ads().ShowVideoAD(35, false)) << c.text;
         Ads().AddRewardVideoListener(26, [this](bool, AdType) { paid.emplace_back(false, AdType::None); });
         Ads().AddRewardVideoListener(35, Record());  // registered last: gets the result
@@ -37,7 +37,7 @@ TEST_F(ADMgrTest, ANativeVideoResultPaysTheNewestListenerOnceAndCountsOnlyAWatch
             EXPECT_EQ(Ads().rewardVideoListenerCount(), 1u);
         }
         EXPECT_EQ(TodayVideos(), before + (c.result ? 1 : 0)) << c.text;
-        EXPECT_EQ(TasksMgr::S().watchVideoCalls(), watchedBefore + (c.result ? 1 : 0)) << c.text;
+        EXPECT_EQ(WatchedVideos(), watchedBefore + (c.result ? 1 : 0)) << c.text;
         Ads().RemoveRewardVideoListener(26);
         Ads().RemoveRewardVideoListener(35);
         Deliver("onRewardedVideoDismissed", "{}");
@@ -129,7 +129,7 @@ TEST_F(ADMgrTest, TheHouseAdStandingInForAVideoPaysOnceAndALaterInterstitialPays
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0], std::make_pair(true, AdType::Interstitial));
     EXPECT_EQ(TodayVideos(), 1);
-    EXPECT_EQ(TasksMgr::S().watchVideoCalls(), 1);
+    EXPECT_EQ(WatchedVideos(), 1);
     EXPECT_FALSE(OverlayUp());
 
     Ads().AddRewardVideoListener(41, Record());
@@ -141,7 +141,7 @@ TEST_F(ADMgrTest, TheHouseAdStandingInForAVideoPaysOnceAndALaterInterstitialPays
     Frame();
     EXPECT_EQ(paid.size(), 1u);
     EXPECT_EQ(TodayVideos(), 1);
-    EXPECT_EQ(TasksMgr::S().watchVideoCalls(), 1);
+    EXPECT_EQ(WatchedVideos(), 1);
     EXPECT_EQ(Ads().rewardVideoListenerCount(), 1u);
     EXPECT_FALSE(OverlayUp());
 }

@@ -126,7 +126,9 @@ TEST_F(AdFrontsTest, TheOverlayDimsTheScreenOverItsFirstFramesWhileTheGameRunsOn
         const float a = overlay->m_imageMask->color().a;
         EXPECT_GE(a, last) << frame;
         EXPECT_LE(a, 0.75f + 1e-4f) << frame;
-        if (frame == 2) EXPECT_LT(a, 0.75f);  // still fading
+        if (frame == 2) {
+            EXPECT_LT(a, 0.75f);  // still fading
+        }
         last = a;
         EXPECT_EQ(engine::Time::timeScale(), 1.f) << frame;
     }

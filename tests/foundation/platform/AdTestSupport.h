@@ -28,6 +28,13 @@
 
 namespace platform_test {
 
+// The task framework's only task while ads are tested: counts the watched videos passed on to it.
+struct WatchVideoTask : BasicTask {
+    WatchVideoTask() { taskMinLevel = 0; }
+    void OnWatchVideo() override { ++calls; }
+    int calls = 0;
+};
+
 class AdTest : public PlatformDataTest {
 protected:
     using AdType = ADMgr::AdType;
@@ -39,12 +46,18 @@ protected:
         engine::SortingLayer::Define({UIMgr::kPopupLayer, UIMgr::kSystemLayer});
         engine::DontDestroyOnLoad(GameDefines::BuildTemplate());
         Platform::Init();
-        TasksMgr::S().ResetForTests();
+        TasksMgr::s_registryForTests = [this] {
+            m_watchVideoTask = std::make_shared<WatchVideoTask>();
+            return std::vector<std::shared_ptr<BasicTask>>{m_watchVideoTask};
+        };
+        TasksMgr::S().OnStart();
         ADMgr::S().ResetForTests();
         engine::Time::set_timeScale(1);
         Native().ClearCalls();
     }
     void TearDown() override {
+        TasksMgr::s_registryForTests = nullptr;
+        TasksMgr::S().Init();
         ADMgr::S().ResetForTests();
         UIMgr::S().Reset();
         engine::Time::set_timeScale(1);
@@ -52,6 +65,9 @@ protected:
     }
 
     static ADMgr& Ads() { return ADMgr::S(); }
+    // Watched videos the tasks heard of.
+    int WatchedVideos() const { return m_watchVideoTask ? m_watchVideoTask->calls : 0; }
+    std::shared_ptr<WatchVideoTask> m_watchVideoTask;
     static void SetWins(int wins) { DataMgr::S().player().set_totalWinCount(wins); }
     static int TodayVideos() { return DataMgr::S().adInfo().todayWatchVideoCount(); }
     static void Run(double seconds) { engine::PlayerLoop::RunFor(seconds); }

@@ -1,0 +1,24 @@
+#pragma once
+// The window's frame loop on the wall clock. Every frame runs the engine's update (timers,
+// coroutines, native messages, the clock) at Application::targetFrameRate, but a frame is drawn and
+// presented only when UISystem::RenderIfChanged finds it differs from the one on screen: the draw
+// list is built and compared each frame, which costs little, and drawing and presenting (the costly
+// part) happen only on change. Between frames the loop sleeps in the window's event wait, woken by
+// each event, until the next frame is due; so with or without vsync it keeps to the target rate.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SdlWindow;
+
+class WindowLoop {
+public:
+    struct Result {
+        int frames = 0;  // updates run
+        int drawn = 0;   // of them, frames drawn and presented
+    };
+    // Runs until the application quits, or `frames` updates have run when that is positive.
+    static Result Run(SdlWindow& window, const Color& clear, int frames = -1);
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+// A frame is drawn only when something visible changed since the last one drawn, and every kind of
+// visible change gets its frame drawn. On the virtual clock, offscreen.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UiTestSupport.h"
+
+using namespace engine;
+using enginetest::UiTest;
+
+namespace {
+
+// Moves its object a little, once, a few frames after it starts.
+class Nudger : public Component {
+public:
+    void Start() override { StartCoroutine(Nudge()); }
+    Routine Nudge() {
+        co_await WaitForSeconds{0.05f};
+        transform()->set_localPosition(transform()->localPosition() + Vector3{10, 0, 0});
+    }
+};
+
+// A renderer that lost its picture once (a window uncovered).
+class LosingRenderer : public SoftwareRenderer {
+public:
+    using SoftwareRenderer::SoftwareRenderer;
+    bool TakeLostFrame() override { const bool l = lost; lost = false; return l; }
+    bool lost = false;
+};
+
+class FrameChangeTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Screen::SetSize(108, 192);
+        canvas = enginetest::NewCanvas("Canvas");
+        group = canvas->gameObject()->AddComponent<CanvasGroup>();
+        box = Box("box", canvas->transform(), {1, 0, 0, 1});
+        RectTransform* row = enginetest::NewRect("row", canvas->transform());
+        row->set_sizeDelta({600, 200});
+        layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        layout->childForceExpandWidth = false;
+        cell = Box("cell", row, {0, 1, 0, 1});
+        Box("cell2", row, {0, 0, 1, 1});
+        RectTransform* textRt = enginetest::NewRect("text", canvas->transform());
+        textRt->set_sizeDelta({600, 100});
+        textRt->set_anchoredPosition({0, -500});
+        text = textRt->gameObject()->AddComponent<Text>();
+        text->set_fontSize(60);
+        text->set_text("Moves 0");
+        other = enginetest::NewRect("other", canvas->transform());
+        other->set_anchoredPosition({0, 600});
+        Box("inOther", other, {1, 1, 0, 1});
+        Settle();
+    }
+    Image* Box(const char* name, Transform* parent, Color c) {
+        RectTransform* rt = enginetest::NewRect(name, parent);
+        rt->set_sizeDelta({200, 200});
+        auto* img = rt->gameObject()->AddComponent<Image>();
+        img->set_color(c);
+        return img;
+    }
+    // One frame of the window loop: update, then draw if anything changed.
+    bool Frame() {
+        PlayerLoop::Tick(1.0 / 60);
+        return UISystem::S().RenderIfChanged(out, Color::black());
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+    LosingRenderer out{108, 192};
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Image* box = nullptr;
+    Image* cell = nullptr;
+    HorizontalLayoutGroup* layout = nullptr;
+    Text* text = nullptr;
+    RectTransform* other = nullptr;
+};
+
+TEST_F(FrameChangeTest, AQuietFrameIsNotDrawn) {
+    const uint64_t drawn = UISystem::S().framesDrawn();
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(Frame()) << "frame " << i;
+    EXPECT_EQ(UISystem::S().framesDrawn(), drawn);
+}
+
+TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
+    auto picture = std::make_shared<Texture2D>(4, 4, "picture");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int frames = 1;  // frames that may pass before it shows (a routine's wait)
+        std::function<void()> after = {};  // quiets what keeps moving
+    };
+    ParticleSystem* sparks = nullptr;
+    const Case cases[] = {
+        {"tween", [&] { Tweens::AnchorPos(box->rectTransform(), {50, 0}, 0.03f); }},
+        {"particles", [&] {
+             sparks = enginetest::NewRect("sparks", canvas->transform())->gameObject()->AddComponent<ParticleSystem>();
+             sparks->emissionRateOverTime = 120;
+         }, 1, [&] { sparks->gameObject()->SetActive(false); }},
+        {"coroutine", [&] { box->gameObject()->AddComponent<Nudger>(); }, 10},
+        {"deactivated", [&] { other->gameObject()->SetActive(false); }},
+        {"activated", [&] { other->gameObject()->SetActive(true); }},
+        {"layout", [&] { layout->spacing = 40; }},
+        {"destroyed", [&] { Destroy(cell->gameObject()); }},
+        {"reparented", [&] { box->transform()->SetParent(other, false); }},
+        {"position", [&] { other->set_localPosition(other->localPosition() + Vector3{0, 20, 0}); }},
+        {"rotation", [&] { other->set_localRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"scale", [&] { other->set_localScale({2, 2, 1}); }},
+        {"colour", [&] { box->set_color({0, 1, 1, 1}); }},
+        {"tint", [&] { box->set_tint({0.5f, 0.5f, 0.5f, 1}); }},
+        {"group alpha", [&] { group->alpha = 0.5f; }},
+        {"sprite", [&] { box->set_sprite(Sprite::Create(picture)); }},
+        {"picture pixels", [&] { picture->SetPixel(0, 0, {0, 0, 255, 255}); picture->Apply(); }},
+        {"image type", [&] { box->set_type(Image::Type::Filled); }},
+        {"fill", [&] { box->set_fillAmount(0.5f); }},
+        {"text", [&] { text->set_text("Moves 1"); }},
+        {"text colour", [&] { text->set_color({1, 1, 0, 1}); }},
+        {"mask", [&] { other->gameObject()->AddComponent<Mask>()->showMaskGraphic = true; other->set_sizeDelta({20, 20}); }},
+        {"rect size", [&] { box->rectTransform()->set_sizeDelta({300, 100}); }},
+        {"canvas order", [&] {
+             Canvas* top = enginetest::NewCanvas("top");
+             top->sortingOrder = -1;
+             Box("under", top->transform(), {1, 1, 1, 1});
+             Frame();
+             top->sortingOrder = 5;
+         }},
+        {"screen size", [&] { Screen::SetSize(120, 192); out.Resize(120, 192); }},
+        {"lost picture", [&] { out.lost = true; }},
+        {"press", [&] { Input::PointerDown({50, 50}); }},
+        {"drag", [&] { Input::PointerMove({60, 50}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settle();
+        ASSERT_FALSE(Frame()) << "not quiet before the change";
+        c.change();
+        bool drawn = false;
+        for (int i = 0; i < c.frames && !drawn; ++i) drawn = Frame();
+        EXPECT_TRUE(drawn);
+        if (c.after) c.after();
+    }
+    Input::PointerUp({60, 50});
+}
+
+TEST_F(FrameChangeTest, AFrameThatIsNotDrawnLeavesThePictureAsLastDrawn) {
+    const Color32 before = out.GetPixel(54, 96);
+    EXPECT_FALSE(Frame());
+    EXPECT_EQ(out.GetPixel(54, 96), before);
+    box->set_color({0, 0, 1, 1});
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(out.GetPixel(54, 96), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(FrameChangeTest, ATweenDrawsEveryFrameUntilItEnds) {
+    Tweens::AnchorPos(box->rectTransform(), {300, 0}, 0.5f);
+    int drawn = 0, frames = 0;
+    while (frames < 30) { drawn += Frame(); ++frames; }
+    EXPECT_EQ(drawn, frames);
+    Settle();
+    EXPECT_FALSE(Frame());
+}
+
+// Without vsync nothing but the pacer holds the loop to its rate.
+TEST(FramePacerTest, KeepsToTheRateAndStartsAgainAfterALongStall) {
+    FramePacer p(50, 0);  // 20 ms
+    EXPECT_EQ(p.WaitBefore(0), 0);
+    p.FrameStarted(0);
+    EXPECT_NEAR(p.WaitBefore(0.005), 0.015, 1e-9);
+    EXPECT_NEAR(p.WaitBefore(0.019), 0.001, 1e-9);
+    p.FrameStarted(0.021);  // a little late: the schedule holds
+    EXPECT_NEAR(p.WaitBefore(0.025), 0.015, 1e-9);
+    p.FrameStarted(0.5);  // stalled for many frames: no burst to catch up
+    EXPECT_NEAR(p.WaitBefore(0.5), 0.02, 1e-9);
+    FramePacer unset(0, 0);  // no rate set: the default sixty
+    EXPECT_NEAR(unset.period(), 1.0 / 60, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The window's loop under a display (Xvfb in CI): without vsync it still keeps to the target frame
+// rate, and a quiet scene is drawn once, not every frame. Skipped when there is no display.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/WindowLoop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class WindowLoopTest : public enginetest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under Xvfb)";
+        if (!window.Open("loop test", 270, 480, false)) GTEST_SKIP() << "no window could be opened";
+    }
+    void TearDown() override {
+        Application::targetFrameRate = 60;
+        UiTest::TearDown();
+    }
+    SdlWindow window;
+};
+
+TEST_F(WindowLoopTest, WithoutVsyncKeepsToTheTargetRateAndDrawsAQuietSceneOnce) {
+    Canvas* canvas = enginetest::NewCanvas("Canvas");
+    RectTransform* box = enginetest::NewRect("box", canvas->transform());
+    box->set_sizeDelta({400, 400});
+    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    Application::targetFrameRate = 40;
+    const auto start = std::chrono::steady_clock::now();
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 20);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.frames, 20);
+    // Twenty frames at forty a second: at least nineteen periods.
+    EXPECT_GE(seconds, 19 / 40.0 - 0.01);
+    // The first frame, and any the window asked for again when it was first shown.
+    EXPECT_GE(r.drawn, 1);
+    EXPECT_LE(r.drawn, 3);
+}
+
+}  // namespace
