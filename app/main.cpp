@@ -1,14 +1,13 @@
 // The spider executable: opens the window and runs the frame loop on the wall clock.
 //   spider                          the window (resizable; its aspect is the orientation)
-//   spider --offscreen out.png      runs the first frames offscreen (enough for the opening deal) and
-//                                   writes the last as a PNG
+//   spider --offscreen out.png      runs the first frames offscreen on the virtual clock (through the
+//                                   start-up scenes to the opening deal) and writes the last as a PNG
 //   --size WxH                      window or picture size in pixels (default 540x960 / 1080x1920)
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "TableHarness.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -17,15 +16,15 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/UISystem.h"
+#include "shell/Scenes.h"
 
 namespace {
 
 constexpr engine::Color kClearColor{0.05f, 0.25f, 0.16f, 1};
 
-// Until the game registers its own scenes, the window opens on the table harness.
 void StartScene() {
-    harness::TableHarness::Register();
-    engine::SceneManager::LoadScene(harness::TableHarness::kSceneName);
+    Scenes::Register();
+    engine::SceneManager::LoadScene(Scenes::kFirstScene);
 }
 
 struct Options {
@@ -52,8 +51,8 @@ int RunOffscreen(const Options& o) {
     engine::Screen::SetSize(w, h);
     StartScene();
     engine::SoftwareRenderer out(w, h);
-    // Four seconds on the virtual clock: the opening deal has landed by then.
-    const int frames = o.frames > 0 ? o.frames : 240;
+    // Eight seconds on the virtual clock: the first run's logo wait, the scenes and the opening deal.
+    const int frames = o.frames > 0 ? o.frames : 480;
     for (int i = 0; i < frames; ++i) engine::PlayerLoop::Tick(1.0 / 60);
     engine::UISystem::S().Render(out, kClearColor);
     if (!out.SavePNG(o.offscreen)) return 1;
