@@ -28,7 +28,7 @@ GameStatusBar* GameStatusBar::Build(engine::GameObject* parent, float top)
         engine::Text* caption = HudBuilder::Label(container->gameObject(), captions[i], {x0, 0}, {mid, 1}, 34);
         caption->set_text(Loc::Get(captions[i]));
         caption->set_alignment(engine::TextAnchor::MiddleRight);
-        engine::Text* value = HudBuilder::Label(container->gameObject(), std::string(captions[i]) + "Value", {mid, 0}, {x1, 1}, 40);
+        engine::Text* value = HudBuilder::Label(container->gameObject(), std::string(captions[i]) + "Value", {mid + 0.012f, 0}, {x1, 1}, 40);
         value->set_alignment(engine::TextAnchor::MiddleLeft);
         value->set_text(i == 2 ? "00:00" : "0");
         *fields[i] = value;
