@@ -27,12 +27,19 @@ public:
     void OnUndoClick();
     // As the menu's New Game: the give-up it causes counts no loss.
     void OnNewGameClick();
+    // After every change of the round: the auto-complete offer (once per deal) and the game-over notice.
+    void OnMoveCallback();
     void OnShow(int key, const Tessel::Args& param);
     void OnHide(int key, const Tessel::Args& param);
 
     static GameControlBar* Build(engine::GameObject* parent, float bottom);
 
+    // 0 before the offer, 1 while it is on screen, 2 once answered or withdrawn; never back to 0 in a deal.
+    int m_autoWinStatus = 0;
+
 private:
     void ShowIn();
+    void ShowGameOverNotification();
+    void OnAutoCompleteAnswer(bool accepted);
     bool m_subscribed = false;
 };

@@ -49,7 +49,10 @@ void GameOverNotification::Start()
         b->onClick.Add(this, &GameOverNotification::OnReplay);
         b->gameObject()->SetActive(false);
     }
-    if (auto* b = m_buttonMagic.get()) b->onClick.Add(this, &GameOverNotification::OnMagic);
+    if (auto* b = m_buttonMagic.get()) {
+        b->onClick.Add(this, &GameOverNotification::OnMagic);
+        b->gameObject()->SetActive(s_magicOffered);
+    }
     if (auto* b = m_buttonClose.get()) b->onClick.Add(this, &GameOverNotification::OnClose);
     SlideIn();
     StartCoroutine(ShowReplayLater(ZuAppConfig::GetGameFunctionSettingFloat("DelayShowBtn", kDefaultDelayShowBtn)));

@@ -106,6 +106,7 @@ void GamePage::Start()
         table->moveCallback.Add(this, &GamePage::OnMoveCallback);
         table->animationStartCallback = [this](std::string tag) { AnimationStartCallback(std::move(tag)); };
         table->animationFinishedCallback = [this](std::string tag) { AnimationFinishedCallback(std::move(tag)); };
+        s_animationCallbackOwner = this;
         m_tableSubscribed = true;
     }
     auto& bus = Tessel::EventSystem::S();
@@ -138,10 +139,13 @@ void GamePage::OnDestroy()
     if (m_tableSubscribed && GameMgr::S()) {
         if (SpiderTableCanvas* table = Table()) {
             table->moveCallback.Remove(this, &GamePage::OnMoveCallback);
-            table->animationStartCallback = nullptr;
-            table->animationFinishedCallback = nullptr;
+            if (s_animationCallbackOwner == this) {
+                table->animationStartCallback = nullptr;
+                table->animationFinishedCallback = nullptr;
+            }
         }
     }
+    if (s_animationCallbackOwner == this) s_animationCallbackOwner = nullptr;
     m_tableSubscribed = false;
     if (m_subscribed) {
         auto& bus = Tessel::EventSystem::S();

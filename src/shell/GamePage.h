@@ -80,4 +80,7 @@ private:
     void ShowResult();
     bool m_subscribed = false;
     bool m_tableSubscribed = false;
+    // The table's animation callbacks are single slots; the page that set them last owns them, so an
+    // old page going after the next one started leaves the new page's callbacks in place.
+    static inline const GamePage* s_animationCallbackOwner = nullptr;
 };

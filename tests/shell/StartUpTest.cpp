@@ -20,6 +20,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "foundation/core/EventSystem.h"
+#include "foundation/core/GameMessage.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -30,7 +32,9 @@
 #include "platform/bridge/Platform.h"
 #include "platform/cloud/KrCloud.h"
 #include "platform/statistics/KrSta.h"
+#include "shell/AutoCompleteNotification.h"
 #include "shell/GameMgr.h"
+#include "shell/GameOverNotification.h"
 #include "shell/GamePage.h"
 #include "shell/GameScene.h"
 #include "shell/GameStatusBar.h"
@@ -292,6 +296,66 @@ TEST_F(StartUpTest, AWinByCallsBooksTheWinAndDealsAFreshGame) {
     EXPECT_EQ(next->status(), Round::Status::Playing);
     EXPECT_EQ(next->moves(), 0);
     EXPECT_NE(Page(), firstPage) << "a fresh page for the fresh deal";
+}
+
+// A notice's answer comes once; withdrawn with its animation it answers Close or false, removed at once
+// it answers nothing; the page going closes both.
+TEST_F(StartUpTest, NoticesAnswerOnceAndGoWithThePage) {
+    engine::PlayerPrefs::SetString("ab_version", "0,0,0");
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(10);
+    std::vector<std::string> answers;
+    auto& ui = UIMgr::S();
+
+    AutoCompleteNotification::Show([&](bool ok) { answers.push_back(ok ? "auto yes" : "auto no"); });
+    GameOverNotification::Show([&](GameOverNotification::SpiderType t) { answers.push_back("over " + std::to_string(static_cast<int>(t))); });
+    RunFrames(30);
+    AutoCompleteNotification::Hide(true);
+    AutoCompleteNotification::Hide(true);
+    GameOverNotification::Hide(false);
+    RunFrames(30);
+    EXPECT_EQ(answers, std::vector<std::string>{"auto no"});
+    EXPECT_EQ(ui.GetOpenedUINotificationByName(UINotificationName::AutoCompleteNotification), nullptr);
+    EXPECT_EQ(ui.GetOpenedUINotificationByName(UINotificationName::GameOverNotification), nullptr);
+
+    answers.clear();
+    GameOverNotification::Show([&](GameOverNotification::SpiderType t) { answers.push_back("over " + std::to_string(static_cast<int>(t))); });
+    RunFrames(2);
+    GameOverNotification::Hide(true);
+    RunFrames(30);
+    EXPECT_EQ(answers, std::vector<std::string>{"over 2"});
+
+    // A fresh page (a new deal) closes what the old one left open, without an answer.
+    answers.clear();
+    AutoCompleteNotification::Show([&](bool) { answers.push_back("auto"); });
+    RunFrames(2);
+    Tessel::EventSystem::S().Send(GameMessage::StartNewGame, Tessel::Args{-1});
+    RunFrames(3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(ui.GetOpenedUINotificationByName(UINotificationName::AutoCompleteNotification), nullptr);
+}
+
+// The first page after a loading pass serves 3 then 4 once the deal lands; every later page 10, 4, 11.
+TEST_F(StartUpTest, HomeQueueServesTheLaunchFlowsOnTheFirstPageOnly) {
+    engine::PlayerPrefs::SetString("ab_version", "0,0,0");
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(2);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->m_homeQueue->queue.size(), 2u);
+    EXPECT_EQ(Page()->m_homeQueue->queue.front().id, GamePage::kAppLaunch);
+    RunFrames(300);  // "DealCards" ends
+    EXPECT_TRUE(Page()->m_homeQueue->queue.empty());
+
+    Tessel::EventSystem::S().Send(GameMessage::StartNewGame, Tessel::Args{-1});
+    RunFrames(2);
+    ASSERT_NE(Page(), nullptr);
+    std::vector<int> ids;
+    for (auto& m : Page()->m_homeQueue->queue) ids.push_back(m.id);
+    EXPECT_EQ(ids, (std::vector<int>{GamePage::kBackToHome, GamePage::kNothing, GamePage::kRemainingAppLaunch}));
+    RunFrames(300);
+    EXPECT_TRUE(Page()->m_homeQueue->queue.empty()) << "each flow reported it had finished";
 }
 
 TEST_F(StartUpTest, StatusBarClockShowsMinutesAndSeconds) {
