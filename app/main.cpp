@@ -1,7 +1,7 @@
 // The spider executable: opens the window and runs the frame loop on the wall clock.
 //   spider                          the window (resizable; its aspect is the orientation)
-//   spider --offscreen out.png      runs the first frames offscreen (enough for the opening deal) and
-//                                   writes the last as a PNG
+//   spider --offscreen out.png      runs the first frames offscreen on the virtual clock (through the
+//                                   start-up scenes to the opening deal) and writes the last as a PNG
 //   --size WxH                      window or picture size in pixels (default 540x960 / 1080x1920)
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
 //   --dialogs                       opens the dialog harness instead: a button per shell dialog
@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "TableHarness.h"
 #include "shell/DialogHarness.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
@@ -21,6 +20,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/UISystem.h"
+#include "shell/Scenes.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ struct Options {
     bool dialogs = false;
 };
 
-// Until the game registers its own scenes, the window opens on the table harness.
 void StartScene(const Options& o) {
     if (o.dialogs) {
         DialogHarness::openOnStart = o.open;
@@ -41,8 +40,8 @@ void StartScene(const Options& o) {
         engine::SceneManager::LoadScene(DialogHarness::kSceneName);
         return;
     }
-    harness::TableHarness::Register();
-    engine::SceneManager::LoadScene(harness::TableHarness::kSceneName);
+    Scenes::Register();
+    engine::SceneManager::LoadScene(Scenes::kFirstScene);
 }
 
 Options Parse(int argc, char** argv) {
@@ -65,8 +64,8 @@ int RunOffscreen(const Options& o) {
     engine::Screen::SetSize(w, h);
     StartScene(o);
     engine::SoftwareRenderer out(w, h);
-    // Four seconds on the virtual clock: the opening deal has landed by then.
-    const int frames = o.frames > 0 ? o.frames : 240;
+    // Eight seconds on the virtual clock: the first run's logo wait, the scenes and the opening deal.
+    const int frames = o.frames > 0 ? o.frames : 480;
     for (int i = 0; i < frames; ++i) engine::PlayerLoop::Tick(1.0 / 60);
     engine::UISystem::S().Render(out, kClearColor);
     if (!out.SavePNG(o.offscreen)) return 1;
