@@ -38,6 +38,8 @@ public:
     bool activeInHierarchy() const;
     // Called wherever an active flag, a parent or a destruction changes (engine internals).
     static void HierarchyChanged() { ++s_hierarchyEpoch; }
+    // Raised by every change that can change an object's activeInHierarchy.
+    static uint64_t hierarchyEpoch() { return s_hierarchyEpoch; }
 
     const std::string& tag() const { return m_tag; }
     void set_tag(std::string t) { m_tag = std::move(t); }

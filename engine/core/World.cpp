@@ -40,8 +40,21 @@ bool World::IsPersistent(const GameObject* root) const {
 }
 
 void World::Unregister(const Component* c) {
+    if (m_passes > 0) {
+        m_removed.push_back(c);
+        return;
+    }
     auto it = std::find_if(m_components.begin(), m_components.end(), [&](auto& p) { return p.get() == c; });
     if (it != m_components.end()) m_components.erase(it);
+}
+
+void World::RemoveUnregistered() {
+    auto removed = std::move(m_removed);
+    m_removed.clear();
+    std::sort(removed.begin(), removed.end());
+    m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
+                                      [&](auto& p) { return std::binary_search(removed.begin(), removed.end(), p.get()); }),
+                       m_components.end());
 }
 
 void World::CallEnable(Component* c) {
@@ -300,11 +313,29 @@ void World::RunRoutines() {
 }
 
 void World::RunStart() {
-    ForEachComponent([](Component* c) {
-        if (c->m_started || !c->isActiveAndEnabled()) return;
+    // Only components not started yet are looked at, and only after something could have made one
+    // active and enabled; those still inactive wait, in their order, ahead of any made during this
+    // pass (which start from the next frame on). What the pass itself changes shows next frame.
+    if (m_unstarted.empty()) return;
+    if (m_startEpoch == GameObject::hierarchyEpoch() && m_startEnables == m_enables) return;
+    m_startEpoch = GameObject::hierarchyEpoch();
+    m_startEnables = m_enables;
+    auto pending = std::move(m_unstarted);
+    m_unstarted.clear();
+    std::vector<std::weak_ptr<Component>> waiting;
+    for (auto& weak : pending) {
+        auto c = weak.lock();
+        if (!c || c->isDestroyed() || c->m_started) continue;
+        if (!c->isActiveAndEnabled()) {
+            waiting.push_back(std::move(weak));
+            continue;
+        }
         c->m_started = true;
-        SafeCallNamed([c] { return c->TypeName() + ".Start"; }, [&] { c->Start(); });
-    });
+        Component* raw = c.get();
+        SafeCallNamed([raw] { return raw->TypeName() + ".Start"; }, [&] { raw->Start(); });
+    }
+    waiting.insert(waiting.end(), std::make_move_iterator(m_unstarted.begin()), std::make_move_iterator(m_unstarted.end()));
+    m_unstarted = std::move(waiting);
 }
 
 void World::RunUpdate() {
@@ -326,6 +357,9 @@ void World::ResetForTests() {
     m_roots.clear();
     m_persistent.clear();
     m_components.clear();
+    m_removed.clear();
+    m_unstarted.clear();
+    m_startEpoch = m_startEnables = 0;
     m_destroyQueue.clear();
     m_invokes.clear();
     m_routines.clear();

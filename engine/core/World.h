@@ -22,7 +22,13 @@ public:
     void SetPersistent(GameObject* root);
     bool IsPersistent(const GameObject* root) const;
 
-    void Register(const std::shared_ptr<Component>& c) { m_components.push_back(c); }
+    void Register(const std::shared_ptr<Component>& c) {
+        m_components.push_back(c);
+        m_unstarted.push_back(c);
+        ++m_enables;
+    }
+    // A component was enabled: one waiting for its Start may be due.
+    void NoteEnabled() { ++m_enables; }
     void Unregister(const Component* c);
 
     // Active state changed for go's subtree: Awake/OnEnable or OnDisable as needed.
@@ -50,11 +56,21 @@ public:
     void RunStart();
     void RunUpdate();
     void RunLateUpdate();
+    // Calls f for each live component there was when the pass began, in creation order. The list is
+    // walked in place, not copied: components added during the pass wait for the next one, and
+    // those removed during it stay listed (and alive) until the outermost pass ends.
     template <class F>
     void ForEachComponent(F&& f) {
-        auto snapshot = m_components;
-        for (auto& c : snapshot)
-            if (!c->isDestroyed()) f(c.get());
+        struct Pass {
+            World& w;
+            explicit Pass(World& world) : w(world) { ++w.m_passes; }
+            ~Pass() { if (--w.m_passes == 0 && !w.m_removed.empty()) w.RemoveUnregistered(); }
+        } pass(*this);
+        const size_t n = m_components.size();
+        for (size_t i = 0; i < n && i < m_components.size(); ++i) {
+            Component* c = m_components[i].get();
+            if (!c->isDestroyed()) f(c);
+        }
     }
     const std::vector<std::shared_ptr<Component>>& allComponents() const { return m_components; }
 
@@ -79,10 +95,17 @@ private:
     void DestroyGameObject(GameObject* go);
     void DestroyComponent(Component* c);
     void MarkDestroyed(GameObject* go);
+    void RemoveUnregistered();
 
     std::vector<std::shared_ptr<GameObject>> m_roots;
     std::vector<const GameObject*> m_persistent;
     std::vector<std::shared_ptr<Component>> m_components;
+    int m_passes = 0;                         // ForEachComponent calls under way
+    std::vector<const Component*> m_removed;  // unregistered during a pass, still listed
+    std::vector<std::weak_ptr<Component>> m_unstarted;  // in creation order; Start has not run
+    // Hierarchy epoch and enable count when m_unstarted was last looked through: while both stay,
+    // none of its components can have become active and enabled.
+    uint64_t m_enables = 0, m_startEpoch = 0, m_startEnables = 0;
     std::vector<std::shared_ptr<Object>> m_destroyQueue;
     std::vector<std::shared_ptr<InvokeEntry>> m_invokes;
     std::vector<std::shared_ptr<RoutineEntry>> m_routines;

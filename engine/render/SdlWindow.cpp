@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include <dlfcn.h>
 
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -49,6 +50,37 @@ bool Forced(bool& portrait) {
     return false;
 }
 
+// Whether an accelerated renderer is worth trying. Creating one loads the GL driver, which on a
+// display without a GPU is Mesa's software rasteriser (some 60 MB resident) drawing no faster than
+// our own software path. An X server that can hand a client the GPU offers DRI3 or DRI2 (Mesa) or
+// NV-GLX (NVIDIA's driver); a virtual one (Xvfb) offers none of them. SDL_RENDER_DRIVER decides
+// when set.
+bool AcceleratedWorthTrying() {
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER); hint && *hint) return SDL_strcasecmp(hint, "software") != 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return true;
+    // SDL has loaded the X library already; ask it through its own symbols, as SDL does.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (!x11) return true;
+    using OpenFn = void* (*)(const char*);
+    using CloseFn = int (*)(void*);
+    using QueryFn = int (*)(void*, const char*, int*, int*, int*);
+    auto open = reinterpret_cast<OpenFn>(dlsym(x11, "XOpenDisplay"));
+    auto close = reinterpret_cast<CloseFn>(dlsym(x11, "XCloseDisplay"));
+    auto query = reinterpret_cast<QueryFn>(dlsym(x11, "XQueryExtension"));
+    bool gpu = true;
+    if (open && close && query) {
+        if (void* display = open(nullptr)) {
+            int op = 0, ev = 0, err = 0;
+            gpu = query(display, "DRI3", &op, &ev, &err) || query(display, "DRI2", &op, &ev, &err) ||
+                  query(display, "NV-GLX", &op, &ev, &err);
+            close(display);
+        }
+    }
+    dlclose(x11);
+    return gpu;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -79,16 +111,41 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (!AcceleratedWorthTrying() || !OpenRenderer(vsync)) {
+        // Draw in memory and show the picture on the window surface. Asked for the surface, SDL
+        // would by default back it with a renderer of its own (and load the GL driver): no.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(m_window)) {
+            Debug::LogError(std::string("SdlWindow: no renderer and no window surface (") + SDL_GetError() + ")");
+            SDL_DestroyWindow(m_window);
+            m_window = nullptr;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        m_software = std::make_unique<SoftwareRenderer>(width, height);
+        m_vsync = false;
+    }
+    SyncSize();
+    Screen::resizeRequest = [this](int w, int h) {
+        SDL_SetWindowSize(m_window, static_cast<int>(w / m_pixelRatio + 0.5f), static_cast<int>(h / m_pixelRatio + 0.5f));
+        SyncSize();
+    };
+    KeepForcedAspect();
+    return true;
+}
+
+bool SdlWindow::OpenRenderer(bool vsync) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     m_renderer = SDL_CreateRenderer(m_window, -1, flags);
-    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_renderer) {
-        Debug::LogError(std::string("SdlWindow: no renderer (") + SDL_GetError() + ")");
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (m_renderer && (SDL_GetRendererInfo(m_renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)) {
+        // SDL's own software renderer (chosen through SDL_RENDER_DRIVER): the surface path draws instead.
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (!m_renderer) return false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 #ifdef ENGINE_SANITIZED
     // A first textured draw and read-back, so the driver's one-time set-up happens here too.
     if (SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
@@ -101,16 +158,11 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         SDL_DestroyTexture(t);
     }
 #endif
-    SyncSize();
-    Screen::resizeRequest = [this](int w, int h) {
-        SDL_SetWindowSize(m_window, static_cast<int>(w / m_pixelRatio + 0.5f), static_cast<int>(h / m_pixelRatio + 0.5f));
-        SyncSize();
-    };
-    KeepForcedAspect();
     return true;
 }
 
 std::string SdlWindow::rendererName() const {
+    if (m_software) return "surface";
     SDL_RendererInfo info;
     if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0) return "none";
     return info.name;
@@ -119,8 +171,10 @@ std::string SdlWindow::rendererName() const {
 void SdlWindow::SyncSize() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+    else SDL_GetWindowSizeInPixels(m_window, &m_width, &m_height);
     if (m_width <= 0 || m_height <= 0) { m_width = ww; m_height = wh; }
+    if (m_software) m_software->Resize(m_width, m_height);
     m_pixelRatio = ww > 0 ? static_cast<float>(m_width) / ww : 1.f;
     Screen::SetSize(m_width, m_height);
 }
@@ -249,6 +303,7 @@ SdlWindow::CachedTexture* SdlWindow::Upload(const std::shared_ptr<Texture2D>& t)
 }
 
 void SdlWindow::Clear(const Color& c) {
+    if (m_software) { m_software->Clear(c); return; }
     if (!m_renderer) return;
     const Color32 k = Color32::From(c);
     SDL_SetRenderDrawColor(m_renderer, k.r, k.g, k.b, 255);
@@ -257,6 +312,7 @@ void SdlWindow::Clear(const Color& c) {
 }
 
 void SdlWindow::Draw(const DrawList& list) {
+    if (m_software) { m_software->Draw(list); return; }
     if (!m_renderer) return;
     static_assert(sizeof(SDL_Vertex) == 20, "SDL_Vertex layout");
     thread_local std::vector<SDL_Vertex> verts;
@@ -291,6 +347,18 @@ void SdlWindow::Draw(const DrawList& list) {
 }
 
 void SdlWindow::Present() {
+    if (m_software) {
+        // The surface is made again after a resize; until the size is known again, skip the frame.
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        const Texture2D& picture = *m_software->ReadPixels();
+        if (!surface || surface->w != picture.width() || surface->h != picture.height()) { m_lost = true; return; }
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        SDL_ConvertPixels(picture.width(), picture.height(), SDL_PIXELFORMAT_RGBA32, picture.data(), picture.width() * 4,
+                          surface->format->format, surface->pixels, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(m_window);
+        return;
+    }
     if (!m_renderer) return;
     SDL_RenderPresent(m_renderer);
     // Drop the GPU copies of textures nobody holds any more.
@@ -306,6 +374,12 @@ void SdlWindow::Present() {
 
 std::shared_ptr<Texture2D> SdlWindow::ReadPixels() {
     auto out = std::make_shared<Texture2D>(m_width, m_height, "window");
+    if (m_software) {
+        const Texture2D& picture = *m_software->ReadPixels();
+        if (picture.width() == m_width && picture.height() == m_height)
+            std::memcpy(out->data(), picture.data(), static_cast<size_t>(m_width) * m_height * 4);
+        return out;
+    }
     if (m_renderer) SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->data(), m_width * 4);
     return out;
 }

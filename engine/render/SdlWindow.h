@@ -2,12 +2,17 @@
 // The window backend: a resizable SDL2 window whose size is the screen. Its aspect is the
 // device's orientation (taller than wide is portrait); a forced Portrait or Landscape turns the
 // window to that aspect. Window, mouse, touch and keyboard events go to Input and Application.
+// With a GPU it draws through SDL's accelerated renderer. Without one (a virtual display, or
+// SDL_RENDER_DRIVER=software) it draws with the offscreen SoftwareRenderer and shows that picture on
+// the window's own surface: no GL driver is loaded, and SDL's software triangle fill, which crashes
+// on large pictures drawn smaller, is never used.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,7 +46,8 @@ public:
     void Present() override;
     std::shared_ptr<Texture2D> ReadPixels() override;
     bool TakeLostFrame() override { const bool lost = m_lost; m_lost = false; return lost; }
-    // Which SDL renderer drew (for logs): "opengl", "software", ...
+    // What draws (for logs): the SDL renderer's name ("opengl", ...), or "surface" for the
+    // software picture on the window surface.
     std::string rendererName() const;
 
 private:
@@ -56,6 +62,7 @@ private:
     void SyncTextInput();
     void SyncSize();
     void KeepForcedAspect();
+    bool OpenRenderer(bool vsync);
     float m_pixelRatio = 1;  // output pixels per window unit
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -63,6 +70,7 @@ private:
     bool m_textInput = false;
     bool m_vsync = false;
     bool m_lost = true;  // nothing shown yet
+    std::unique_ptr<SoftwareRenderer> m_software;  // set when drawing for the window surface
     std::map<uint64_t, CachedTexture> m_textures;
     std::map<long long, int> m_fingers;
 };

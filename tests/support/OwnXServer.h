@@ -1,6 +1,8 @@
 #pragma once
-// An X server of the test's own (Xvfb on a free display) and a way to run the programs that drive it
-// (xdotool, import). Window tests skip, saying why, where these cannot run.
+// An X server (Xvfb) on a free display, for this process only, and a way to run the programs that
+// drive it (xdotool, import). DISPLAY points at it while it runs. It ends once its last client has gone,
+// so a test that crashes leaves no server behind, and it holds none of the test's output pipes (a
+// runner would wait on them). Window tests skip, saying why, where these cannot run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -51,13 +53,15 @@ public:
         int fds[2];
         if (pipe(fds) != 0) return "no pipe";
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x1280x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x1280x24", "-nolisten", "tcp", "-terminate"};
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const int rc = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);

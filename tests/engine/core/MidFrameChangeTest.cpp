@@ -147,3 +147,56 @@ TEST_F(MidFrameChangeTest, ThrowingWaitConditionIsLoggedAndEndsTheRoutine) {
     EXPECT_TRUE(c.finished());
     EXPECT_FALSE(w->resumed);
 }
+
+namespace {
+
+struct Counted : Component {
+    explicit Counted(std::string n) : label(std::move(n)) {}
+    std::string label;
+    void Start() override { g_log.push_back(label + ".Start"); }
+    void Update() override { g_log.push_back(label + ".Update"); }
+};
+
+// On its first Update: destroys itself and the next object at once, makes a new one, and wakes
+// one object that was inactive and one component that was disabled.
+struct Upheaval : Counted {
+    Upheaval() : Counted("a") {}
+    GameObject* victim = nullptr;
+    GameObject* sleeper = nullptr;
+    Component* disabled = nullptr;
+    void Update() override {
+        Counted::Update();
+        GameObject::Create("Newcomer")->AddComponent<Counted>("d");
+        sleeper->SetActive(true);
+        disabled->set_enabled(true);
+        DestroyImmediate(victim);
+        DestroyImmediate(gameObject());
+    }
+};
+
+}  // namespace
+
+TEST_F(MidFrameChangeTest, UpdateThatDestroysCreatesAndWakesComponentsMidPass) {
+    auto* sleeper = GameObject::Create("Sleeper");
+    sleeper->AddComponent<Counted>("s");
+    sleeper->SetActive(false);
+    auto* off = GameObject::Create("Off")->AddComponent<Counted>("e");
+    off->set_enabled(false);
+    PlayerLoop::Run(3);  // both wait, unstarted, over quiet frames
+    auto* upheaval = GameObject::Create("A")->AddComponent<Upheaval>();
+    auto* victim = GameObject::Create("B");
+    victim->AddComponent<Counted>("b");
+    GameObject::Create("C")->AddComponent<Counted>("c");
+    upheaval->victim = victim;
+    upheaval->sleeper = sleeper;
+    upheaval->disabled = off;
+    g_log.clear();
+    PlayerLoop::Tick(1.0 / 60);
+    // Components made, woken or enabled during the pass join from the next frame; the destroyed one
+    // gets no Update; the one after it still does.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "c.Update"}));
+    g_log.clear();
+    PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"s.Start", "e.Start", "d.Start", "s.Update", "e.Update", "c.Update", "d.Update"}));
+    EXPECT_EQ(World::S().allComponents().size(), 4u);  // s, e, c and d: the dead are off the list
+}

@@ -16,6 +16,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UiTestSupport.h"
 #include "foundation/ui/GridFixture.h"
+#include "support/OwnXServer.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
         return {};
     }
 
-    OwnXServer server;  // outlives the window, which closes first
+    test_support::OwnXServer server;  // outlives the window, which closes first
     engine::SdlWindow window;
 };
 
