@@ -53,15 +53,7 @@ protected:
         setenv("SPIDER_DATA_DIR", data.c_str(), 1);
         ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0) << exe;
     }
-    std::string WindowId() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string out;
-            if (RunProgram({"xdotool", "search", "--name", std::string("^") + kTitle + "$"}, &out) == 0 && !out.empty())
-                return out.substr(0, out.find('\n'));
-            Sleep(0.1);
-        }
-        return "";
-    }
+    std::string WindowId() { return test_support::FindWindow(kTitle, [] { Sleep(0.1); }); }
     std::shared_ptr<engine::Texture2D> Screenshot(const std::string& id, const std::string& name) {
         const std::string path = enginetest::TestOutputPath("spider_window_" + name + ".png");
         if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;

@@ -3,6 +3,8 @@
 // drive it (xdotool, import). DISPLAY points at it while it runs. It ends once its last client has gone,
 // so a test that crashes leaves no server behind, and it holds none of the test's output pipes (a
 // runner would wait on them). Window tests skip, saying why, where these cannot run.
+#include <chrono>
+#include <functional>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -46,6 +48,20 @@ inline int RunProgram(const std::vector<std::string>& args, std::string* out = n
 }
 
 // An X server on a free display, for this process only.
+// The X id of the window with exactly this title, asked of xdotool until it answers or `seconds` pass;
+// `between` runs after each miss (a frame of the window, or a short sleep). Empty when not found. A busy
+// machine maps a new window late, so the limit is time, not a number of tries.
+inline std::string FindWindow(const std::string& title, const std::function<void()>& between, double seconds = 20) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        std::string out;
+        if (RunProgram({"xdotool", "search", "--name", "^" + title + "$"}, &out) == 0 && !out.empty())
+            return out.substr(0, out.find('\n'));
+        between();
+    } while (std::chrono::steady_clock::now() < end);
+    return {};
+}
+
 class OwnXServer {
 public:
     // The reason it could not start, or nothing.

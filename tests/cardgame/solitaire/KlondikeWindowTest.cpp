@@ -52,16 +52,7 @@ protected:
         ASSERT_TRUE(pixels);
         EXPECT_TRUE(pixels->SavePNG(enginetest::TestOutputPath("klondike_window_" + name + ".png")));
     }
-    std::string WindowId()
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string out;
-            if (RunProgram({"xdotool", "search", "--name", std::string("^") + kTitle + "$"}, &out) == 0 && !out.empty())
-                return out.substr(0, out.find('\n'));
-            WindowFrame();
-        }
-        return {};
-    }
+    std::string WindowId() { return test_support::FindWindow(kTitle, [this] { WindowFrame(); }); }
     // Frames until the screen has the size, then until the table rests.
     void WaitFor(int w, int h)
     {

@@ -54,15 +54,7 @@ protected:
         EXPECT_TRUE(pixels->SavePNG(enginetest::TestOutputPath("grid_window_" + name + ".png")));
     }
     // The X id of our window, asked of xdotool while the window keeps running.
-    std::string WindowId() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string out;
-            if (RunProgram({"xdotool", "search", "--name", std::string("^") + kTitle + "$"}, &out) == 0 && !out.empty())
-                return out.substr(0, out.find('\n'));
-            WindowFrame();
-        }
-        return {};
-    }
+    std::string WindowId() { return test_support::FindWindow(kTitle, [this] { WindowFrame(); }); }
 
     test_support::OwnXServer server;  // outlives the window, which closes first
     engine::SdlWindow window;
