@@ -133,6 +133,7 @@ ExpBar* ExpBar::Build(engine::Transform* parent, engine::Vector2 size, engine::V
     fillArea->SetAnchors({0, 0}, {1, 1});
     fillArea->set_sizeDelta({-8, -8});
     engine::RectTransform* fill = TemplateRect("Fill", fillArea, {0, 0}, {0, 0});
+    fill->SetAnchors({0, 0}, {0, 1});  // the slider moves the right edge
     auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
     fillImage->set_sprite(engine::Sprite::Load("art/ui/bar_fill_exp.png"));
     fillImage->set_type(engine::Image::Type::Sliced);
