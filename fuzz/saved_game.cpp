@@ -1,6 +1,6 @@
 // The saved game, as GameMgr resumes it: a refused save leaves the round in play as it was; an accepted
 // one puts every card in one pile, saves to a text that resumes as the same game, and stays playable and
-// savable through a few actions of every kind.
+// savable through a few actions of every kind, each save taken where the game itself saves.
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +29,15 @@ void RequireResumesAsSaved(Round& round, const char* when)
         fuzz::Fail(std::string("the game's own save is refused ") + when + ": " + e.what());
     }
     fuzz::Require(resumed.jsonString() == saved, std::string("the save does not resume as the same game ") + when);
+}
+
+Card* TopCardOfAColumn(Round& round)
+{
+    for (auto& column : round.table()->tableau.piles) {
+        if (!column->cards.empty())
+            return column->cards.back();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -78,6 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     round.CheckCollect();
     round.Undo();
     round.Undo();
-    RequireResumesAsSaved(round, "after moves, undo and a stock deal");
+    fuzz::RequireCardsInPlace(*round.table());
+    // The game never saves right after an undo (an undo leaves a stuck position in play, where a resume
+    // would judge it lost); its next save is at the next action, which judges the position as a resume
+    // does. A tap on a column's top card is one.
+    if (Card* top = TopCardOfAColumn(round); top && round.OnCardClick(top))
+        RequireResumesAsSaved(round, "after moves, undo, a stock deal and a tap");
     return 0;
 }

@@ -67,8 +67,11 @@ public:
     // The registry entry whose class is exactly T, else null.
     template <class T>
     T* GetTaskByType() {
-        for (const TaskPtr& task : GetAllBasicTasks())
-            if (task && typeid(*task) == typeid(T)) return static_cast<T*>(task.get());
+        for (const TaskPtr& task : GetAllBasicTasks()) {
+            if (!task) continue;
+            const BaseTask& held = *task;
+            if (typeid(held) == typeid(T)) return static_cast<T*>(task.get());
+        }
         return nullptr;
     }
 

@@ -751,8 +751,7 @@ void Round::InitDataBySavedObj(const Round& saved)
     // Without any step there is nothing to undo, and the snapshot stands on its own.
     auto table = std::make_unique<Table>(std::span<const uint8_t>{}, saved.m_gameMode);
     table->Deserialize(saved.m_tableSnapshot);
-    StepLog::Steps steps = StepLog::Read(*table, saved.m_userStepsSnapshot);
-    StepLog::CheckWandMoves(steps);
+    StepLog::Steps steps = StepLog::Read(*table, saved.m_userStepsSnapshot);  // wand moves checked too
     if (!steps.empty()) {
         try {
             StepLog::RevertAllChecked(steps);

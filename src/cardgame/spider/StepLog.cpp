@@ -74,6 +74,9 @@ StepLog::Steps StepLog::Read(Table& table, const std::string& text)
         }
     }
     in.End();
+    // A misplaced wand move would, once undone and done again, leave its card naming a pile that does not
+    // hold it; no reader of a log may take one.
+    CheckWandMoves(steps);
     return steps;
 }
 

@@ -213,6 +213,17 @@ TEST(StepLog, CheckedUndoRefusesATransferThatDoesNotFitTheTable)
     EXPECT_EQ(Describe(*pos.table().tableau.piles[1]), "3S 2S");
 }
 
+TEST(StepLog, RefusesAWandMoveOutsideTheWandsStep)
+{
+    Position pos;
+    pos.Column(1, "2S AS");
+    // An ordinary move whose transfer is written as a wand move: undone and done again it would leave the
+    // Ace in column 1 naming column 0.
+    const std::string log = R"([{"1":{"o":[{"0":[{"8":[0,0,0,1,1,0,1]}]}],"s":0,"t":0}}])";
+    EXPECT_THROW(StepLog::Read(pos.table(), log), DataFormatError);
+    EXPECT_EQ(Describe(*pos.table().tableau.piles[1]), "2S AS");
+}
+
 TEST(MagicTransfer, TakesTheCardFromAnywhereAndRevertsToItsPosition)
 {
     Position pos;

@@ -29,7 +29,7 @@ class Nudger : public Component {
 public:
     void Start() override { StartCoroutine(Nudge()); }
     Routine Nudge() {
-        co_await WaitForSeconds(0.05f);
+        co_await WaitForSeconds{0.05f};
         transform()->set_localPosition(transform()->localPosition() + Vector3{10, 0, 0});
     }
 };
