@@ -1,14 +1,17 @@
 // The spider executable: opens the window and runs the frame loop on the wall clock.
 //   spider                          the window (resizable; its aspect is the orientation)
-//   spider --offscreen out.png      runs the first frames offscreen (enough for the opening deal) and
-//                                   writes the last as a PNG
+//   spider --offscreen out.png      runs the first frames offscreen on the virtual clock (through the
+//                                   start-up scenes to the opening deal) and writes the last as a PNG
 //   --size WxH                      window or picture size in pixels (default 540x960 / 1080x1920)
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
+//   --dialogs                       opens the dialog harness instead: a button per shell dialog
+//   --open NAME                     with --dialogs, opens that dialog on the first frame ("Statistics",
+//                                   "Rules", "Scoring", "Rate", "Languages", "Name")
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "TableHarness.h"
+#include "shell/DialogHarness.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -17,22 +20,29 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/UISystem.h"
+#include "shell/Scenes.h"
 
 namespace {
 
 constexpr engine::Color kClearColor{0.05f, 0.25f, 0.16f, 1};
 
-// Until the game registers its own scenes, the window opens on the table harness.
-void StartScene() {
-    harness::TableHarness::Register();
-    engine::SceneManager::LoadScene(harness::TableHarness::kSceneName);
-}
-
 struct Options {
-    std::string offscreen, screenshot;
+    std::string offscreen, screenshot, open;
     int width = 0, height = 0;
     int frames = -1;
+    bool dialogs = false;
 };
+
+void StartScene(const Options& o) {
+    if (o.dialogs) {
+        DialogHarness::openOnStart = o.open;
+        DialogHarness::Register();
+        engine::SceneManager::LoadScene(DialogHarness::kSceneName);
+        return;
+    }
+    Scenes::Register();
+    engine::SceneManager::LoadScene(Scenes::kFirstScene);
+}
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -42,6 +52,8 @@ Options Parse(int argc, char** argv) {
         if (a == "--offscreen" && more) o.offscreen = argv[++i];
         else if (a == "--screenshot" && more) o.screenshot = argv[++i];
         else if (a == "--frames" && more) o.frames = std::atoi(argv[++i]);
+        else if (a == "--dialogs") o.dialogs = true;
+        else if (a == "--open" && more) o.open = argv[++i];
         else if (a == "--size" && more) std::sscanf(argv[++i], "%dx%d", &o.width, &o.height);
     }
     return o;
@@ -50,10 +62,10 @@ Options Parse(int argc, char** argv) {
 int RunOffscreen(const Options& o) {
     const int w = o.width > 0 ? o.width : 1080, h = o.height > 0 ? o.height : 1920;
     engine::Screen::SetSize(w, h);
-    StartScene();
+    StartScene(o);
     engine::SoftwareRenderer out(w, h);
-    // Four seconds on the virtual clock: the opening deal has landed by then.
-    const int frames = o.frames > 0 ? o.frames : 240;
+    // Eight seconds on the virtual clock: the first run's logo wait, the scenes and the opening deal.
+    const int frames = o.frames > 0 ? o.frames : 480;
     for (int i = 0; i < frames; ++i) engine::PlayerLoop::Tick(1.0 / 60);
     engine::UISystem::S().Render(out, kClearColor);
     if (!out.SavePNG(o.offscreen)) return 1;
@@ -72,7 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spider: no display available; try --offscreen out.png\n");
         return 2;
     }
-    StartScene();
+    StartScene(o);
 
     engine::WindowLoop::Run(window, kClearColor, o.frames);
     if (engine::Application::isPlaying() && !o.screenshot.empty()) {

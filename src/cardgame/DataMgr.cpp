@@ -1,5 +1,7 @@
 #include "cardgame/DataMgr.h"
 
+#include "foundation/adapt/AdaptBg.h"
+
 #include "engine/core/Random.h"
 
 #include "cardgame/ResMgr.h"
@@ -149,6 +151,10 @@ void DataMgr::OnSingletonInit()
     m_defines = CardGameDefines::Load();
     defaultResources = DefaultResources::FromArt();
     LoadSeedLists();
+    AdaptBg::set_backgroundProvider([] {
+        const TableTheme* theme = DataMgr::S().GetUsingTableTheme();
+        return theme ? theme->tableBg.bgResource() : UITemplate();
+    });
 }
 
 namespace {

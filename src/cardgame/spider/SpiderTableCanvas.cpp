@@ -437,7 +437,9 @@ engine::Image* Light(engine::Transform* parent)
 // wide in portrait. Portrait: top bar and tool bar bands, a row for the stock and the collection, the
 // columns below. Landscape: the columns in the inset container, kept to the middle of wide screens by its
 // anchors, with the stock and the collection on the side of the larger inset.
-constexpr float kTopBand = 150, kToolBand = 230, kRowHeight = 180;
+// The top band holds the top bar and the status bar under it; the columns keep a side margin, so the
+// outer cards do not touch the screen's edges.
+constexpr float kTopBand = 230, kToolBand = 230, kRowHeight = 180, kColumnMargin = 12;
 constexpr float kLandTop = 200, kLandBottom = 60, kLandMargin = 0.18f;
 constexpr float kSideWidth = 300, kSideGap = 20, kSmallInset = 40;
 constexpr float kStockStep = 20, kCollectionStep = 25;
@@ -470,7 +472,7 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     RectTransform* collectionPL = slot("CollectionSlotPL", row, {1, 0.5f}, {-10, 0}, kCollectionSize);
     RectTransform* stockPR = slot("StockSlotPR", row, {1, 0.5f}, {-10, 0}, kStockSize);
     RectTransform* collectionPR = slot("CollectionSlotPR", row, {0, 0.5f}, {10, 0}, kCollectionSize);
-    RectTransform* tableauP = Stretch("TableauSlotP", portrait, 0, 0, 0, kRowHeight);
+    RectTransform* tableauP = Stretch("TableauSlotP", portrait, kColumnMargin, 0, kColumnMargin, kRowHeight);
 
     // Landscape: the inset table container and the two sides just inside its anchors.
     RectTransform* land = Stretch("LandscapeTable", rootRt, kSmallInset, kLandBottom, kSideWidth + 2 * kSideGap, kLandTop);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "cardgame/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -44,8 +43,7 @@ void AdaptBg::ResetBg()
 {
     auto* area = dynamic_cast<engine::RectTransform*>(transform());
     if (!area) return;
-    const CardGame::TableTheme* theme = CardGame::DataMgr::S().GetUsingTableTheme();
-    UITemplate bgTemplate = theme ? theme->tableBg.bgResource() : UITemplate();
+    UITemplate bgTemplate = s_backgroundProvider ? s_backgroundProvider() : UITemplate();
     engine::GameObject* bg = bgTemplate ? bgTemplate() : nullptr;
     if (!bg) return;  // the old background stays rather than leaving the table bare
 

@@ -2,17 +2,27 @@
 // Text lookup by localisation term through the engine's localisation package, with the term itself
 // as the fallback. The package starts empty, so the game's translations (a table in the bundle
 // "localization") are put into it when a lookup finds it holding no language.
+#include <memory>
 #include <string>
 
 #include "foundation/core/TSingleton.h"
+
+namespace engine {
+class Font;
+}
 
 class LocalizationMgr : public Tessel::TSingleton<LocalizationMgr> {
 public:
     static constexpr const char* kBundleName = "localization";
     static constexpr const char* kTableName = "Translations";
 
-    // The translation in the current language, or `key` when there is none or it is empty.
-    std::string GetText(const std::string& key);
+    // The translation in the current language (or in `language` when given); a term that language
+    // lacks reads as its English text, and only then as `key` itself.
+    std::string GetText(const std::string& key, const std::string& language = {});
+
+    // The font asset a font term names ("Helvetica", "SourceHanSansCN-Regular", ...), mapped to an
+    // installed font; null for a name without a font, so the text keeps its own.
+    std::shared_ptr<engine::Font> GetFont(const std::string& fontName);
 
     // Loads the game's table into the package unless it already holds a language. Without the
     // bundle nothing is loaded and nothing is logged (the terms then stand for themselves). True

@@ -64,63 +64,22 @@ void CommonAlertDialog::onClickDone() {
 
 // ---- template (1080 x 1920 reference units)
 
-namespace {
-
-const engine::Color kDim{0, 0, 0, 0.6f};
-const engine::Color kPanel{0.97f, 0.95f, 0.90f, 1};
-const engine::Color kInk{0.18f, 0.20f, 0.24f, 1};
-const engine::Color kDoneGreen{0.16f, 0.58f, 0.32f, 1};
-const engine::Color kCloseGrey{0.55f, 0.55f, 0.58f, 1};
-
-template <class T>
-T* Label(engine::RectTransform* rt, const std::string& text, int size, engine::Color color, bool bold) {
-    auto* t = rt->gameObject()->AddComponent<T>();
-    t->set_text(text);
-    t->set_fontSize(size);
-    t->set_color(color);
-    t->set_alignment(engine::TextAnchor::MiddleCenter);
-    if (bold) t->set_fontStyle(engine::FontStyle::Bold);
-    t->raycastTarget = false;
-    return t;
-}
-
-engine::Button* ButtonOn(engine::RectTransform* rt, engine::Color color) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->set_color(color);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-}  // namespace
 
 engine::GameObject* CommonAlertDialog::BuildTemplate() {
     engine::RectTransform* root = PopupTemplateRoot("CommonAlert");
     engine::GameObject* go = root->gameObject();
     auto* alert = go->AddComponent<CommonAlertDialog>();
 
-    // The dimming mask also keeps taps from reaching what lies beneath.
-    engine::RectTransform* mask = TemplateRect("Mask", root, {0, 0}, {0, 0});
-    mask->SetAnchors({0, 0}, {1, 1});
-    mask->gameObject()->AddComponent<engine::Image>()->set_color(kDim);
+    engine::RectTransform* panel = TemplatePanel(root, {860, 640});
+    using namespace PopupColors;
 
-    engine::RectTransform* panel = TemplateRect("Panel", root, {860, 640}, {0, 0});
-    panel->gameObject()->AddComponent<engine::Image>()->set_color(kPanel);
-
-    alert->m_textTitle = Label<engine::Text>(TemplateRect("Title", panel, {700, 90}, {0, 240}), "", 56, kInk, true);
-    auto* content = Label<engine::InlineText>(TemplateRect("Content", panel, {760, 300}, {0, 20}), "", 44, kInk, false);
+    alert->m_textTitle = TemplateLabel(TemplateRect("Title", panel, {700, 90}, {0, 240}), "", 56, kInk, true);
+    auto* content = TemplateLabel<engine::InlineText>(TemplateRect("Content", panel, {760, 300}, {0, 20}), "", 44, kInk, false);
     alert->m_textContent = content;
 
-    engine::RectTransform* done = TemplateRect("ButtonDone", panel, {420, 130}, {0, -220});
-    alert->m_buttonDone = ButtonOn(done, kDoneGreen);
-    engine::RectTransform* doneText = TemplateRect("Text", done, {0, 0}, {0, 0});
-    doneText->SetAnchors({0, 0}, {1, 1});
-    alert->m_textButtonTitle = Label<engine::Text>(doneText, "OK", 50, engine::Color::white(), true);
-
-    engine::RectTransform* close = TemplateRect("ButtonClose", panel, {96, 96}, {370, 262});
-    alert->m_buttonClose = ButtonOn(close, kCloseGrey);
-    engine::RectTransform* closeText = TemplateRect("Text", close, {0, 0}, {0, 0});
-    closeText->SetAnchors({0, 0}, {1, 1});
-    Label<engine::Text>(closeText, "X", 52, engine::Color::white(), true);
+    engine::Text* doneTitle = nullptr;
+    alert->m_buttonDone = TemplateCaptionButton("ButtonDone", panel, {420, 130}, {0, -220}, kGreen, "OK", 50, &doneTitle);
+    alert->m_textButtonTitle = doneTitle;
+    alert->m_buttonClose = TemplateCloseButton(panel, {370, 262});
     return go;
 }

@@ -1,9 +1,15 @@
 #include "foundation/ui/PopupTemplate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/loc/Localization.h"
+#include "foundation/services/LocalizationMgr.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/UIMgr.h"
+#include "tasks/TaskLanguageSetting.h"
 
 engine::RectTransform* PopupTemplateRoot(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -25,4 +31,50 @@ engine::RectTransform* TemplateRect(const std::string& name, engine::Transform* 
     rt->set_sizeDelta(size);
     rt->set_anchoredPosition(pos);
     return rt;
+}
+
+engine::RectTransform* TemplateFill(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rt = TemplateRect(name, parent, {0, 0}, {0, 0});
+    rt->SetAnchors({0, 0}, {1, 1});
+    return rt;
+}
+
+engine::Button* TemplateButton(engine::RectTransform* rt, engine::Color color) {
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->set_color(color);
+    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+engine::Button* TemplateCaptionButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                      engine::Vector2 pos, engine::Color color, const std::string& text, int fontSize,
+                                      engine::Text** caption) {
+    engine::RectTransform* rt = TemplateRect(name, parent, size, pos);
+    engine::Button* button = TemplateButton(rt, color);
+    engine::Text* label = TemplateLabel(TemplateFill("ButtonTitle", rt), text, fontSize, engine::Color::white(), true);
+    if (caption) *caption = label;
+    return button;
+}
+
+engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector2 size) {
+    TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>()->set_color(PopupColors::kDim);
+    engine::RectTransform* panel = TemplateRect("Panel", root, size, {0, 0});
+    panel->gameObject()->AddComponent<engine::Image>()->set_color(PopupColors::kPanel);
+    panel->gameObject()->AddComponent<PopupPanelFit>();
+    return panel;
+}
+
+engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector2 pos) {
+    return TemplateCaptionButton("ButtonClose", panel, {96, 96}, pos, PopupColors::kGrey, "X", 52);
+}
+
+void ApplyLanguageFont(engine::Text* text) {
+    // Before the translations are in, there is no language to follow.
+    if (!text || engine::Localization::languages().empty()) return;
+    TaskLanguageSetting* task = TaskLanguageSetting::S();
+    auto info = task ? task->GetLanguageInfoOfLanguageEnName(engine::Localization::CurrentLanguage(), false)
+                     : std::nullopt;
+    if (!info) return;
+    if (auto font = LocalizationMgr::S().GetFont(info->languageDefaultFontName)) text->set_font(font);
 }

@@ -4,4 +4,5 @@
 enum class UIComponentName : int {
     StarChest = 0,
     MoreGameCell = 1,
+    TopBar = 2,  // attached by the game page into its top-bar slot
 };

@@ -10,7 +10,7 @@
 
 #include "cardgame/solitaire/KlondikeTableHost.h"
 #include "engine/core/PlayerLoop.h"
-#include "engine/render/OwnXServer.h"
+#include "support/OwnXServer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Texture2D.h"
@@ -22,8 +22,8 @@ namespace {
 using namespace CardGame;
 using namespace CardGame::Solitaire;
 using namespace SolitaireTest;
-using enginetest::OwnXServer;
-using enginetest::RunProgram;
+using test_support::OwnXServer;
+using test_support::RunProgram;
 
 constexpr const char* kTitle = "klondike window test";
 

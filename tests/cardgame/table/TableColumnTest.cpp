@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Six face-up cards: nothing worth squeezing, the switch clears.
         SqueezeCase{"six_face_up", 1080, 1920, Setting::CardSize::Medium, "#KS #QS .9S .5S .KS 3S 2S AS", false, 20, 58,
                     58},
-        // A run of 13 large cards on 30 face-down ones already shrinks in a 1360-unit column: 140 + 12 * 80 +
-        // 30 * 20 = 1700 exceeds it by 340, the backs give up 300, the run the other 40. The switch clears.
+        // A run of 13 large cards on 30 face-down ones already shrinks in a 1280-unit column: 140 + 12 * 80 +
+        // 30 * 20 = 1700 exceeds it by 420, the backs give up 300, the run the other 120. The switch clears.
         SqueezeCase{"run_already_shrunk", 1080, 1920, Setting::CardSize::Large,
                     "#AS #2S #3S #4S #5S #6S #7S #8S #9S #TS #JS #QS #KS #AS #2S #3S #4S #5S #6S #7S #8S #9S #TS #JS #QS"
                     " #KS #AS #2S #3S #4S KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS",
-                    false, 10, 80 - 40.f / 12, 0}),
+                    false, 10, 80 - 120.f / 12, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------------------------------------ blink

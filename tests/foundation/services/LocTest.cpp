@@ -65,7 +65,8 @@ TEST_F(LocTest, ATermWithoutATranslationComesBackAsItStands) {
 
     ASSERT_TRUE(Localization::SetCurrentLanguage("fr"));
     EXPECT_EQ(Loc::Get("OnlyFrench"), "Seulement");
-    EXPECT_EQ(Loc::Get("Warning"), "Warning");
+    EXPECT_EQ(Loc::Get("Warning"), "Careful");  // French lacks it: its English text, not the bare term
+    EXPECT_EQ(Loc::Get("Empty"), "Empty");
     Localization::SetCurrentLanguage("en");  // the choice is stored; leave English for later tests
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/OwnXServer.h"
+#include "support/OwnXServer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UISystem.h"
@@ -20,8 +20,8 @@
 namespace {
 
 using engine::Vector2;
-using enginetest::OwnXServer;
-using enginetest::RunProgram;
+using test_support::OwnXServer;
+using test_support::RunProgram;
 
 constexpr const char* kTitle = "grid window test";
 

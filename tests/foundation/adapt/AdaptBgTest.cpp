@@ -1,9 +1,9 @@
-// The table background: a failed load keeps the old background; a template without size is not divided by.
+// The table background: a failed load keeps the old background; a template without size is not divided by;
+// without a provider nothing changes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "cardgame/DataMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/ui/Canvas.h"
@@ -40,29 +40,20 @@ protected:
         m_area->SetParent(c->transform(), false);
         m_area->set_sizeDelta({1000, 2000});
         m_bg = area->AddComponent<AdaptBg>();
-        m_savedDefines = CardGame::DataMgr::S().cardGameDefines();
-        m_savedResources = CardGame::DataMgr::S().defaultResources;
-        CardGame::CardGameDefines defines;
-        defines.tableThemes.resize(1);
-        CardGame::DataMgr::S().set_cardGameDefines(defines);
-        CardGame::DataMgr::S().SetUsingTableThemeIndex(0);
+        m_savedProvider = AdaptBg::backgroundProvider();
     }
-    // The store is shared by the whole run: later tests need the real catalogue and backgrounds.
     void TearDown() override
     {
         engine::PlayerLoop::ResetForTests();
-        CardGame::DataMgr::S().set_cardGameDefines(m_savedDefines);
-        CardGame::DataMgr::S().defaultResources = m_savedResources;
+        AdaptBg::set_backgroundProvider(m_savedProvider);
     }
     void SetTemplate(UITemplate t)
     {
-        CardGame::DataMgr::S().defaultResources.background_portrait = t;
-        CardGame::DataMgr::S().defaultResources.background_lanscape = t;
+        AdaptBg::set_backgroundProvider([t] { return t; });
     }
     RectTransform* m_area = nullptr;
     AdaptBg* m_bg = nullptr;
-    CardGame::CardGameDefines m_savedDefines;
-    CardGame::DefaultResources m_savedResources;
+    AdaptBg::BackgroundProvider m_savedProvider;
 };
 
 TEST_F(AdaptBgTest, CoversTheAreaByTheLargerRatio)
@@ -87,12 +78,10 @@ TEST_F(AdaptBgTest, KeepsTheOldBackgroundWhenTheNewOneFails)
         ASSERT_EQ(m_area->childCount(), 1) << c.what;
         EXPECT_EQ(m_area->GetChild(0), old) << c.what;
     }
-    // A theme whose bundle is missing fails the same way.
-    CardGame::CardGameDefines defines;
-    defines.tableThemes.resize(1);
-    defines.tableThemes[0].tableBg.abName = "tables/no_such_bundle";
-    CardGame::DataMgr::S().set_cardGameDefines(defines);
+    // Without a provider there is nothing to show instead.
+    AdaptBg::set_backgroundProvider(nullptr);
     m_bg->ResetBg();
+    ASSERT_EQ(m_area->childCount(), 1);
     EXPECT_EQ(m_area->GetChild(0), old);
 }
 

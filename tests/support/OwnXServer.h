@@ -1,6 +1,6 @@
 #pragma once
-// An X server of the test's own (Xvfb) and a way to run the tools that drive it (xdotool), for the
-// window tests. Tests skip, saying why, when either cannot run.
+// An X server of the test's own (Xvfb on a free display) and a way to run the programs that drive it
+// (xdotool, import). Window tests skip, saying why, where these cannot run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace enginetest {
+namespace test_support {
 
 // Runs a program to its end; its exit status, and what it printed when `out` is given.
 inline int RunProgram(const std::vector<std::string>& args, std::string* out = nullptr) {
@@ -96,4 +96,4 @@ private:
     std::optional<std::string> m_oldDisplay;
 };
 
-}  // namespace enginetest
+}  // namespace test_support

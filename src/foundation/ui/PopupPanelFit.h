@@ -1,0 +1,21 @@
+#pragma once
+// Shrinks a popup's panel, whole, so it fits inside its dialog with a margin; a panel laid out for
+// the portrait reference then still fits a landscape screen. Follows orientation changes.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class AdaptMgr;
+
+class PopupPanelFit : public engine::Component {
+public:
+    float margin = 0.04f;  // of the dialog's height and width, on each side together
+
+    void Awake() override;
+    void Start() override { Fit(); }
+    void OnDestroy() override;
+    void Fit();
+
+private:
+    void OnOrientationChanged(bool) { Fit(); }
+    engine::Ref<AdaptMgr> m_adaptMgr;
+};

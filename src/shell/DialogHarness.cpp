@@ -1,0 +1,97 @@
+#include "shell/DialogHarness.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SortingLayer.h"
+#include "foundation/adapt/AdaptMgr.h"
+#include "foundation/adapt/OrientatableCanvas.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/services/GameDefines.h"
+#include "foundation/services/LocalizationMgr.h"
+#include "foundation/ui/PopupTemplate.h"
+#include "foundation/ui/UIMgr.h"
+#include "shell/ChangeNameDialog.h"
+#include "shell/LanguagesDialog.h"
+#include "shell/RateDialog.h"
+#include "shell/ShellDialogs.h"
+#include "shell/StatisticsDialog.h"
+
+const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
+    static const std::vector<Entry> entries = {
+        {"Statistics", [] { StatisticsDialog::Show(); }},
+        {"Rules", [] { UIMgr::S().OpenUIDialog(UIDialogName::GameRuleDialog); }},
+        {"Scoring", [] { UIMgr::S().OpenUIDialog(UIDialogName::ScoreRuleDialog); }},
+        {"Rate", [] { RateDialog::Show(nullptr); }},
+        {"Languages", [] { LanguagesDialog::Show(nullptr, nullptr); }},
+        {"Name", [] { ChangeNameDialog::Show(); }},
+    };
+    return entries;
+}
+
+void DialogHarness::Register() {
+    engine::SceneManager::RegisterScene(kSceneName, &DialogHarness::BuildScene);
+    if (!engine::SceneManager::HasScene(LanguagesDialog::kReloadScene))
+        engine::SceneManager::RegisterScene(LanguagesDialog::kReloadScene, &DialogHarness::BuildScene);
+}
+
+bool DialogHarness::OpenByLabel(const std::string& label) {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    for (const Entry& e : Entries())
+        if (lower(e.label) == lower(label)) {
+            e.open();
+            return true;
+        }
+    return false;
+}
+
+void DialogHarness::Update() {
+    if (openOnStart.empty()) return;
+    const std::string label = std::move(openOnStart);
+    openOnStart.clear();
+    if (!OpenByLabel(label)) engine::Debug::LogError("DialogHarness: no dialog named " + label);
+}
+
+void DialogHarness::BuildScene() {
+    AdaptMgr::S();
+    engine::SortingLayer::Define({UIMgr::kPopupLayer, UIMgr::kSystemLayer});
+    if (!GameDefines::S()) engine::DontDestroyOnLoad(GameDefines::BuildTemplate());
+    RegisterShellDialogs();
+    DataMgr::S();
+    LocalizationMgr::S().LoadTranslations();
+    UIMgr::S().Reset();
+
+    // The interface canvas, as the game scene has it.
+    auto* go = engine::GameObject::Create("Canvas");
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    go->AddComponent<OrientatableCanvas>();
+    UIMgr::S().uiCanvas = canvas;
+
+    engine::RectTransform* page = TemplateFill("HarnessPage", rt);
+    page->gameObject()->AddComponent<engine::Image>()->set_color({0.05f, 0.25f, 0.16f, 1});
+    TemplateLabel(TemplateRect("Caption", page, {900, 120}, {0, 700}), "Dialog harness", 60, engine::Color::white(), true);
+    auto* harness = go->AddComponent<DialogHarness>();
+    const auto& entries = Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const float y = 440 - static_cast<float>(i) * 170;
+        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, 130}, {0, y},
+                                                  {0.85f, 0.55f, 0.1f, 1}, entries[i].label, 50);
+        b->onClick.Add(entries[i].open);
+        harness->buttons.emplace_back(b);
+    }
+}

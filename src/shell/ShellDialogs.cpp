@@ -1,0 +1,26 @@
+#include "shell/ShellDialogs.h"
+
+#include "foundation/services/GameDefines.h"
+#include "shell/ChangeNameDialog.h"
+#include "shell/GameRuleDialog.h"
+#include "shell/LanguagesDialog.h"
+#include "shell/RateDialog.h"
+#include "shell/ScoreRuleDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "tasks/TaskLanguageSetting.h"
+
+void RegisterShellDialogs() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        GameDefines::RegisterDialog(UIDialogName::RateDialog, &RateDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::StatisticsDialog, &StatisticsDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::GameRuleDialog, &GameRuleDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::ScoreRuleDialog, &ScoreRuleDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::LanguagesDialog, &LanguagesDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::NameDialog, &ChangeNameDialog::BuildTemplate);
+    }
+    TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
+        LanguagesDialog::Show(std::move(cancel), nullptr);
+    };
+}

@@ -1,0 +1,368 @@
+// The whole game headless on the virtual clock: the three scenes, the game page, moves, a win by calls,
+// and a restart that resumes the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "android/ClassRegistry.h"
+#include "android/sim/Simulator.h"
+#include "cardgame/spider/PlayDriver.h"
+#include "cardgame/spider/Round.h"
+#include "cardgame/spider/SpiderHandPile.h"
+#include "cardgame/spider/SpiderTableCanvas.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "foundation/core/EventSystem.h"
+#include "foundation/core/GameMessage.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/data/Player.h"
+#include "foundation/services/GameDefines.h"
+#include "foundation/storage/FreshStore.h"
+#include "foundation/ui/PQueue.h"
+#include "foundation/ui/UIMgr.h"
+#include "platform/attribution/ZuAdjust.h"
+#include "platform/bridge/Platform.h"
+#include "platform/cloud/KrCloud.h"
+#include "platform/statistics/KrSta.h"
+#include "shell/AutoCompleteNotification.h"
+#include "shell/GameMgr.h"
+#include "shell/GameOverNotification.h"
+#include "shell/GamePage.h"
+#include "shell/GameScene.h"
+#include "shell/GameStatusBar.h"
+#include "shell/LoadingScene.h"
+#include "shell/Scenes.h"
+#include "tasks/TasksMgr.h"
+
+using CardGame::Spider::Round;
+using CardGame::Spider::SpiderTableCanvas;
+
+namespace {
+
+constexpr const char* kSta = "com.sorvik.velmargameshow.VelmarSta";
+constexpr const char* kEp = "com.velmar.sdk.Ep";
+constexpr double kFrame = 1.0 / 60;
+
+struct StartUpTest : FreshStore {
+    void SetUp() override {
+        FreshStore::SetUp();
+        ResetProcess();
+        engine::Debug::echo = false;
+    }
+    void TearDown() override {
+        ResetProcess();
+        engine::Debug::echo = true;
+        FreshStore::TearDown();
+    }
+
+    // What a new process starts without: the once-per-process flags, the records, the scenes.
+    static void ResetProcess() {
+        engine::PlayerLoop::ResetForTests();
+        Platform::ResetForTests();
+        KrSta::ResetForTests();
+        KrCloud::ResetForTests();
+        ZuAdjust::ResetForTests();
+        android::Simulator::S().ResetForTests();
+        DataMgr::S().Reset();
+        TasksMgr::S().Init();
+        android::ClassRegistry::S().ClearCalls();
+        Scenes::Register();
+    }
+    // The process dies (only what is on disk stays) and starts again.
+    static void Relaunch() {
+        engine::PlayerPrefs::Save();
+        ResetProcess();
+        Restart();
+    }
+
+    static void Launch() { engine::SceneManager::LoadScene(Scenes::kFirstScene); }
+    static void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) engine::PlayerLoop::Tick(kFrame);
+    }
+    // Frames until the condition holds; the seconds of virtual time it took, or -1.
+    template <class F>
+    static double RunUntil(F done, double limit = 10) {
+        double t = 0;
+        while (!done()) {
+            if (t > limit) return -1;
+            engine::PlayerLoop::Tick(kFrame);
+            t += kFrame;
+        }
+        return t;
+    }
+    static std::string Scene() { return engine::SceneManager::activeSceneName(); }
+    static GamePage* Page() {
+        engine::GameObject* go = engine::GameObject::Find("Canvas/GamePage");
+        return go ? go->GetComponent<GamePage>() : nullptr;
+    }
+    static SpiderTableCanvas* Table() { return GameMgr::S() ? GameMgr::S()->playingTableUI.get() : nullptr; }
+
+    // "class.method" of every native call, in order.
+    static std::vector<std::string> CallLog() {
+        std::vector<std::string> out;
+        for (auto& c : android::ClassRegistry::S().calls()) {
+            std::string entry = c.method;
+            if (c.method == "track" && !c.args.empty() && std::holds_alternative<std::string>(c.args[0]))
+                entry += " " + std::get<std::string>(c.args[0]);
+            out.push_back(entry);
+        }
+        return out;
+    }
+    static int IndexOf(const std::vector<std::string>& log, const std::string& entry) {
+        auto it = std::find(log.begin(), log.end(), entry);
+        return it == log.end() ? -1 : static_cast<int>(it - log.begin());
+    }
+    static int Count(const std::vector<std::string>& log, const std::string& entry) {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
+
+    // Deals a row from the stock as a tap on its top pile does: the first that still holds cards.
+    static void TapStock() {
+        SpiderTableCanvas* table = Table();
+        ASSERT_NE(table, nullptr);
+        Round* round = GameMgr::S()->playingRound();
+        ASSERT_NE(round, nullptr);
+        const int moves = round->moves();
+        for (auto& ref : table->m_goHandPile) {
+            auto* hand = ref.get();
+            ASSERT_NE(hand, nullptr);
+            ASSERT_TRUE(hand->pileDidClickedCallback);
+            hand->pileDidClickedCallback(hand);
+            if (round->moves() != moves) return;
+        }
+        FAIL() << "no stock pile dealt";
+    }
+};
+
+TEST_F(StartUpTest, FirstRunWaitsTwoSecondsOnTheLogoThenDealsOnTheGamePage) {
+    Launch();
+    RunFrames(3);
+    ASSERT_EQ(Scene(), "loading");
+    engine::GameObject* logo = engine::GameObject::Find("Canvas/Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_NE(logo->GetComponent<engine::Image>()->sprite(), nullptr) << "titleicon of loadinglogo";
+    EXPECT_NE(engine::GameObject::Find("CrashReporter"), nullptr);
+
+    const double loaded = RunUntil([] { return Scene() == "game"; });
+    EXPECT_GT(loaded, 1.9);
+    EXPECT_LT(loaded, 2.3);
+    RunFrames(2);
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
+    EXPECT_FALSE(GameMgr::S()->isResumedRound());
+    EXPECT_TRUE(Platform::isInited);
+    EXPECT_TRUE(KrCloud::IsStarted());
+    EXPECT_TRUE(ZuAdjust::sLaunched);
+    EXPECT_FALSE(KrSta::sABVersion.empty()) << "set from the cloud's A/B version";
+
+    // The long statistics start, then the analytics login, then app_launch.
+    const auto log = CallLog();
+    const int start = IndexOf(log, "startV2"), launch = IndexOf(log, "track app_launch");
+    ASSERT_GE(start, 0);
+    ASSERT_GT(launch, start);
+    EXPECT_EQ(Count(log, "startV2"), 1);
+    const auto starts = android::ClassRegistry::S().CallsTo(kSta, "startV2");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(starts[0].args.at(0)), "parlorcardsxv");
+    EXPECT_NE(std::get<std::string>(starts[0].args.at(4)).find("\"os_info\""), std::string::npos);
+    EXPECT_EQ(android::ClassRegistry::S().CallsTo(kEp, "track").back().args.size(), 2u);
+
+    // The deal animation ends, the bars come up.
+    RunFrames(300);
+    EXPECT_EQ(GameMgr::S()->playingRound()->status(), Round::Status::Playing);
+}
+
+TEST_F(StartUpTest, LaterRunWaitsThreeTenthsAndASecondPassRepeatsOnlyTheEveryPassSteps) {
+    engine::PlayerPrefs::SetString("ab_version", "0,0,0");
+    Launch();
+    const double loaded = RunUntil([] { return Scene() == "game"; });
+    EXPECT_GT(loaded, 0.25);
+    EXPECT_LT(loaded, 0.6);
+    RunFrames(10);
+    android::ClassRegistry::S().ClearCalls();
+
+    // A language change goes back to "loading" in the same process.
+    engine::SceneManager::LoadScene(LoadingScene::kSceneName);
+    EXPECT_GT(RunUntil([] { return Scene() == "loading"; }), -1);
+    EXPECT_GT(RunUntil([] { return Scene() == "game"; }), 0.25);
+    RunFrames(2);
+    const auto log = CallLog();
+    EXPECT_EQ(Count(log, "startV2"), 0);
+    EXPECT_EQ(Count(log, "initSdk"), 0);
+    EXPECT_EQ(Count(log, "track app_launch"), 1);
+    EXPECT_NE(Page(), nullptr);
+    EXPECT_NE(GameDefines::S(), nullptr);
+}
+
+TEST_F(StartUpTest, MovesSoundThroughTheCanvasAndARestartResumesTheSameGameQuietly) {
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(300);  // the deal lands
+    engine::GameObject* canvas = engine::GameObject::Find(GameScene::kUICanvasName);
+    ASSERT_NE(canvas, nullptr);
+    auto* source = canvas->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->isPlaying());
+
+    TapStock();
+    EXPECT_TRUE(source->isPlaying()) << "the tap's sound plays through the Canvas source";
+    RunFrames(120);
+    TapStock();
+    RunFrames(120);
+    Round* round = GameMgr::S()->playingRound();
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->moves(), 2);
+    const auto snapshot = round->table()->Serialize();
+    const std::string gameId = GameMgr::S()->GameID();
+    ASSERT_TRUE(GameMgr::S()->HasSave());
+
+    Relaunch();
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(2);
+    ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
+    EXPECT_TRUE(GameMgr::S()->isResumedRound());
+    EXPECT_EQ(GameMgr::S()->playingRound()->table()->Serialize(), snapshot);
+    EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 2);
+    // No deal animation: the bars come up 0.1 s after the start and the popup queue is never served.
+    RunFrames(12);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_FALSE(TasksMgr::S().willShowAppLaunch());
+    ASSERT_NE(Page()->m_homeQueue, nullptr);
+    EXPECT_EQ(Page()->m_homeQueue->queue.size(), 2u) << "3 and 4 wait; nothing was served";
+}
+
+TEST_F(StartUpTest, ConsentWaitsOnTheLoadingScreen) {
+    android::Simulator::S().ads.needConsent = true;
+    Launch();
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(Scene(), "loading");
+    android::Simulator::S().AnswerConsent(false);
+    RunFrames(30);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ad_gdpr", -1), 1);
+    EXPECT_EQ(Scene(), "loading") << "refused: no further step";
+    RunUntil([] { return !engine::Application::isPlaying(); }, 5);
+    EXPECT_FALSE(engine::Application::isPlaying()) << "the native layer ends the application";
+
+    // The next start asks nothing.
+    Relaunch();
+    android::Simulator::S().ads.needConsent = true;
+    Launch();
+    EXPECT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+}
+
+TEST_F(StartUpTest, ConsentGivenLoadsTheGame) {
+    android::Simulator::S().ads.needConsent = true;
+    Launch();
+    RunUntil([] { return false; }, 3);
+    ASSERT_EQ(Scene(), "loading");
+    android::Simulator::S().AnswerConsent(true);
+    EXPECT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ad_gdpr", -1), 1);
+}
+
+TEST_F(StartUpTest, AWinByCallsBooksTheWinAndDealsAFreshGame) {
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(300);
+    Round* round = GameMgr::S()->playingRound();
+    ASSERT_NE(round, nullptr);
+    CardGame::Spider::PlayDriver driver(*round);
+    ASSERT_TRUE(driver.Step());
+    GameMgr::S()->SaveGame();
+    ASSERT_TRUE(GameMgr::S()->HasSave());
+    Player& player = DataMgr::S().player();
+    const int coins = player.coins(), wins = player.totalWinCount();
+    const GamePage* firstPage = Page();
+
+    ASSERT_EQ(driver.Play(), Round::Status::Win);
+    // The table reports the round's change to the page as after any move.
+    Table()->moveCallback.Invoke();
+    EXPECT_EQ(player.totalWinCount(), wins + 1);
+    EXPECT_EQ(player.coins(), coins + GameDefines::S()->kWinCoins);
+    EXPECT_EQ(player.totalExp(), GameDefines::S()->kWinExp);
+    EXPECT_FALSE(GameMgr::S()->HasSave());
+    RunFrames(3);
+    Round* next = GameMgr::S()->playingRound();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->status(), Round::Status::Playing);
+    EXPECT_EQ(next->moves(), 0);
+    EXPECT_NE(Page(), firstPage) << "a fresh page for the fresh deal";
+}
+
+// A notice's answer comes once; withdrawn with its animation it answers Close or false, removed at once
+// it answers nothing; the page going closes both.
+TEST_F(StartUpTest, NoticesAnswerOnceAndGoWithThePage) {
+    engine::PlayerPrefs::SetString("ab_version", "0,0,0");
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(10);
+    std::vector<std::string> answers;
+    auto& ui = UIMgr::S();
+
+    AutoCompleteNotification::Show([&](bool ok) { answers.push_back(ok ? "auto yes" : "auto no"); });
+    GameOverNotification::Show([&](GameOverNotification::SpiderType t) { answers.push_back("over " + std::to_string(static_cast<int>(t))); });
+    RunFrames(30);
+    AutoCompleteNotification::Hide(true);
+    AutoCompleteNotification::Hide(true);
+    GameOverNotification::Hide(false);
+    RunFrames(30);
+    EXPECT_EQ(answers, std::vector<std::string>{"auto no"});
+    EXPECT_EQ(ui.GetOpenedUINotificationByName(UINotificationName::AutoCompleteNotification), nullptr);
+    EXPECT_EQ(ui.GetOpenedUINotificationByName(UINotificationName::GameOverNotification), nullptr);
+
+    answers.clear();
+    GameOverNotification::Show([&](GameOverNotification::SpiderType t) { answers.push_back("over " + std::to_string(static_cast<int>(t))); });
+    RunFrames(2);
+    GameOverNotification::Hide(true);
+    RunFrames(30);
+    EXPECT_EQ(answers, std::vector<std::string>{"over 2"});
+
+    // A fresh page (a new deal) closes what the old one left open, without an answer.
+    answers.clear();
+    AutoCompleteNotification::Show([&](bool) { answers.push_back("auto"); });
+    RunFrames(2);
+    Tessel::EventSystem::S().Send(GameMessage::StartNewGame, Tessel::Args{-1});
+    RunFrames(3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(ui.GetOpenedUINotificationByName(UINotificationName::AutoCompleteNotification), nullptr);
+}
+
+// The first page after a loading pass serves 3 then 4 once the deal lands; every later page 10, 4, 11.
+TEST_F(StartUpTest, HomeQueueServesTheLaunchFlowsOnTheFirstPageOnly) {
+    engine::PlayerPrefs::SetString("ab_version", "0,0,0");
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(2);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->m_homeQueue->queue.size(), 2u);
+    EXPECT_EQ(Page()->m_homeQueue->queue.front().id, GamePage::kAppLaunch);
+    RunFrames(300);  // "DealCards" ends
+    EXPECT_TRUE(Page()->m_homeQueue->queue.empty());
+
+    Tessel::EventSystem::S().Send(GameMessage::StartNewGame, Tessel::Args{-1});
+    RunFrames(2);
+    ASSERT_NE(Page(), nullptr);
+    std::vector<int> ids;
+    for (auto& m : Page()->m_homeQueue->queue) ids.push_back(m.id);
+    EXPECT_EQ(ids, (std::vector<int>{GamePage::kBackToHome, GamePage::kNothing, GamePage::kRemainingAppLaunch}));
+    RunFrames(300);
+    EXPECT_TRUE(Page()->m_homeQueue->queue.empty()) << "each flow reported it had finished";
+}
+
+TEST_F(StartUpTest, StatusBarClockShowsMinutesAndSeconds) {
+    EXPECT_EQ(GameStatusBar::ClockText(59), "00:59");
+    EXPECT_EQ(GameStatusBar::ClockText(60), "01:00");
+    EXPECT_EQ(GameStatusBar::ClockText(65), "01:05");
+    EXPECT_EQ(GameStatusBar::ClockText(3725), "62:05");
+}
+
+}  // namespace
