@@ -211,3 +211,23 @@ TEST_F(TopBarCoins, AShortOrEmptyPayloadIsIgnored) {
 }
 
 }  // namespace
+
+#include "shell/GamePage.h"
+#include "shell/Scenes.h"
+
+namespace {
+
+TEST_F(TopBarCoins, TheGamePageCarriesTheHiddenBarInItsTopBarSlot) {
+    Scenes::Register();
+    GameDefines* fresh = GameDefines::BuildTemplate()->GetComponent<GameDefines>();
+    const UIComponentNameGroup* group = fresh->GetUIComponent(UIComponentName::TopBar);
+    ASSERT_TRUE(group && group->prefab);
+    engine::GameObject* built = group->prefab();
+    auto* pageBar = built->GetComponent<TopBar>();
+    ASSERT_TRUE(pageBar);
+    EXPECT_FALSE(pageBar->bDialog);
+    engine::Destroy(built);
+    engine::Destroy(fresh->gameObject());
+}
+
+}  // namespace
