@@ -5,6 +5,7 @@
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
 #include "platform/ad/ADBreak.h"
+#include "rewards/coin/TokensFlyEffect.h"
 #include "rewards/theme/ThemeCatalogue.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
@@ -27,7 +28,9 @@ EditorData& Editor() {
          {UIGlobalControlName::ADBreak, &ADBreak::BuildTemplate}},
         {{UIDialogName::CommonAlert, &CommonAlertDialog::BuildTemplate},
          {UIDialogName::LoadingIndicator, &LoadingIndicator::BuildTemplate}},
-        {}, {}, {}, {}};
+        {}, {},
+        {{UIEffectName::TokensFlyEffect, &TokensFlyEffect::BuildTemplate}},
+        {}};
     return data;
 }
 
