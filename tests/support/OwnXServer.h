@@ -1,8 +1,9 @@
 #pragma once
 // An X server (Xvfb) on a free display, for this process only, and a way to run the programs that
-// drive it (xdotool, import). DISPLAY points at it while it runs. It ends once its last client has gone,
-// so a test that crashes leaves no server behind, and it holds none of the test's output pipes (a
-// runner would wait on them). Window tests skip, saying why, where these cannot run.
+// drive it (xdotool, import). DISPLAY points at it while it runs. It holds none of the test's output
+// pipes, so a server left behind by a crashed test cannot keep a runner waiting. It is not started with
+// -terminate: a test whose window belongs to another process asks xdotool before that process connects,
+// and the server would end with xdotool. Window tests skip, saying why, where these cannot run.
 #include <chrono>
 #include <functional>
 #include <fcntl.h>
@@ -69,7 +70,7 @@ public:
         int fds[2];
         if (pipe(fds) != 0) return "no pipe";
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x1280x24", "-nolisten", "tcp", "-terminate"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x1280x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
