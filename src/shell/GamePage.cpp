@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
+#include "foundation/core/Format.h"
+#include "foundation/services/Loc.h"
 #include "foundation/core/GameMessage.h"
 #include "foundation/core/UICommonMessage.h"
 #include "foundation/core/UIPageMessage.h"
@@ -27,6 +30,8 @@
 #include "rewards/theme/ThemeItem.h"
 #include "shell/AutoCompleteNotification.h"
 #include "shell/BestScoreDialog.h"
+#include "shell/ButtonDaily.h"
+#include "shell/ButtonMode.h"
 #include "shell/GameControlBar.h"
 #include "shell/GameMgr.h"
 #include "shell/GameOverNotification.h"
@@ -65,6 +70,14 @@ engine::GameObject* GamePage::BuildTemplate()
     auto* root = HudBuilder::Rect(nullptr, "GamePage", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     root->SetActive(false);
     auto* page = root->AddComponent<GamePage>();
+    // The progress and daily-goals buttons sit in the top band's corners, under the top bar when it
+    // slides in.
+    auto* modeSlot = HudBuilder::Rect(root, "ModeSlot", {0, 1}, {0, 1}, {0, 1}, {kCornerButtonSize, kCornerButtonSize}, {kCornerButtonMargin, -kCornerButtonMargin});
+    page->m_buttonMode = ButtonMode::Build(modeSlot, {0, 0});
+    auto* dailySlot = HudBuilder::Rect(root, "DailySlot", {1, 1}, {1, 1}, {1, 1}, {kCornerButtonSize, kCornerButtonSize}, {-kCornerButtonMargin, -kCornerButtonMargin});
+    page->m_buttonDaily = ButtonDaily::Build(dailySlot, {0, 0});
+    for (engine::Component* button : {static_cast<engine::Component*>(page->m_buttonMode.get()), static_cast<engine::Component*>(page->m_buttonDaily.get())})
+        button->transform()->set_localScale({kCornerButtonScale, kCornerButtonScale, 1});
     page->m_topBarSlot = HudBuilder::Rect(root, kTopBarSlotName, {0, 1}, {1, 1}, {0.5f, 1}, {0, kTopBarHeight}, {0, 0})->gameObject();
     page->m_gameStatusBar = GameStatusBar::Build(root, kTopBarHeight);
     page->m_gameControlBar = GameControlBar::Build(root, 0);
@@ -132,6 +145,7 @@ void GamePage::Start()
     m_homeQueue->eventMessage.Add(this, &GamePage::OnPQMessage);
 
     StartGame();
+    TellOfSetAsideStore();
 }
 
 void GamePage::OnDestroy()
@@ -158,6 +172,15 @@ void GamePage::OnDestroy()
     AutoCompleteNotification::Hide(false);
     NotificationMgr::S().set_isRunning(false);
     DropQueue();
+}
+
+// A store file that could not be read was moved aside and the game started afresh; the player hears of
+// it once, with the place the old file was kept.
+void GamePage::TellOfSetAsideStore()
+{
+    const std::string aside = engine::PlayerPrefs::TakeSetAsideFile();
+    if (aside.empty()) return;
+    UIMgr::S().ShowAlert("Warning", Tessel::Format(Loc::Get("SavedDataUnreadable"), aside), "", nullptr, false);
 }
 
 void GamePage::CacheAndShowAD()
@@ -187,7 +210,15 @@ engine::Routine GamePage::ShowGameToolBar()
 {
     co_await engine::WaitForSeconds{kBarsDelay};
     ShowAndHideGameToolBar(true);
+    UpdateModeProgress();
     NotificationMgr::S().set_isRunning(true);
+}
+
+void GamePage::UpdateModeProgress()
+{
+    ButtonMode* mode = ButtonMode::S();
+    SpiderTableCanvas* table = Table();
+    if (mode && table) mode->UpdateProgress(table->collectionPlan());
 }
 
 void GamePage::ShowAndHideGameToolBar(bool show)
@@ -234,6 +265,8 @@ void GamePage::OnMoveCallback()
     Round* round = PlayingRound();
     if (!round) return;
     if (round->status() == Round::Status::Autocompleting) {
+        if (ButtonMode* mode = ButtonMode::S()) mode->bDisable = true;
+        if (ButtonDaily* daily = ButtonDaily::S()) daily->bDisable = true;
         ShowAndHideGameToolBar(false);
     } else if (round->status() == Round::Status::Win) {
         OnWin();
@@ -268,6 +301,8 @@ void GamePage::AnimationFinishedCallback(std::string tag)
             UIMgr::S().AddCoins(-cost, {0, 0, 0}, nullptr, true);
         }
         player.useCoinMagic = 0;
+    } else if (tag == "Collection") {
+        UpdateModeProgress();
     } else if (tag == "Win") {
         Tessel::EventSystem::S().Send(UICommonMessage::TopBarHide, Tessel::Args{});
     } else if (tag == "EndWin") {

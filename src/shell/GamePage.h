@@ -22,6 +22,8 @@ struct PQMessage;
 }  // namespace Kr
 class GameStatusBar;
 class GameControlBar;
+class ButtonMode;
+class ButtonDaily;
 
 class GamePage : public engine::Component, public UIPage {
 public:
@@ -36,10 +38,16 @@ public:
     static constexpr const char* kTopBarSlotName = "TopBar";
     // The table leaves a band of 230 units at the top: the top bar, then the status bar.
     static constexpr float kTopBarHeight = 150;
+    // The progress and daily-goals buttons: their corner boxes, inset from the canvas corners.
+    static constexpr float kCornerButtonSize = 120;
+    static constexpr float kCornerButtonMargin = 16;
+    static constexpr float kCornerButtonScale = 0.6f;
 
     engine::Ref<GameStatusBar> m_gameStatusBar;
     engine::Ref<GameControlBar> m_gameControlBar;
     engine::Ref<engine::GameObject> m_topBarSlot;
+    engine::Ref<ButtonMode> m_buttonMode;
+    engine::Ref<ButtonDaily> m_buttonDaily;
     int m_gameStartedLevel = 0;
     std::unique_ptr<Kr::PQueue> m_homeQueue;
 
@@ -78,6 +86,9 @@ private:
     engine::Routine ShowGameToolBar();
     void DropQueue();
     void ShowResult();
+    // The progress button follows the table's collected share.
+    void UpdateModeProgress();
+    void TellOfSetAsideStore();
     bool m_subscribed = false;
     bool m_tableSubscribed = false;
     // The table's animation callbacks are single slots; the page that set them last owns them, so an

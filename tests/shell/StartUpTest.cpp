@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/GameMessage.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/storage/FreshStore.h"
+#include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/ui/PQueue.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/attribution/ZuAdjust.h"
@@ -33,6 +37,8 @@
 #include "platform/cloud/KrCloud.h"
 #include "platform/statistics/KrSta.h"
 #include "shell/AutoCompleteNotification.h"
+#include "shell/ButtonDaily.h"
+#include "shell/ButtonMode.h"
 #include "shell/GameMgr.h"
 #include "shell/GameOverNotification.h"
 #include "shell/GamePage.h"
@@ -296,6 +302,79 @@ TEST_F(StartUpTest, AWinByCallsBooksTheWinAndDealsAFreshGame) {
     EXPECT_EQ(next->status(), Round::Status::Playing);
     EXPECT_EQ(next->moves(), 0);
     EXPECT_NE(Page(), firstPage) << "a fresh page for the fresh deal";
+}
+
+// The progress button shows the collected share once the bars come up and after each collection,
+// tweened over 0.2 s; both corner buttons stop taking taps when the deal auto-completes.
+TEST_F(StartUpTest, TheCornerButtonsFollowTheCollectionAndStopDuringAutoComplete) {
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(300);
+    ButtonMode* mode = ButtonMode::S();
+    ButtonDaily* daily = ButtonDaily::S();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_NE(daily, nullptr);
+    auto onPage = [](engine::Component* c) {
+        for (engine::Transform* t = c->transform(); t; t = t->parent())
+            if (t == Page()->transform()) return true;
+        return false;
+    };
+    EXPECT_TRUE(onPage(mode));
+    EXPECT_TRUE(onPage(daily));
+    EXPECT_TRUE(mode->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(mode->m_imageProgressBar->fillAmount(), 0);
+
+    Round* round = GameMgr::S()->playingRound();
+    CardGame::Spider::PlayDriver driver(*round);
+    while (Table()->collectionPlan() == 0 && driver.Step()) {}
+    const float plan = Table()->collectionPlan();
+    ASSERT_GT(plan, 0) << "the driver collects a run";
+    Page()->AnimationFinishedCallback("Collection");
+    RunFrames(6);
+    const float midway = mode->m_imageProgressBar->fillAmount();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, plan);
+    RunFrames(12);
+    EXPECT_FLOAT_EQ(mode->m_imageProgressBar->fillAmount(), plan);
+
+    while (round->status() == Round::Status::Playing && driver.Step()) {}
+    ASSERT_EQ(round->status(), Round::Status::Autocompletable);
+    EXPECT_FALSE(mode->bDisable);
+    ASSERT_TRUE(round->AutoComplete());
+    Table()->moveCallback.Invoke();
+    EXPECT_TRUE(mode->bDisable);
+    EXPECT_TRUE(daily->bDisable);
+}
+
+// A store file that cannot be read is kept aside and the game starts afresh; the first page tells the
+// player where the old file went, once.
+TEST_F(StartUpTest, AnUnreadableStoreIsToldOnceWithWhereItWasKept) {
+    engine::PlayerPrefs::CloseForTests();
+    const std::string file = engine::Application::persistentDataPath() + "/prefs.db";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a store at all, only some words";
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(3);
+    engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert);
+    ASSERT_NE(go, nullptr);
+    auto* alert = go->GetComponent<CommonAlertDialog>();
+    const std::string text = alert->m_textContent->text();
+    EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
+    EXPECT_NE(text.find(engine::Application::persistentDataPath()), std::string::npos) << text;
+    EXPECT_EQ(text.find("{0}"), std::string::npos);
+    alert->onClickDone();
+    RunFrames(30);
+    ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
+
+    // A later page of the same process, and the next start, say nothing more.
+    Tessel::EventSystem::S().Send(GameMessage::StartNewGame, Tessel::Args{-1});
+    RunFrames(3);
+    EXPECT_EQ(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert), nullptr);
+    Relaunch();
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(3);
+    EXPECT_EQ(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert), nullptr);
 }
 
 // A notice's answer comes once; withdrawn with its animation it answers Close or false, removed at once

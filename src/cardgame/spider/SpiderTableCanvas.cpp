@@ -437,10 +437,10 @@ engine::Image* Light(engine::Transform* parent)
 // wide in portrait. Portrait: top bar and tool bar bands, a row for the stock and the collection, the
 // columns below. Landscape: the columns in the inset container, kept to the middle of wide screens by its
 // anchors, with the stock and the collection on the side of the larger inset.
-// The top band holds the top bar and the status bar under it; the columns keep a side margin, so the
-// outer cards do not touch the screen's edges.
+// The top band holds the top bar and the status bar under it (in landscape too); the columns keep a
+// side margin, so the outer cards do not touch the screen's edges.
 constexpr float kTopBand = 230, kToolBand = 230, kRowHeight = 180, kColumnMargin = 12;
-constexpr float kLandTop = 200, kLandBottom = 60, kLandMargin = 0.18f;
+constexpr float kLandTop = 240, kLandBottom = 60, kLandMargin = 0.18f;
 constexpr float kSideWidth = 300, kSideGap = 20, kSmallInset = 40;
 constexpr float kStockStep = 20, kCollectionStep = 25;
 constexpr Vector2 kCard{CardUI::kWidth, CardUI::kHeight};
