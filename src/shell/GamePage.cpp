@@ -1,5 +1,7 @@
 #include "shell/GamePage.h"
 
+#include <filesystem>
+
 #include "cardgame/DataMgr.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
@@ -175,12 +177,13 @@ void GamePage::OnDestroy()
 }
 
 // A store file that could not be read was moved aside and the game started afresh; the player hears of
-// it once, with the place the old file was kept.
+// it once, with the name the old file was kept under (the log has the full path).
 void GamePage::TellOfSetAsideStore()
 {
     const std::string aside = engine::PlayerPrefs::TakeSetAsideFile();
     if (aside.empty()) return;
-    UIMgr::S().ShowAlert("Warning", Tessel::Format(Loc::Get("SavedDataUnreadable"), aside), "", nullptr, false);
+    const std::string name = std::filesystem::path(aside).filename().string();
+    UIMgr::S().ShowAlert("Warning", Tessel::Format(Loc::Get("SavedDataUnreadable"), name), "", nullptr, false);
 }
 
 void GamePage::CacheAndShowAD()

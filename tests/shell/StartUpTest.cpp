@@ -360,7 +360,7 @@ TEST_F(StartUpTest, AnUnreadableStoreIsToldOnceWithWhereItWasKept) {
     auto* alert = go->GetComponent<CommonAlertDialog>();
     const std::string text = alert->m_textContent->text();
     EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
-    EXPECT_NE(text.find(engine::Application::persistentDataPath()), std::string::npos) << text;
+    EXPECT_NE(text.find(" as prefs.damaged-"), std::string::npos) << text;
     EXPECT_EQ(text.find("{0}"), std::string::npos);
     alert->onClickDone();
     RunFrames(30);
