@@ -574,12 +574,12 @@ engine::GameObject* ResultDialog::BuildTemplate() {
     pulse->SetScaleInfo(0.5f, 1.08f, -1, true, true, true);
     pulse->set_enabled(false);
     engine::Text* multiple = freeTitle->gameObject()->GetComponent<engine::Text>();
-    multiple->rectTransform()->set_anchoredPosition({36, 0});
+    multiple->rectTransform()->set_anchoredPosition({60, 0});
     dialog->m_textFreeMultiple = multiple;
-    engine::RectTransform* adIcon = TemplateRect("ADIcon", freeTitle, {64, 64}, {-100, 0});
+    engine::RectTransform* adIcon = TemplateRect("ADIcon", freeTitle, {64, 64}, {-165, 0});  // the caption sits 60 right of centre
     Picture(adIcon, "art/ui/icon_video.png");
     dialog->m_goADIcon = adIcon->gameObject();
-    engine::RectTransform* freeIcon = TemplateRect("FreeIcon", freeTitle, {56, 56}, {-40, 0});
+    engine::RectTransform* freeIcon = TemplateRect("FreeIcon", freeTitle, {56, 56}, {-100, 0});
     Picture(freeIcon, "art/ui/icon_coin_small.png");
     dialog->m_goFreeIcon = freeIcon->gameObject();
     dialog->m_buttonFree = free;

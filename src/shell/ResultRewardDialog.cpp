@@ -215,11 +215,11 @@ engine::GameObject* ResultRewardDialog::BuildTemplate() {
     auto* dialog = go->AddComponent<ResultRewardDialog>();
     TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>()->set_color({0, 0, 0, 0.75f});
 
-    engine::RectTransform* title = TemplateRect("Title", root, {900, 140}, {0, 560});
+    engine::RectTransform* title = TemplateRect("Title", root, {900, 140}, {0, 430});
     dialog->m_goTitle = title->gameObject();
     dialog->m_textTitle = TemplateLabel(title, "", 60, engine::Color::white(), true);
 
-    engine::RectTransform* box = TemplateRect("RewardBox", root, {560, 560}, {0, 120});
+    engine::RectTransform* box = TemplateRect("RewardBox", root, {560, 560}, {0, 140});
     dialog->m_goRewardBox = box->gameObject();
     engine::RectTransform* chestRt = TemplateRect("Chest", box, {460, 460}, {0, 0});
     engine::RectTransform* glow = TemplateRect("Glow", chestRt, {620, 620}, {0, 20});
@@ -233,20 +233,20 @@ engine::GameObject* ResultRewardDialog::BuildTemplate() {
         image->raycastTarget = false;
     }
     chestRt->transform()->Find("Open")->gameObject()->SetActive(false);
-    engine::RectTransform* count = TemplateRect("TextRewardCount", chestRt, {420, 110}, {0, -250});
+    engine::RectTransform* count = TemplateRect("TextRewardCount", chestRt, {420, 110}, {0, -235});
     auto* chest = chestRt->gameObject()->AddComponent<ResultChestComponent>();
     chest->m_textRewardCount = TemplateLabel(count, "+0", 80, {1.0f, 0.86f, 0.30f, 1}, true);
     chestRt->gameObject()->AddComponent<engine::Animator>()->set_runtimeAnimatorController(ChestController());
     dialog->m_resultChest = chest;
     dialog->m_trCoinPos = count;
 
-    dialog->m_textHint = TemplateLabel(TemplateRect("TextHint", root, {900, 130}, {0, -300}), "", 44, engine::Color::white(), false);
-    dialog->m_buttonWatch = TemplateCaptionButton("ButtonWatch", root, {520, 150}, {0, -480}, kGreen, Loc::Get("Watch"), 52);
-    dialog->m_buttonClaim = TemplateCaptionButton("ButtonClaim", root, {520, 150}, {0, -480}, kGreen, Loc::Get("Claim"), 52);
-    engine::Button* close = TemplateCaptionButton("ButtonClose", root, {360, 100}, {0, -640}, {0, 0, 0, 0}, Loc::Get("No, thanks"), 40);
+    dialog->m_textHint = TemplateLabel(TemplateRect("TextHint", root, {900, 110}, {0, -195}), "", 44, engine::Color::white(), false);
+    dialog->m_buttonWatch = TemplateCaptionButton("ButtonWatch", root, {520, 140}, {0, -315}, kGreen, Loc::Get("Watch"), 52);
+    dialog->m_buttonClaim = TemplateCaptionButton("ButtonClaim", root, {520, 140}, {0, -315}, kGreen, Loc::Get("Claim"), 52);
+    engine::Button* close = TemplateCaptionButton("ButtonClose", root, {360, 90}, {0, -440}, {0, 0, 0, 0}, Loc::Get("No, thanks"), 40);
     dialog->m_buttonClose = close;
 
-    engine::Button* removeAds = TemplateCaptionButton("ButtonRemoveAds", root, {360, 100}, {0, -640}, kGrey, Loc::Get("Remove Ads"), 38);
+    engine::Button* removeAds = TemplateCaptionButton("ButtonRemoveAds", root, {360, 90}, {0, -440}, kGrey, Loc::Get("Remove Ads"), 38);
     dialog->m_buttonRemoveAds = removeAds->gameObject()->AddComponent<ButtonRemoveAds>();
     return go;
 }

@@ -614,7 +614,7 @@ Raster WinDim() {
     Raster r(64, 256);
     r.Fill([](P) { return -1e9f; }, [](P p) {
         const float d = std::abs(p.y - 128) / 128;
-        return WithAlpha(Hex(0x000000), 0.7f * std::pow(std::max(0.f, 1 - d * d), 1.5f) + 0.15f);
+        return WithAlpha(Hex(0x000000), 0.75f * std::pow(std::max(0.f, 1 - d * d), 1.5f));
     });
     return r;
 }

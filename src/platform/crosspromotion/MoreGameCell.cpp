@@ -39,7 +39,7 @@ engine::GameObject* MoreGameCell::BuildTemplate() {
     engine::RectTransform* icon = TemplateRect("Icon", root, {240, 240}, {0, 50});
     cell->m_buttonOpen = TemplateButton(icon, kTab);
     cell->m_imageIcon = icon->gameObject()->GetComponent<engine::Image>();
-    cell->m_textName = TemplateLabel(TemplateRect("Name", root, {290, 70}, {0, -120}), "", 34, engine::Color::white(), true);
+    cell->m_textName = TemplateLabel(TemplateRect("Name", root, {300, 80}, {0, -125}), "", 46, engine::Color::white(), true);
     engine::Button* free = TemplateCaptionButton("ButtonFree", root, {200, 70}, {0, -170}, kGreen, "+20", 32);
     free->gameObject()->SetActive(false);
     cell->m_buttonFree = free;
