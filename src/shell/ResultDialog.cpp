@@ -183,9 +183,8 @@ void ResultDialog::PlaceCells(bool isPortrait) {
         if (engine::GameObject* cell = ref.get()) cell->transform()->SetParent(content, false);
     const int n = static_cast<int>(m_moreGameCells.size());
     if (n <= 4) return;
-    engine::RectTransform* first = m_moreGameCells.front() ? m_moreGameCells.front()->GetComponent<engine::RectTransform>() : nullptr;
-    if (!first) return;
-    const engine::Vector2 cellSize = first->sizeDelta();
+    // The cell's own size: a strip's layout resizes the cells it holds to the room they show in.
+    const engine::Vector2 cellSize{MoreGameCell::kWidth, MoreGameCell::kHeight};
     engine::Vector2 size = content->sizeDelta();
     if (isPortrait) {
         if (auto* group = content->gameObject()->GetComponent<engine::HorizontalLayoutGroup>())

@@ -1,16 +1,23 @@
 // The result dialog and its reward chest: the video multiplier and the coins it counts up, what Done
 // and Home fly or drop, when the chest comes, and the chest's count, Watch, Claim and Close.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "WinChainFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/adapt/AdaptMgr.h"
 #include "platform/ad/AdInfo.h"
+#include "platform/crosspromotion/MoreGameCell.h"
+#include "rewards/iap/IAPMgr.h"
 #include "shell/ButtonRemoveAds.h"
 #include "shell/ResultChestComponent.h"
 #include "shell/ResultDialog.h"
 #include "shell/ResultRewardDialog.h"
+#include "shell/ResultWin2Adapt.h"
 
 namespace {
 
@@ -244,6 +251,54 @@ TEST_F(ResultDialogTest, TheFirstWinShowsNoDifficultyProgressAndNoShareBeforeIts
     EXPECT_FALSE(dialog->m_goBrainGroup->activeSelf());
     EXPECT_FALSE(dialog->m_shareButton->gameObject()->activeSelf());
     EXPECT_FALSE(dialog->m_goDefeatGroup->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultDialogTest, TurningTheDeviceMovesTheGamesToTheOtherStripAndTheBannerToItsWaiting) {
+    // The house list: a file of the native stand-in.
+    std::filesystem::create_directories(std::filesystem::path(android::Simulator::MoreGamesPath()).parent_path());
+    {
+        std::ofstream f(android::Simulator::MoreGamesPath());
+        f << R"([{"package":"a","name":"A"},{"package":"b","name":"B"},{"package":"c","name":"C"},)"
+          << R"({"package":"d","name":"D"},{"package":"e","name":"E"},{"package":"f","name":"F"}])";
+    }
+    AfterWin(5);
+    P().set_dailyWinCount(2);
+    ResultDialog* dialog = OpenResult();
+    ASSERT_EQ(dialog->moreGameCells().size(), 6u);
+    engine::RectTransform* portrait = dialog->m_scrollMoreGames->content.get();
+    engine::RectTransform* landscape = dialog->m_scrollMoreGamesL->content.get();
+    EXPECT_EQ(dialog->moreGameCells()[0]->transform()->parent(), portrait);
+    EXPECT_FLOAT_EQ(portrait->sizeDelta().x, MoreGameCell::kWidth * 6 * 0.55f + 24 * 5) << "more than four cells widen the strip";
+    auto* banner = dialog->gameObject()->GetComponentInChildren<ResultWin2Adapt>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->m_appearOver);
+
+    AdaptMgr::S()->onOrientationChanged(false);
+    for (auto& cell : dialog->moreGameCells()) EXPECT_EQ(cell->transform()->parent(), landscape);
+    EXPECT_FALSE(dialog->m_goMoreGameGroup->activeSelf());
+    EXPECT_TRUE(dialog->m_goMoreGameGroupL->activeSelf());
+    EXPECT_FLOAT_EQ(landscape->sizeDelta().y, MoreGameCell::kHeight * 6 * 0.55f + 24 * 5);
+    EXPECT_EQ(banner->m_Animator->GetCurrentAnimatorStateInfo().name, banner->m_lanscapeWaittingAnimName);
+    AdaptMgr::S()->onOrientationChanged(true);
+    EXPECT_EQ(dialog->moreGameCells()[0]->transform()->parent(), portrait);
+    std::filesystem::remove(android::Simulator::MoreGamesPath());
+}
+
+TEST_F(ResultDialogTest, TheNoAdsOfferHidesOnceTheNoAdsProductIsBought) {
+    Sim().iapSupported = true;
+    AfterWin(5);
+    ResultDialog* dialog = OpenResult();
+    ButtonRemoveAds* button = dialog->m_buttonRemoveAds.get();
+    ASSERT_TRUE(button->gameObject()->activeSelf()) << "from the third win on";
+    IAPMgr::S().eventPurchaseSuccessed(IAPDataNormal{});
+    EXPECT_TRUE(button->gameObject()->activeSelf()) << "coins are not the no-ads product";
+    IAPMgr::S().eventPurchaseSuccessed(IAPNoADBundle{});
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    EXPECT_EQ(IAPMgr::S().eventPurchaseSuccessed.size(), 0u) << "it stops listening";
 }
 
 }  // namespace

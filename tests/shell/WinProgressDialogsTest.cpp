@@ -11,9 +11,12 @@
 #include "foundation/data/Difficulty.h"
 #include "foundation/data/Record.h"
 #include "foundation/data/Settings.h"
+#include "foundation/services/Loc.h"
 #include "rewards/starchest/TaskStarChest.h"
 #include "shell/BestScoreDialog.h"
 #include "shell/BrainProgress.h"
+#include "shell/EncourageDialog.h"
+#include "shell/LifeBar.h"
 #include "shell/LevelUpDialog.h"
 #include "shell/ResultChestComponent.h"
 #include "shell/WinRewardDialog.h"
@@ -323,6 +326,45 @@ TEST_F(WinProgressTest, TheChestEventsCountStepByStepAndMinusOneEndsTheCount) {
     EXPECT_EQ(sounds, 2);
     EXPECT_EQ(text->text(), "+175");
     engine::Destroy(go);
+}
+
+TEST_F(WinProgressTest, LivesShowTheCountAndOutOfRangeCountsChangeNothing) {
+    engine::GameObject* go = engine::GameObject::Create("Lives");
+    auto* bar = go->AddComponent<LifeBar>();
+    for (int i = 0; i < 3; ++i) bar->m_goLifes.emplace_back(engine::GameObject::Create("Life" + std::to_string(i)));
+    auto shown = [&] {
+        int n = 0;
+        for (auto& l : bar->m_goLifes) n += l->activeSelf() ? 1 : 0;
+        return n;
+    };
+    bar->DisplayLife(3);
+    EXPECT_EQ(shown(), 3);
+    bar->DisplayLife(1);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(bar->m_lastLife, 1);
+    for (const int bad : {-1, 4}) {
+        bar->DisplayLife(bad);
+        EXPECT_EQ(shown(), 1) << bad;
+        EXPECT_EQ(bar->m_lastLife, 1) << bad;
+    }
+    engine::Destroy(go);
+    for (auto& l : bar->m_goLifes) engine::Destroy(l.get());
+}
+
+TEST_F(WinProgressTest, TheEncouragementShowsItsTextAndGoesAfterItsClip) {
+    EncourageDialog::Show(false);
+    Frame();
+    EncourageDialog* dialog = Opened<EncourageDialog>(UIDialogName::EncourageDialog);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->m_aniClip);
+    // No translation of its term: the picture text of its variant stands in.
+    const bool hasText = !Loc::Get("GoalHalfwayDone").empty();
+    EXPECT_EQ(dialog->m_text->gameObject()->activeSelf(), hasText);
+    EXPECT_FALSE(dialog->m_goTextPicFirst->activeSelf());
+    Run(dialog->m_aniClip->length() - 0.1);
+    EXPECT_TRUE(IsOpen(UIDialogName::EncourageDialog));
+    Run(0.2);
+    EXPECT_FALSE(IsOpen(UIDialogName::EncourageDialog));
 }
 
 }  // namespace
