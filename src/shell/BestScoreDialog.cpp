@@ -120,7 +120,12 @@ void BestScoreDialog::Update() {
 void BestScoreDialog::OnTopBarHide(int, const Tessel::Args&) {
     if (m_closing) return;
     m_closing = true;
-    if (engine::SequencePtr seq = std::move(m_seq)) seq->Kill(false);
+    // A win show cut short ends the opening too: the award no longer flies, so the bar jumps to it.
+    if (engine::SequencePtr seq = std::move(m_seq)) {
+        seq->Kill(false);
+        Tessel::EventSystem::S().Send(UICommonMessage::CloseTokensFlyEffect, Tessel::Args{});
+        Tessel::EventSystem::S().Send(UICommonMessage::RefreshExp, Tessel::Args{});
+    }
     engine::SequencePtr close = engine::Tweens::NewSequence();
     close->SetTarget(this);
     ScaleBoth(close, m_goExpScaleArea ? m_goExpScaleArea->transform() : nullptr,

@@ -7,6 +7,7 @@
 #include "shell/LevelUpDialog.h"
 #include "shell/ResultDialog.h"
 #include "shell/ResultRewardDialog.h"
+#include "shell/StatisticsDialog.h"
 #include "shell/WinRewardDialog.h"
 
 void RegisterWinChainDialogs() {
@@ -20,4 +21,6 @@ void RegisterWinChainDialogs() {
     GameDefines::RegisterDialog(UIDialogName::ResultRewardDialog, &ResultRewardDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::EncourageDialog, &EncourageDialog::BuildTemplate);
     GameDefines::RegisterComponent(UIComponentName::MoreGameCell, &MoreGameCell::BuildTemplate);
+    // The result's Record button opens the statistics (the first registration of a name is kept).
+    GameDefines::RegisterDialog(UIDialogName::StatisticsDialog, &StatisticsDialog::BuildTemplate);
 }

@@ -251,6 +251,9 @@ TEST_F(ResultDialogTest, TheFirstWinShowsNoDifficultyProgressAndNoShareBeforeIts
     EXPECT_FALSE(dialog->m_goBrainGroup->activeSelf());
     EXPECT_FALSE(dialog->m_shareButton->gameObject()->activeSelf());
     EXPECT_FALSE(dialog->m_goDefeatGroup->activeSelf());
+    Tap(dialog->m_recordButton);
+    Frame();
+    EXPECT_TRUE(IsOpen(UIDialogName::StatisticsDialog));
 }
 
 }  // namespace

@@ -153,6 +153,19 @@ TEST_F(WinProgressTest, TheOpeningFadesThenPopsThenFliesAndTheEndOfTheWinShowClo
     EXPECT_FALSE(IsOpen(UIDialogName::BestScoreDialog));
 }
 
+TEST_F(WinProgressTest, AWinShowCutShortDuringTheOpeningJumpsTheBarToTheAward) {
+    P().set_dailyWinCount(2);
+    P().set_totalWinCount(3);
+    OpenBestScore();
+    Run(0.5);
+    Tessel::EventSystem::S().Send(UICommonMessage::TopBarHide, Tessel::Args{});
+    ASSERT_EQ(expRefreshes.size(), 1u);
+    EXPECT_TRUE(expRefreshes[0].empty()) << "the final value at once, no tokens";
+    Run(1.5);
+    EXPECT_EQ(expRefreshes.size(), 1u);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(WinProgressTest, ATapDuringALaterWinsOpeningSkipsOnceAndTheFirstWinEverNever) {
     for (const int wins : {1, 2}) {
         expRefreshes.clear();
