@@ -194,11 +194,13 @@ engine::GameObject* WinRewardDialog::BuildTemplate() {
         return image;
     };
     barImage("SliderBg", kLine, false);
+    // The new part fills behind the part already shown, so it shows only beyond it.
+    dialog->m_imageSliderBar2 = barImage("SliderBar2", {0.55f, 0.85f, 0.35f, 1}, true);
     dialog->m_imageSliderBar = barImage("SliderBar", {0.96f, 0.69f, 0.11f, 1}, true);
-    dialog->m_imageSliderBar2 = barImage("SliderBar2", {1.0f, 0.86f, 0.35f, 1}, true);
 
-    // The running star sits on the bar's left end; its x is measured from there.
-    engine::RectTransform* star = TemplateRect("SliderStar", dialog->m_imageSliderBar->rectTransform(), {90, 90}, {0, 0});
+    // The running star sits on the bar's left end, above both fills; its x is measured from there.
+    engine::RectTransform* track = TemplateRect("StarTrack", body, {640, 44}, {-50, -20});
+    engine::RectTransform* star = TemplateRect("SliderStar", track, {90, 90}, {0, 0});
     star->SetAnchors({0, 0.5f}, {0, 0.5f});
     star->set_anchoredPosition({0, 0});
     auto* starImage = star->gameObject()->AddComponent<engine::Image>();

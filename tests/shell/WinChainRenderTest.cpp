@@ -88,7 +88,7 @@ TEST_P(WinChainRender, TheProgressDialogs) {
     task->set_realStars(3);
     task->bChallenge = true;
     WinRewardDialog::Show();
-    Run(0.7);
+    Run(1.3);  // filled, before it closes
     EXPECT_GT(Draw("star_bar"), 0.05f);
 }
 
