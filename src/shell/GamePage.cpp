@@ -27,6 +27,7 @@
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/ui/PQueue.h"
 #include "foundation/ui/UIMgr.h"
+#include "platform/PnJni.h"
 #include "platform/ad/ADMgr.h"
 #include "rewards/theme/Theme.h"
 #include "rewards/theme/ThemeItem.h"
@@ -318,6 +319,12 @@ void GamePage::AnimationFinishedCallback(std::string tag)
 void GamePage::Update()
 {
     if (engine::Time::timeScale() == 0) return;
+    // The developer win on a key, under the same switch as the tool bar's developer button.
+    if (engine::Input::GetKeyDown(engine::KeyCode::W) && PnJni::IsTestOn("TestWin"))
+        if (SpiderTableCanvas* table = Table()) {
+            HapticMgr::S().Active(false);
+            table->TestWinDirectly();
+        }
     if (engine::Input::GetMouseButtonDown(0))
         if (SpiderTableCanvas* table = Table()) table->CancelSpecifiedAnimation("Hint");
 }
@@ -376,7 +383,7 @@ void GamePage::ShowResult()
     ShowAndHideGameToolBar(false);
     const engine::Ref<GamePage> page(this);
     auto showResult = [page] {
-        ResultDialog::Show([page] {
+        ResultDialog::Show([page](bool) {
             if (GamePage* p = page.get()) p->BackToHome(false);
         });
     };

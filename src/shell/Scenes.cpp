@@ -19,6 +19,7 @@
 #include "shell/StarChestDirectionDialog.h"
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
+#include "shell/WinChainDialogs.h"
 #include "tasks/TaskDailyGoals.h"
 
 void Scenes::Register()
@@ -32,6 +33,7 @@ void Scenes::Register()
     GameDefines::RegisterNotification(UINotificationName::AutoCompleteNotification, &AutoCompleteNotification::BuildTemplate);
     GameDefines::RegisterGlobalControl(UIGlobalControlName::SceneTransition, &LoadingTransition::BuildTemplate);
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
+    RegisterWinChainDialogs();
     // The bars' and entry buttons' taps reach the dialogs through these fronts.
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };

@@ -21,10 +21,13 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/GameMessage.h"
+#include "foundation/core/UICommonMessage.h"
+#include "foundation/core/UIPageMessage.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -44,7 +47,10 @@
 #include "shell/GamePage.h"
 #include "shell/GameScene.h"
 #include "shell/GameStatusBar.h"
+#include "shell/LevelUpDialog.h"
 #include "shell/LoadingScene.h"
+#include "shell/ResultDialog.h"
+#include "shell/ResultRewardDialog.h"
 #include "shell/Scenes.h"
 #include "tasks/TasksMgr.h"
 
@@ -110,6 +116,26 @@ struct StartUpTest : FreshStore {
         return go ? go->GetComponent<GamePage>() : nullptr;
     }
     static SpiderTableCanvas* Table() { return GameMgr::S() ? GameMgr::S()->playingTableUI.get() : nullptr; }
+
+    template <class T>
+    static T* OpenDialog(UIDialogName name) {
+        engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    // Plays the player's part in the win chain (Done on the level up and the result, Close on the
+    // chest) until a fresh deal is on a fresh page; false when it does not come in `limit` seconds.
+    static bool PlayWinChain(const GamePage* wonPage, double limit = 30) {
+        return RunUntil([wonPage] {
+            if (auto* level = OpenDialog<LevelUpDialog>(UIDialogName::LevelUpDialog)) level->OnClickDone();
+            if (auto* result = OpenDialog<ResultDialog>(UIDialogName::ResultDialog); result && result->m_buttonDone->interactable())
+                result->OnClickDone();
+            if (auto* chest = OpenDialog<ResultRewardDialog>(UIDialogName::ResultRewardDialog);
+                chest && chest->m_buttonClose->gameObject()->activeSelf())
+                chest->OnClickClose();
+            Round* next = GameMgr::S() ? GameMgr::S()->playingRound() : nullptr;
+            return Page() && Page() != wonPage && next && next->status() == Round::Status::Playing && next->moves() == 0;
+        }, limit) >= 0;
+    }
 
     // "class.method" of every native call, in order.
     static std::vector<std::string> CallLog() {
@@ -296,12 +322,53 @@ TEST_F(StartUpTest, AWinByCallsBooksTheWinAndDealsAFreshGame) {
     EXPECT_EQ(player.coins(), coins + GameDefines::S()->kWinCoins);
     EXPECT_EQ(player.totalExp(), GameDefines::S()->kWinExp);
     EXPECT_FALSE(GameMgr::S()->HasSave());
+    // The headline waits for the table's win show, which a win by calls does not play.
     RunFrames(3);
-    Round* next = GameMgr::S()->playingRound();
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->status(), Round::Status::Playing);
-    EXPECT_EQ(next->moves(), 0);
-    EXPECT_NE(Page(), firstPage) << "a fresh page for the fresh deal";
+    EXPECT_TRUE(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::BestScoreDialog));
+    Tessel::EventSystem::S().Send(UICommonMessage::TopBarHide, Tessel::Args{});
+    EXPECT_TRUE(PlayWinChain(firstPage)) << "a fresh page for the fresh deal";
+    EXPECT_EQ(player.undisplayedCoins(), 0);
+}
+
+// The developer win plays the table's win show; each dialog of the chain opens when the one before
+// it is done, in the order of the chain, and the chain ends with a fresh deal.
+TEST_F(StartUpTest, TheWholeWinChainRunsInOrderOnTheVirtualClock) {
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(300);
+    std::vector<std::pair<int, int>> shown;  // dialog, dialogs open with it
+    const engine::ListenerId id = engine::ListenerId::Token();
+    Tessel::EventSystem::S().Register(UIPageMessage::UIDialogDidShow, id, [&](int, const Tessel::Args& args) {
+        if (!args.empty())
+            if (const auto* name = std::any_cast<UIDialogName>(&args[0]))
+                shown.emplace_back(static_cast<int>(*name), UIMgr::S().GetOpenedUIDialogCount());
+    });
+    Player& player = DataMgr::S().player();
+    const int coins = player.coins(), startLevel = player.level();
+    const GamePage* wonPage = Page();
+    Table()->TestWinDirectly();
+    ASSERT_GT(RunUntil([] { return UIMgr::S().GetOpenedUIDialogByName(UIDialogName::BestScoreDialog) != nullptr; }), 0);
+    EXPECT_EQ(player.totalWinCount(), 1);
+    // It stays while the win show plays and goes when the show ends.
+    RunFrames(60);
+    EXPECT_TRUE(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::BestScoreDialog));
+    EXPECT_TRUE(PlayWinChain(wonPage));
+    Tessel::EventSystem::S().UnRegister(UIPageMessage::UIDialogDidShow, id);
+
+    std::vector<int> order;
+    for (auto& [name, open] : shown) {
+        order.push_back(name);
+        // The headline hands on before it goes, so the next one may open while it is still closing.
+        EXPECT_LE(open, 2) << "dialog " << name;
+    }
+    std::vector<int> expected = {static_cast<int>(UIDialogName::BestScoreDialog)};
+    if (player.level() != startLevel) expected.push_back(static_cast<int>(UIDialogName::LevelUpDialog));
+    expected.push_back(static_cast<int>(UIDialogName::ResultDialog));
+    // The first result of a process offers the reward chest when video 42 is ready.
+    if (order.size() > expected.size()) expected.push_back(static_cast<int>(UIDialogName::ResultRewardDialog));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(player.coins(), coins + GameDefines::S()->kWinCoins);
+    EXPECT_EQ(player.undisplayedCoins(), 0);
 }
 
 // The progress button shows the collected share once the bars come up and after each collection,

@@ -1,11 +1,18 @@
 #pragma once
-// The purchase manager as the ad policy sees it: whether the store works on this device.
-// (The purchase manager itself completes this front.)
+// The purchase manager as the ad policy and the no-ads entries see it: whether the store works on
+// this device, and the event of a credited purchase. (The purchase manager itself completes this
+// front.)
+#include "engine/core/Delegate.h"
 #include "foundation/core/TSingleton.h"
+#include "rewards/iap/IAPData.h"
 
 class IAPMgr : public Tessel::TSingleton<IAPMgr> {
 public:
+    using EventDelegate = engine::Delegate<void(const IAPData&)>;
+
     bool isIapSupported() const;
+    // Raised with the product after a purchase was credited or a no-ads product restored.
+    EventDelegate eventPurchaseSuccessed;
 
 private:
     friend class Tessel::TSingleton<IAPMgr>;
