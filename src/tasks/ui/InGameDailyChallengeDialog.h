@@ -1,0 +1,6 @@
+#pragma once
+#include <functional>
+class InGameDailyChallengeDialog {
+public:
+    static void Show(std::function<void()> callBack) { if (callBack) callBack(); }
+};
