@@ -368,10 +368,15 @@ bool TaskDailyChallenge::GetTrophyIndex(int& index) const {
     index = -1;
     if (!m_currentMonthlyRecord || !m_currentMonthlyRecord->monthlyMedal) return false;
     const auto& medal = *m_currentMonthlyRecord->monthlyMedal;
-    if (medal.medals == medal.days) index = 2;
-    else if (medal.medals == 20) index = 1;
-    else if (medal.medals == 10) index = 0;
+    index = TrophyIndexOf(medal.medals, medal.days);
     return index != -1;
+}
+
+int TaskDailyChallenge::TrophyIndexOf(int medals, int days) {
+    if (medals == days) return 2;
+    if (medals == 20) return 1;
+    if (medals == 10) return 0;
+    return -1;
 }
 
 void TaskDailyChallenge::ResetSelectedDay() {

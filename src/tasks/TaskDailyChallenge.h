@@ -149,6 +149,8 @@ public:
     // Trophy reached by the current record's medals right now: 2 gold (all days), 1 silver (20),
     // 0 bronze (10); false with -1 otherwise.
     bool GetTrophyIndex(int& index) const;
+    // The same rule for any month's count: 2, 1, 0 or -1.
+    static int TrophyIndexOf(int medals, int days);
     void ResetSelectedDay();
 
     // The banner may show: no dialog open and the round in play is Playing.
