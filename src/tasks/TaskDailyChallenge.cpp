@@ -61,7 +61,7 @@ bool IsWon(int value) { return (value & 6) != 0; }
 
 DateTime TaskDailyChallenge::Challenge::day() const {
     if (!m_hasDay && m_dayTimestamp != 0)
-        return Utils::ConvertFromLocalTimestamp(static_cast<double>(m_dayTimestamp)).ToLocalTime();
+        return Utils::ConvertFromLocalTimestamp(static_cast<double>(m_dayTimestamp));
     return m_day;
 }
 
@@ -424,10 +424,8 @@ void TaskDailyChallenge::OnGameResume() {
     const Civil day = CivilOf(stored->day());
     if (m_currentMonthlyRecord &&
         (day.year != m_currentMonthlyRecord->year() || day.month != m_currentMonthlyRecord->month())) {
-        const Civil today = TodayCivil();
         const bool later = std::make_pair(day.year, day.month) >
                            std::make_pair(m_currentMonthlyRecord->year(), m_currentMonthlyRecord->month());
-        (void)today;
         auto record = ReadMonthlyRecord(later);
         ReplaceHeld(record);
     }
