@@ -15,6 +15,7 @@
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
 #include "foundation/storage/Utils.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "tasks/ui/ChallengeCell.h"
@@ -131,8 +132,12 @@ engine::Routine InGameDailyChallengeDialog::StampRoutine() {
         seq->Join(engine::Tweens::Scale(tr, 0.0f, 0.6f)->SetEase(engine::Ease::InQuart));
         seq->AppendCallback([this] {
             m_step = 2;
-            SetActive(m_effect, true);
-            if (ChallengeCell* c = m_selectedCell.get()) c->PlayDoneAnimation();
+            ChallengeCell* c = m_selectedCell.get();
+            if (engine::GameObject* effect = m_effect.get()) {
+                if (c) effect->transform()->set_position(c->transform()->position());
+                effect->SetActive(true);
+            }
+            if (c) c->PlayDoneAnimation();
             SFXMgr::S().Effect(EffectSound::KnockSeal);
         });
         seq->AppendInterval(0.6f);
@@ -220,6 +225,7 @@ engine::GameObject* InGameDailyChallengeDialog::BuildTemplate() {
     dialog->m_animationClip = clip;
 
     engine::RectTransform* container = TemplateRect("Container", root, {1000, 1400}, {0, 0});
+    container->gameObject()->AddComponent<PopupPanelFit>();
     dialog->m_rtContainer = container;
     engine::RectTransform* content = TemplateFill("Content", container);
     content->gameObject()->AddComponent<engine::Image>()->set_color(kPanel);
