@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/SFXMgr.h"
 #include "foundation/ui/PopupTemplate.h"
+#include "tasks/ui/ChallengeArt.h"
 
 namespace {
 using DayType = TaskDailyChallenge::DailyRecord::DayType;
@@ -107,13 +108,18 @@ engine::GameObject* ChallengeCell::BuildTemplate() {
         image->raycastTarget = false;
         return image;
     };
-    cell->m_goLocked = picture("Locked", Rgba(214, 222, 230), {112, 112})->gameObject();
-    cell->m_goNone = picture("None", Rgba(214, 222, 230), {112, 112})->gameObject();
-    cell->m_goOpened = picture("Opened", Rgba(250, 246, 236), {112, 112})->gameObject();
+    const auto art = [&](const std::string& name, engine::Color color, engine::Vector2 size, const std::string& file) {
+        engine::Image* image = picture(name, color, size);
+        SetChallengeSprite(image, file);
+        return image;
+    };
+    cell->m_goLocked = art("Locked", Rgba(214, 222, 230), {112, 112}, "cell_locked")->gameObject();
+    cell->m_goNone = art("None", Rgba(214, 222, 230), {112, 112}, "cell_locked")->gameObject();
+    cell->m_goOpened = art("Opened", Rgba(250, 246, 236), {112, 112}, "cell_opened")->gameObject();
     cell->m_imageBg = picture("SelectedBg", Rgba(255, 196, 64), {120, 120});
-    cell->m_goSelected = picture("Selected", Rgba(52, 120, 200), {104, 104})->gameObject();
-    cell->m_imageHzB = picture("MarkWon", Rgba(230, 170, 40), {84, 84});
-    cell->m_imageHzW = picture("MarkToday", Rgba(210, 60, 60), {36, 36});
+    cell->m_goSelected = art("Selected", Rgba(52, 120, 200), {104, 104}, "cell_selected")->gameObject();
+    cell->m_imageHzB = art("MarkWon", Rgba(230, 170, 40), {90, 90}, "mark_won");
+    cell->m_imageHzW = art("MarkToday", Rgba(210, 60, 60), {40, 40}, "mark_today");
     cell->m_imageHzW->rectTransform()->set_anchoredPosition({36, 36});
     cell->m_textDay = TemplateLabel(TemplateRect("Day", rt, {112, 112}, {0, 0}), "", 44, Rgba(59, 59, 59), true);
     auto* hit = go->AddComponent<engine::Image>();

@@ -18,6 +18,7 @@
 #include "platform/PnJni.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/GameMgr.h"
+#include "tasks/ui/ChallengeArt.h"
 #include "tasks/ui/ChallengeCell.h"
 #include "tasks/ui/ChallengeMedalBar.h"
 #include "tasks/ui/DailyChallengeGrid.h"
@@ -197,10 +198,12 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
         engine::RectTransform* rili = TemplateRect(i == 0 ? "Rili" : "RiliWon", panel, {110, 110}, {-380, -560});
         rili->gameObject()->AddComponent<engine::Image>()->set_color(i == 0 ? engine::Color{0.35f, 0.55f, 0.85f, 1}
                                                                           : engine::Color{0.93f, 0.71f, 0.18f, 1});
+        SetChallengeSprite(rili->GetComponent<engine::Image>(), i == 0 ? "rili_open" : "rili_won");
         dialog->m_goRili.emplace_back(rili->gameObject());
     }
     engine::RectTransform* trophy = TemplateRect("TodayTrophy", panel, {60, 60}, {-330, -510});
     trophy->gameObject()->AddComponent<engine::Image>()->set_color({0.82f, 0.24f, 0.24f, 1});
+    SetChallengeSprite(trophy->GetComponent<engine::Image>(), "mark_today");
     dialog->m_goTodayTrophy = trophy->gameObject();
     dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Today", panel, {260, 50}, {-190, -530}), Loc::Get("Today"), 34, kGreen, true));
     dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Date", panel, {260, 60}, {-190, -590}), "", 40, kInk, true));

@@ -18,6 +18,7 @@
 #include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
+#include "tasks/ui/ChallengeArt.h"
 #include "tasks/ui/ChallengeCell.h"
 #include "tasks/ui/ChallengeMedalBar.h"
 
@@ -243,26 +244,31 @@ engine::GameObject* InGameDailyChallengeDialog::BuildTemplate() {
                              dialog->m_rtLine);
     engine::RectTransform* todayCrow = TemplateRect("TodayCrow", content, {80, 80}, {330, 520});
     todayCrow->gameObject()->AddComponent<engine::Image>()->set_color({0.82f, 0.24f, 0.24f, 1});
+    SetChallengeSprite(todayCrow->GetComponent<engine::Image>(), "mark_today");
     dialog->m_goTodayCrow = todayCrow->gameObject();
     dialog->m_expPos = TemplateRect("ExpPos", content, {10, 10}, {0, -300})->gameObject();
     engine::RectTransform* effect = TemplateRect("Effect", content, {200, 200}, {0, 0});
     effect->gameObject()->AddComponent<engine::Image>()->set_color({1, 0.9f, 0.5f, 0.5f});
+    SetChallengeSprite(effect->GetComponent<engine::Image>(), "stamp");
     effect->gameObject()->SetActive(false);
     dialog->m_effect = effect->gameObject();
     engine::RectTransform* crown = TemplateRect("Crown", content, {120, 120}, {0, -580});
     crown->gameObject()->AddComponent<engine::Image>()->set_color({0.93f, 0.71f, 0.18f, 1});
+    SetChallengeSprite(crown->GetComponent<engine::Image>(), "crown");
     dialog->m_goCrow = crown->gameObject();
 
     // The trophies and the light they fly into, over the content.
     engine::RectTransform* lightRoot = TemplateRect("LightRoot", container, {600, 600}, {0, 100});
     engine::RectTransform* light = TemplateRect("Light", lightRoot, {560, 560}, {0, 0});
     light->gameObject()->AddComponent<engine::Image>()->set_color({1, 0.95f, 0.7f, 0.6f});
+    SetChallengeSprite(light->GetComponent<engine::Image>(), "light");
     light->gameObject()->SetActive(false);
     dialog->m_goLight = light->gameObject();
     const engine::Color colours[] = {{0.80f, 0.50f, 0.25f, 1}, {0.78f, 0.80f, 0.84f, 1}, {0.98f, 0.80f, 0.20f, 1}};
     for (int i = 0; i < 3; ++i) {
         engine::RectTransform* t = TemplateRect("Trophy" + std::to_string(i), container, {240, 240}, {0, -200});
         t->gameObject()->AddComponent<engine::Image>()->set_color(colours[i]);
+        SetChallengeSprite(t->GetComponent<engine::Image>(), "trophy_" + std::to_string(i));
         t->gameObject()->SetActive(false);
         dialog->m_trTrophy.emplace_back(t->gameObject());
     }

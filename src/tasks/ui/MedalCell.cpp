@@ -8,6 +8,7 @@
 #include "foundation/core/Format.h"
 #include "foundation/services/Loc.h"
 #include "foundation/ui/PopupTemplate.h"
+#include "tasks/ui/ChallengeArt.h"
 #include "tasks/TaskDailyChallenge.h"
 
 void MedalCell::Awake() {
@@ -26,7 +27,10 @@ void MedalCell::SetMedalDate(int y, int m, int crownCount) {
     if (engine::Text* t = m_textDate.get()) t->set_text(Loc::Get(Tessel::Format("DateMonthFull{0:D2}", m)));
     if (engine::Text* t = m_textMedalInfo.get()) t->set_text(std::to_string(crownCount) + "/" + std::to_string(days));
     m_grade = TaskDailyChallenge::MedalGrade(crownCount, days);
-    if (engine::Image* i = m_imageMedal.get()) i->set_color(kGradeColours[static_cast<size_t>(m_grade)]);
+    if (engine::Image* i = m_imageMedal.get()) {
+        i->set_color(kGradeColours[static_cast<size_t>(m_grade)]);
+        SetChallengeSprite(i, "grade_" + std::to_string(m_grade));
+    }
 }
 
 void MedalCell::OnClick() {

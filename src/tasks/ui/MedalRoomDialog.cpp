@@ -13,6 +13,7 @@
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
 #include "foundation/ui/PopupTemplate.h"
+#include "tasks/ui/ChallengeArt.h"
 #include "foundation/ui/UIMgr.h"
 #include "tasks/ui/MedalCell.h"
 
@@ -144,7 +145,10 @@ void MedalRoomDialog::RefreshContentInfo() {
             t->set_text(Tessel::Format(Loc::Get("More Medal"), d, n, needed, Loc::Get(next)));
         m_contentGrade = TaskDailyChallenge::MedalGrade(d, n);
     }
-    if (engine::Image* i = m_imageMedalIcon.get()) i->set_color(MedalCell::kGradeColours[static_cast<size_t>(m_contentGrade)]);
+    if (engine::Image* i = m_imageMedalIcon.get()) {
+        i->set_color(MedalCell::kGradeColours[static_cast<size_t>(m_contentGrade)]);
+        SetChallengeSprite(i, "grade_" + std::to_string(m_contentGrade));
+    }
     if (engine::Image* i = m_imageLight.get()) i->gameObject()->SetActive(d >= 10);
 }
 
@@ -158,6 +162,7 @@ engine::GameObject* MedalRoomDialog::BuildTemplate() {
     dialog->m_buttonClose = TemplateCloseButton(panel, {440, 740});
     engine::RectTransform* light = TemplateRect("Light", panel, {300, 300}, {0, 480});
     light->gameObject()->AddComponent<engine::Image>()->set_color({1, 0.93f, 0.6f, 0.7f});
+    SetChallengeSprite(light->GetComponent<engine::Image>(), "light");
     dialog->m_imageLight = light->GetComponent<engine::Image>();
     engine::RectTransform* icon = TemplateRect("MedalIcon", panel, {200, 200}, {0, 480});
     dialog->m_imageMedalIcon = icon->gameObject()->AddComponent<engine::Image>();
