@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "android/sim/Simulator.h"
 #include "cardgame/spider/Round.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
@@ -163,6 +164,24 @@ TEST_F(ChallengeDialogsTest, PlayClosesTheCalendarAndDealsTheDayInOneSuit) {
     ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
     EXPECT_EQ(GameMgr::S()->GameID(), "challenge");
     EXPECT_EQ(GameMgr::S()->playingRound()->gameMode(), CardGame::Spider::GameMode::OneSuit);
+}
+
+// The developer's skip: only a developer build has the switch.
+TEST_F(ChallengeDialogsTest, SkipWinsTheDayWithoutAGameAndKeepsTheCalendarOpen) {
+    android::Simulator::S().SetTestSwitch("challenge", true);
+    if (!android::kDeveloperBuild) GTEST_SKIP() << "the developer switch answers false outside a developer build";
+    SetLocalNow(2024, 3, 7);
+    StartTask();
+    DailyChallengeDialog* dialog = OpenCalendar();
+    ASSERT_TRUE(Active(dialog->m_buttonTest));
+    Tap(dialog->m_buttonTest);
+    Tap(dialog->m_buttonPlays);
+    Frames(0.15);
+    EXPECT_TRUE(IsOpen(UIDialogName::DailyChallenge));
+    EXPECT_EQ(Task::S()->playingChallenge(), nullptr);
+    EXPECT_TRUE(dialog->monthlyRecord()->dailyRecords[6]->isDone());
+    EXPECT_EQ(dialog->monthlyRecord()->selectedDay(), 6);
+    EXPECT_EQ(dialog->m_textHzNum->text(), "1/31");
 }
 
 TEST_F(ChallengeDialogsTest, CalendarAcrossMidnightFollowsTheFreshRecords) {

@@ -168,16 +168,20 @@ TEST_F(ChallengeFixture, LastMonthEndsOnItsLastDayInAnyZone) {
 
 TEST_F(ChallengeFixture, RestoredMedalCountsAreKeptInsideTheMonth) {
     SetLocalNow(2024, 3, 7);
-    SetInt("FirstDay", 1706745600);  // 1 February 2024
-    SetInt("Medals_2024_2", 40);
+    SetInt("FirstDay", static_cast<int>(DateTime::DaysFromCivil(2023, 12, 1) * 86400));
+    SetInt("Medals_2023_12", 40);
     SetInt("Medals_2024_1", -3);
-    SetLocalNow(2024, 3, 7);
+    SetInt("Medals_2024_2", 40);
     Task& task = Start();
+    int months = 0;
     for (const auto& [year, yearly] : task.yearlyMedals())
         for (const auto& medal : yearly->monthlyMedals) {
+            ++months;
             EXPECT_GE(medal->medals, 0);
             EXPECT_LE(medal->medals, medal->days);
         }
+    EXPECT_EQ(months, 4);
+    EXPECT_EQ(task.yearlyMedals().at(2023)->monthlyMedals.front()->medals, 31);
     // The held month is corrected from its record text.
     EXPECT_EQ(task.GetMonthlyRecord(2024, 2)->monthlyMedal->medals, 0);
     EXPECT_EQ(GetInt("Medals_2024_2"), 0);
