@@ -217,7 +217,9 @@ void TaskDailyChallenge::ReadYearlyMedals() {
             yearly = std::make_shared<YearlyMedal>();
             yearly->year = year;
         }
-        auto medal = std::make_shared<MonthlyMedal>();
+        // A held month keeps sharing its medal with the table, so a win seen through one shows in both.
+        const auto held = GetMonthlyRecord(year, month);
+        auto medal = held && held->monthlyMedal ? held->monthlyMedal : std::make_shared<MonthlyMedal>();
         medal->year = year;
         medal->month = month;
         medal->days = DaysInMonth(year, month);
@@ -490,22 +492,27 @@ void TaskDailyChallenge::OnGameWin() {
     if (GetTrophyIndex(index)) set_isNewTrophy(true);
 }
 
+// The dialogs call back through the task of the moment: a framework restart replaces the task.
 void TaskDailyChallenge::ShowGameWinNotificationUI(TaskProcessFinishedCallback callback) {
     showGameWinNotificationUICallback = std::move(callback);
-    InGameDailyChallengeDialog::Show([this] {
-        if (auto finished = std::move(showGameWinNotificationUICallback)) {
-            showGameWinNotificationUICallback = nullptr;
+    InGameDailyChallengeDialog::Show([] {
+        TaskDailyChallenge* task = TaskDailyChallenge::S();
+        if (!task) return;
+        if (auto finished = std::move(task->showGameWinNotificationUICallback)) {
+            task->showGameWinNotificationUICallback = nullptr;
             finished();
         }
-        set_playingChallenge(nullptr);
+        task->set_playingChallenge(nullptr);
     });
 }
 
 void TaskDailyChallenge::ShowBackToHomeNotificationUI(TaskProcessFinishedCallback callback) {
     showBackToHomeNotificationUICallback = std::move(callback);
-    DailyChallengeDialog::Show(-1, [this] {
-        if (auto finished = std::move(showBackToHomeNotificationUICallback)) {
-            showBackToHomeNotificationUICallback = nullptr;
+    DailyChallengeDialog::Show(-1, [] {
+        TaskDailyChallenge* task = TaskDailyChallenge::S();
+        if (!task) return;
+        if (auto finished = std::move(task->showBackToHomeNotificationUICallback)) {
+            task->showBackToHomeNotificationUICallback = nullptr;
             finished();
         }
     });

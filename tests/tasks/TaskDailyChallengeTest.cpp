@@ -223,6 +223,18 @@ TEST_F(ChallengeFixture, WinsAreRecordedOnceWithTheirDateKind) {
     EXPECT_EQ(again.GetMonthlyRecord(2024, 3)->monthlyMedal->medals, 2);
 }
 
+// The medal room reads the table again; the held month must still share its medal with it.
+TEST_F(ChallengeFixture, TheMedalTableReadAgainStillSharesTheHeldMonthsMedal) {
+    SetLocalNow(2024, 3, 7);
+    Task& task = Start();
+    task.ReadYearlyMedals();
+    Win(task, 2024, 3, 7);
+    const auto& table = task.yearlyMedals().at(2024)->monthlyMedals;
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back(), task.GetMonthlyRecord(2024, 3)->monthlyMedal);
+    EXPECT_EQ(table.back()->medals, 1);
+}
+
 TEST_F(ChallengeFixture, TrophyCountsRaiseTheNewTrophyFlag) {
     SetLocalNow(2026, 2, 28);
     Task& task = Start();
