@@ -6,7 +6,7 @@
 //   --frames N                      stop after N frames (window: with --screenshot, saves that frame)
 //   --dialogs                       opens the dialog harness instead: a button per shell dialog
 //   --open NAME                     with --dialogs, opens that dialog on the first frame ("Statistics",
-//                                   "Rules", "Scoring", "Rate", "Languages", "Name")
+//                                   "Rules", "Scoring", "Rate", "Languages", "Name", "Challenge")
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -1,11 +1,3 @@
 #pragma once
-// Until this dialog comes with its feature it opens nothing and closes at once, so the flow that
-// waits for it goes on.
-#include <functional>
-
-class DailyChallengeDialog {
-public:
-    static void Show(std::function<void()> closeCallback = {}) {
-        if (closeCallback) closeCallback();
-    }
-};
+// The calendar lives with the challenge task's dialogs.
+#include "tasks/ui/DailyChallengeDialog.h"

@@ -24,6 +24,9 @@
 #include "shell/RateDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
+#include "tasks/TaskDailyChallenge.h"
+#include "tasks/ui/ChallengeDialogs.h"
+#include "tasks/ui/DailyChallengeDialog.h"
 
 const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
     static const std::vector<Entry> entries = {
@@ -33,6 +36,12 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
         {"Rate", [] { RateDialog::Show(nullptr); }},
         {"Languages", [] { LanguagesDialog::Show(nullptr, nullptr); }},
         {"Name", [] { ChangeNameDialog::Show(); }},
+        {"Challenge", [] {
+             // No task framework runs here: the calendar's months are built on first use.
+             if (TaskDailyChallenge* task = TaskDailyChallenge::S(); task && task->monthlyRecords().empty())
+                 task->RefreshRecord();
+             DailyChallengeDialog::Show(-1, nullptr);
+         }},
     };
     return entries;
 }
@@ -68,6 +77,7 @@ void DialogHarness::BuildScene() {
     engine::SortingLayer::Define({UIMgr::kPopupLayer, UIMgr::kSystemLayer});
     if (!GameDefines::S()) engine::DontDestroyOnLoad(GameDefines::BuildTemplate());
     RegisterShellDialogs();
+    RegisterChallengeDialogs();
     DataMgr::S();
     LocalizationMgr::S().LoadTranslations();
     UIMgr::S().Reset();

@@ -1,5 +1,5 @@
 #pragma once
-// A developer scene with one button per shell dialog, so each can be opened and tried by hand.
+// A developer scene with one button per shell dialog (and the challenge calendar), so each can be opened and tried by hand.
 // `spider --dialogs` opens it; a language switch from the picker comes back to it while the
 // game has no loading scene of its own.
 #include <string>

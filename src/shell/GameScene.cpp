@@ -66,7 +66,12 @@ void GameScene::Start()
 {
     GameMgr* mgr = GameMgr::S();
     if (mgr->HasSave()) mgr->ResumeGame();
-    else mgr->StartGradedGame();
+    else {
+        // A challenge never saved (closed before a move, killed before its win) must not ride on the
+        // graded deal: a new day would attach it again and the deal would earn its medal.
+        if (TaskDailyChallenge* challenge = TaskDailyChallenge::S()) challenge->set_playingChallenge(nullptr);
+        mgr->StartGradedGame();
+    }
     UIMgr::S().PushUIPage(UIPageName::GamePage, true, nullptr);
 }
 

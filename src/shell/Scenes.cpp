@@ -21,6 +21,7 @@
 #include "shell/TrophyDialog.h"
 #include "shell/WinChainDialogs.h"
 #include "tasks/TaskDailyGoals.h"
+#include "tasks/ui/ChallengeDialogs.h"
 
 void Scenes::Register()
 {
@@ -34,6 +35,7 @@ void Scenes::Register()
     GameDefines::RegisterGlobalControl(UIGlobalControlName::SceneTransition, &LoadingTransition::BuildTemplate);
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
     RegisterWinChainDialogs();
+    RegisterChallengeDialogs();
     // The bars' and entry buttons' taps reach the dialogs through these fronts.
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };

@@ -56,7 +56,8 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
     Draw("harness");
     const UIDialogName names[] = {UIDialogName::StatisticsDialog, UIDialogName::GameRuleDialog,
                                   UIDialogName::ScoreRuleDialog, UIDialogName::RateDialog,
-                                  UIDialogName::LanguagesDialog, UIDialogName::NameDialog};
+                                  UIDialogName::LanguagesDialog, UIDialogName::NameDialog,
+                                  UIDialogName::DailyChallenge};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {

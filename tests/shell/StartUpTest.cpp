@@ -16,6 +16,7 @@
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -31,8 +32,10 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
+#include "foundation/storage/DateTime.h"
 #include "foundation/storage/FreshStore.h"
 #include "foundation/ui/CommonAlertDialog.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/ui/PQueue.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/attribution/ZuAdjust.h"
@@ -52,6 +55,7 @@
 #include "shell/ResultDialog.h"
 #include "shell/ResultRewardDialog.h"
 #include "shell/Scenes.h"
+#include "tasks/TaskDailyChallenge.h"
 #include "tasks/TasksMgr.h"
 
 using CardGame::Spider::Round;
@@ -509,6 +513,35 @@ TEST_F(StartUpTest, StatusBarClockShowsMinutesAndSeconds) {
     EXPECT_EQ(GameStatusBar::ClockText(60), "01:00");
     EXPECT_EQ(GameStatusBar::ClockText(65), "01:05");
     EXPECT_EQ(GameStatusBar::ClockText(3725), "62:05");
+}
+
+// A challenge left before its first move is never saved; the next start deals a graded game
+// without it, so a new day cannot attach it to that deal.
+TEST_F(StartUpTest, AnUnsavedChallengeDoesNotRideOnTheNextGradedDeal) {
+    engine::Clock::SetTimeZoneForTests("UTC");
+    engine::Clock::SetNowForTests(DateTime(2024, 3, 7, 12, 0, 0, DateTime::Kind::Utc).wallMillis());
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), -1);
+    RunFrames(2);
+    TaskDailyChallenge* task = TaskDailyChallenge::S();
+    ASSERT_NE(task, nullptr);
+    task->set_playingChallenge(task->currentMonthlyRecord()->selectedDailyRecord()->challenges);
+    GameMgr::S()->StartChallengeGame();
+    ASSERT_FALSE(PlayerPrefsMgr::GetString("Task_6_playingChallenge").empty());
+
+    engine::Clock::SetNowForTests(DateTime(2024, 3, 8, 12, 0, 0, DateTime::Kind::Utc).wallMillis());
+    Relaunch();
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), -1);
+    RunFrames(2);
+    task = TaskDailyChallenge::S();
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->playingChallenge(), nullptr);
+    EXPECT_EQ(PlayerPrefsMgr::GetString("Task_6_playingChallenge"), "");
+    EXPECT_NE(GameMgr::S()->GameID(), "challenge");
+    TasksMgr::S().OnGameWin();
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("Task_6_Medals_2024_3"), 0);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("Task_6_allTimeMedal"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The daily challenge's entry button: a new tag while a playable day is unwon; a tap opens the
+// calendar.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+class ButtonChallenge : public engine::Component {
+public:
+    // The button on screen, or null when it is gone.
+    static ButtonChallenge* S() { return s_instance.get(); }
+
+    engine::Ref<engine::GameObject> m_imageNewtag;
+    engine::Ref<engine::Button> m_button;  // taken from the own object
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void RefreshNewTag();
+
+    // The button as the in-game menu carries it (inactive root; the menu parents and wakes it).
+    static engine::GameObject* BuildTemplate();
+
+private:
+    void OnClick();
+    static inline engine::Ref<ButtonChallenge> s_instance;
+};
