@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -130,8 +131,8 @@ TEST_P(DailyGoalsClaim, OpensTheDaysNextChestsAndPaysLevelTimesBase) {
             popup->onClickDone();
         }
         EXPECT_EQ(Coins(), 1000 + kBase * levels + extra);
-        Frame();
         EXPECT_TRUE(BoxOpen(dialog, c.chests[i] - 1));
+        Frame();
     }
     ASSERT_TRUE(RunUntil([] { return Goals() == nullptr; }));
     EXPECT_EQ(called, 1);
@@ -270,6 +271,7 @@ TEST_F(DailyGoalsUITest, GoOnARowTakesThePlayerWhereTheGoalAdvances) {
         Frame();
         DailyGoalDialog* dialog = Goals();
         ASSERT_NE(dialog, nullptr);
+        Frame();  // the rows wake
         DailyGoalCell* cell = dialog->m_cells[static_cast<int>(type) - 1].get();
         EXPECT_EQ(cell->m_eDailyGoalType, type);
         Tap(cell->m_buttonGo);  // no video is ready: win-or-video plays, like Play
@@ -284,20 +286,23 @@ TEST_F(DailyGoalsUITest, APaidRowVideoPaysAndClaimsThatGoalWithTheDaysNextChest)
     SetCoins(500);
     DailyGoalDialog::Show(false, 0, nullptr);
     Frame();
-    DailyGoalCell* cell = Goals()->m_cells[2].get();
+    DailyGoalDialog* first = Goals();
+    DailyGoalCell* cell = first->m_cells[2].get();
     cell->OnVideoDismiss(false, ADMgr::AdType::RewardedVideo);  // unpaid: nothing
     EXPECT_NE(Goals(), nullptr);
     EXPECT_EQ(Coins(), 500);
-    TasksMgr::S().OnWatchVideo();  // the framework counts the video before its listener runs
+    task->OnWatchVideo();  // the framework counts the video before its listener runs
     cell->OnVideoDismiss(true, ADMgr::AdType::RewardedVideo);
-    EXPECT_EQ(Coins(), 500 + GameDefines::kDefaultWatchAdReward + 2 * kBase);
+    EXPECT_EQ(UIMgr::S().GetOpenedUIDialogCount(), 1);
+    EXPECT_NE(Goals(), first);  // closed first, then opened anew to claim
+    EXPECT_EQ(Coins(), 500 + GameDefines::kDefaultWatchAdReward);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], GameDefines::kDefaultWatchAdReward);
     Frame();
     DailyGoalDialog* again = Goals();
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, nullptr);
+    ASSERT_NE(again, nullptr);  // opened again, claiming
     EXPECT_TRUE(again->m_autoOpen);
+    EXPECT_EQ(Coins(), 500 + GameDefines::kDefaultWatchAdReward + 2 * kBase);
     ASSERT_TRUE(RunUntil([] { return Popup() != nullptr; }));
     EXPECT_EQ(Popup()->chestLevel, 2);
 }
@@ -363,27 +368,43 @@ TEST_F(DailyGoalsBanner, SlidesHoldsAndFliesToTheDailyButtonWhichPulsesAndTellsT
     ASSERT_NE(banner, nullptr);
     auto y = [&] { return banner->m_rtT->anchoredPosition().y; };
     EXPECT_FLOAT_EQ(y(), 600);
-    for (int f = 0; f < 15; ++f) Frame();  // the 0.3 s wait
+    // Frame k is at k / 60 s of the run.
+    int frame = 0;
+    auto until = [&](float seconds) {
+        while (frame < static_cast<int>(seconds * 60)) {
+            Frame();
+            ++frame;
+        }
+    };
+    until(0.28f);  // the 0.3 s wait
     EXPECT_FLOAT_EQ(y(), 600);
-    for (int f = 0; f < 10; ++f) Frame();  // sliding
+    until(0.45f);  // sliding
     EXPECT_LT(y(), 600);
     EXPECT_GT(y(), 0);
-    for (int f = 0; f < 15; ++f) Frame();
+    until(0.65f);
     EXPECT_FLOAT_EQ(y(), 0);
-    for (int f = 0; f < 180; ++f) Frame();  // the hold
+    until(3.55f);  // the hold
     EXPECT_FLOAT_EQ(banner->m_rtBg->localScale().x, 1);
-    for (int f = 0; f < 20; ++f) Frame();  // shrinking to the badge
+    EXPECT_FLOAT_EQ(banner->m_rtRound->localScale().x, 1);
+    until(3.97f);  // shrunk to the badge
     EXPECT_NEAR(banner->m_rtBg->localScale().x, 0, 1e-3f);
     EXPECT_NEAR(banner->m_rtRound->anchoredPosition().x, 0, 1e-3f);
-    for (int f = 0; f < 24; ++f) Frame();  // the pause
-    const engine::Vector3 target = daily->worldPos();
-    for (int f = 0; f < 25; ++f) Frame();  // the flight
-    EXPECT_EQ(told, 0);  // the button is still pulsing
-    for (int f = 0; f < 30; ++f) Frame();
-    EXPECT_EQ(told, 1);
+    until(4.25f);  // the pause
+    EXPECT_FLOAT_EQ(banner->m_rtRound->localScale().x, 1);
+    until(4.5f);  // flying
+    const float midScale = banner->m_rtRound->localScale().x;
+    EXPECT_LT(midScale, 1);
+    EXPECT_GT(midScale, 0.88f);
+    until(4.68f);  // all but landed on the check mark
+    EXPECT_NEAR(banner->m_rtRound->position().x, daily->worldPos().x, 15);
+    EXPECT_NEAR(banner->m_rtRound->position().y, daily->worldPos().y, 15);
+    until(4.76f);  // the banner has gone; the button pulses
     EXPECT_EQ(Banner(), nullptr);
-    (void)target;
-    for (int f = 0; f < 30; ++f) Frame();
+    EXPECT_EQ(told, 0);
+    EXPECT_GT(daily->m_trCheck->localScale().x, 1.01f);
+    until(5.2f);
+    EXPECT_EQ(told, 1);
+    until(6);
     EXPECT_EQ(told, 1);
 }
 
