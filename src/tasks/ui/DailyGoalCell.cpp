@@ -172,20 +172,20 @@ engine::GameObject* DailyGoalCell::BuildTemplate() {
     cellBg->set_color(kLine);
     cell->m_cellBgImage = cellBg;
 
-    engine::Text* content = TemplateLabel(TemplateRect("TextTaskContent", root, {540, 70}, {-140, 50}), "", 40, kInk, true);
+    engine::Text* content = TemplateLabel(TemplateRect("TextTaskContent", root, {560, 70}, {-130, 50}), "", 34, kInk, true);
     content->set_alignment(engine::TextAnchor::MiddleLeft);
     cell->m_textTaskContent = content;
-    cell->m_sliderTaskCondition = DailyGoalsUI::Bar("SliderTaskCondition", root, {400, 36}, {-210, -35}, "ui/bar_fill_exp.png");
-    engine::Text* condition = TemplateLabel(TemplateRect("TextTaskCondition", root, {140, 50}, {70, -35}), "", 36, kInk, false);
+    cell->m_sliderTaskCondition = DailyGoalsUI::Bar("SliderTaskCondition", root, {340, 36}, {-240, -35}, "ui/bar_fill_exp.png");
+    engine::Text* condition = TemplateLabel(TemplateRect("TextTaskCondition", root, {120, 50}, {20, -35}), "", 34, kInk, false);
     cell->m_textTaskCondition = condition;
 
-    engine::RectTransform* group = TemplateRect("ExpReward", root, {170, 80}, {-140 + 370.f, 50});
+    engine::RectTransform* group = TemplateRect("ExpReward", root, {150, 70}, {165, -35});
     cell->m_goExpReward = group->gameObject();
-    cell->m_imageTaskRewardIcon = DailyGoalsUI::Picture("ImageTaskRewardIcon", group, {64, 64}, {-45, 0}, "ui/goals/token.png");
-    cell->m_textTaskReward = TemplateLabel(TemplateRect("TextTaskReward", group, {100, 60}, {35, 0}), "", 40, kInk, true);
+    cell->m_imageTaskRewardIcon = DailyGoalsUI::Picture("ImageTaskRewardIcon", group, {56, 56}, {-40, 0}, "ui/goals/token.png");
+    cell->m_textTaskReward = TemplateLabel(TemplateRect("TextTaskReward", group, {90, 60}, {30, 0}), "", 36, kInk, true);
 
-    cell->m_buttonGo = TemplateCaptionButton("ButtonGo", root, {190, 100}, {320, -10}, kGreen, Loc::Get("Go"), 44);
-    cell->m_imageFinish = DailyGoalsUI::Picture("ImageFinish", root, {150, 150}, {320, 0}, "ui/goals/stamp.png");
+    cell->m_buttonGo = TemplateCaptionButton("ButtonGo", root, {170, 100}, {335, 0}, kGreen, Loc::Get("Go"), 44);
+    cell->m_imageFinish = DailyGoalsUI::Picture("ImageFinish", root, {150, 150}, {335, 0}, "ui/goals/stamp.png");
     cell->m_imageFinish->gameObject()->SetActive(false);
     cell->m_spriteExp = engine::Sprite::Load("art/ui/goals/token.png");
     return go;

@@ -257,11 +257,11 @@ engine::GameObject* DailyGoalDialog::BuildTemplate() {
     TemplateLabel(TemplateRect("Hint", panel, {840, 70}, {0, 460}), Loc::Get("DailyGoalsHint"), 36, kInk, false);
 
     // The activity bar with its icon at the left end, the three chests above their places on it.
-    dialog->m_sliderActive = DailyGoalsUI::Bar("SliderActive", panel, {700, 40}, {40, 200}, "ui/bar_fill_exp.png");
-    dialog->m_imageTopExp = DailyGoalsUI::Picture("ImageTopExp", panel, {96, 96}, {-360, 200}, "ui/goals/token.png");
+    dialog->m_sliderActive = DailyGoalsUI::Bar("SliderActive", panel, {640, 40}, {20, 200}, "ui/bar_fill_exp.png");
+    dialog->m_imageTopExp = DailyGoalsUI::Picture("ImageTopExp", panel, {96, 96}, {-350, 200}, "ui/goals/token.png");
     for (int a = 0; a < 3; ++a) {
         const std::string n = std::to_string(a + 1);
-        engine::RectTransform* box = TemplateRect("RewardBox" + n, panel, {150, 150}, {40 - 350 + 700.f * (a + 1) / 3, 320});
+        engine::RectTransform* box = TemplateRect("RewardBox" + n, panel, {150, 150}, {20 - 320 + 640.f * (a + 1) / 3, 320});
         DailyGoalsUI::Picture("ImageBox", box, {150, 150}, {0, 0}, "");
         engine::Image* close = DailyGoalsUI::Picture("ImageBoxClose", box, {120, 120}, {0, 0}, "");
         engine::Image* open = DailyGoalsUI::Picture("ImageBoxOpen", box, {120, 120}, {0, 0}, "");

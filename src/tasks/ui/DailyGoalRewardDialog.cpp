@@ -146,7 +146,7 @@ engine::GameObject* DailyGoalRewardDialog::BuildTemplate() {
             chest->m_resBoxs.push_back(engine::Sprite::Load("art/ui/goals/" + std::string(kind) + std::to_string(level) + ".png"));
     dialog->m_goBonusBox = boxRt->gameObject();
 
-    dialog->m_buttonFreeCoin = TemplateCaptionButton("ButtonFreeCoin", panel, {420, 120}, {0, -280}, kGreen, Loc::Get("Triple"), 48);
-    dialog->m_buttonDone = TemplateCaptionButton("ButtonDone", panel, {300, 100}, {0, -400}, kGrey, Loc::Get("Done"), 44);
+    dialog->m_buttonFreeCoin = TemplateCaptionButton("ButtonFreeCoin", panel, {420, 120}, {0, -240}, kGreen, Loc::Get("Triple"), 48);
+    dialog->m_buttonDone = TemplateCaptionButton("ButtonDone", panel, {300, 100}, {0, -370}, kGrey, Loc::Get("Done"), 44);
     return go;
 }
