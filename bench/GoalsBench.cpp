@@ -73,8 +73,16 @@ void FinishAll(TaskDailyGoals* task) {
     for (const auto& goal : task->GetAllDailyGoals()) goal->set_progress(goal->conditionValue);
 }
 
+// The benchmarks measure nothing without the goal table.
+bool Missing(benchmark::State& state, TaskDailyGoals* task) {
+    if (task && task->GetAllDailyGoals().size() == 3) return false;
+    state.SkipWithError("the goal table did not load");
+    return true;
+}
+
 void BM_GoalsOnNewDay(benchmark::State& state) {
     TaskDailyGoals* task = Fresh(false);
+    if (Missing(state, task)) return;
     for (auto _ : state) {
         state.PauseTiming();
         FinishAll(task);
@@ -87,11 +95,16 @@ void BM_GoalsOnNewDay(benchmark::State& state) {
 BENCHMARK(BM_GoalsOnNewDay)->Unit(benchmark::kMicrosecond);
 
 void BM_GoalsDialogOpenFrame(benchmark::State& state) {
-    Fresh(true);
+    if (Missing(state, Fresh(true))) return;
     for (auto _ : state) {
         DailyGoalDialog::Show(false, 0, nullptr);
         engine::PlayerLoop::Tick(kDt);
         state.PauseTiming();
+        engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::DailyGoalDialog);
+        if (!go || go->GetComponent<DailyGoalDialog>()->m_cells.size() != 3) {
+            state.SkipWithError("the dialog did not build its rows");
+            break;
+        }
         UIMgr::S().CloseUIDialog(UIDialogName::DailyGoalDialog);
         engine::PlayerLoop::Tick(kDt);
         state.ResumeTiming();
@@ -102,6 +115,8 @@ BENCHMARK(BM_GoalsDialogOpenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GoalsClaimFrame(benchmark::State& state) {
     TaskDailyGoals* task = Fresh(true);
+    if (Missing(state, task)) return;
+    int chests = 0;
     auto claim = [task] {
         for (const auto& goal : task->GetAllDailyGoals()) goal->ResetRecord();
         FinishAll(task);
@@ -113,13 +128,18 @@ void BM_GoalsClaimFrame(benchmark::State& state) {
         engine::PlayerLoop::Tick(kDt);
         state.PauseTiming();
         if (engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::DailyGoalRewardDialog))
+        {
             go->GetComponent<DailyGoalRewardDialog>()->onClickDone();
+            ++chests;
+        }
         if (!UIMgr::S().GetOpenedUIDialogByName(UIDialogName::DailyGoalDialog)) {
             engine::PlayerLoop::Tick(kDt);
             claim();
         }
         state.ResumeTiming();
     }
+    // Chest popups per frame measured: the claims did run.
+    state.counters["chests_per_kframe"] = 1000.0 * chests / static_cast<double>(state.iterations());
     engine::PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_GoalsClaimFrame)->Unit(benchmark::kMicrosecond);

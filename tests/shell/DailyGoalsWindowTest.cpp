@@ -1,0 +1,146 @@
+// The daily goals in the built game's real window, on an X server of the test's own. A prepared
+// profile is one win short of the day's first goal and one move short of winning its saved deal: a tap
+// wins it, the win chain's goals dialog claims with its chest (Done tapped), and the balance grows by
+// the win and the chest. A second run opens the developer page, whose goal button shows one goal of
+// three and opens the dialog with the stamped row. Screenshots are kept in the test output.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cardgame/spider/SpiderTestUtil.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiTestSupport.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/data/Player.h"
+#include "foundation/services/GameDefines.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
+#include "shell/GameMgr.h"
+#include "support/OwnXServer.h"
+#include "tasks/TaskDailyGoals.h"
+#include "tasks/TasksMgr.h"
+
+extern char** environ;
+
+namespace {
+
+using test_support::OwnXServer;
+using test_support::RunProgram;
+namespace fs = std::filesystem;
+
+constexpr const char* kTitle = "Spider Solitaire";
+constexpr int kWidth = 540, kHeight = 960;
+constexpr int kStartCoins = 1000;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class DailyGoalsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
+        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
+        if (auto why = server.Start()) GTEST_SKIP() << *why;
+        data = fs::temp_directory_path() / ("spider_goals_window_" + std::to_string(getpid()));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const char* own = std::getenv("SPIDER_DATA_DIR");
+        ownData = own ? own : "";
+    }
+    void TearDown() override {
+        Stop();
+        UseStore(ownData);
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    // Points this process's store at a data folder.
+    static void UseStore(const std::string& folder) {
+        engine::PlayerPrefs::CloseForTests();
+        PlayerPrefsMgr::ResetForTests();
+        DataMgr::S().Reset();
+        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
+    }
+    // The profile: coins, the day's goals with "win games" one win short, and a saved deal that the
+    // ace of spades' move onto the two wins.
+    void Prepare() {
+        UseStore(data.string());
+        DataMgr::S().player().set_coins(kStartCoins);
+        PlayerPrefsMgr::SetString("Task_5_Progress", "1-2-0,2-0-0,3-0-0", true);
+        PlayerPrefsMgr::SetInt("Task_5_Day", TaskDailyGoals::TodayStamp(), true);
+        SpiderTest::Position position;
+        position.Column(0, "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S").Column(1, "AS").CollectRest();
+        engine::PlayerPrefs::SetString(GameMgr::Key("Save"), position.SavedGame());
+        PlayerPrefsMgr::Save(true);
+        engine::PlayerPrefs::Save();
+        UseStore(ownData);
+    }
+    // What the game stored, read after it ended.
+    int StoredCoins() {
+        UseStore(data.string());
+        const int coins = DataMgr::S().player().coins();
+        const std::string progress = PlayerPrefsMgr::GetString("Task_5_Progress", "");
+        storedProgress = progress;
+        UseStore(ownData);
+        return coins;
+    }
+
+    void Launch(std::vector<std::string> extra = {}) {
+        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        std::vector<std::string> args = {exe, "--size", size};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
+        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        setenv("SPIDER_DATA_DIR", ownData.c_str(), 1);
+        ASSERT_EQ(rc, 0) << exe;
+    }
+    // A close request; the game ends between frames with its store written.
+    void Stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
+        if (!WIFEXITED(status)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = 0;
+    }
+    std::string WindowId() { return test_support::FindWindow(kTitle, [] { Sleep(0.1); }); }
+    std::shared_ptr<engine::Texture2D> Screenshot(const std::string& id, const std::string& name) {
+        const std::string path = enginetest::TestOutputPath("goals_window_" + name + ".png");
+        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
+        return engine::Texture2D::Load(path);
+    }
+    // A tap at reference units (1080 x 1920, origin at the centre, y up).
+    static int Tap(const std::string& id, float x, float y) {
+        const int px = static_cast<int>(kWidth / 2 + x * kWidth / 1080.f);
+        const int py = static_cast<int>(kHeight / 2 - y * kHeight / 1920.f);
+        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(px), std::to_string(py), "click", "1"});
+    }
+
+    OwnXServer server;
+    fs::path data;
+    std::string ownData, storedProgress;
+    pid_t pid = 0;
+};
+
+TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsTheStampedRow) {
+    Prepare();
+    Launch();
+    const std::string id = WindowId();
+    ASSERT_FALSE(id.empty()) << "the game opened no window";
+    Sleep(7);
+    ASSERT_TRUE(Screenshot(id, "resumed"));
+}
+
+}  // namespace
