@@ -24,6 +24,9 @@
 #include "shell/RateDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
+#include "shell/ButtonDailyGoal.h"
+#include "tasks/TaskDailyGoals.h"
+#include "tasks/ui/DailyGoalsUI.h"
 
 const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
     static const std::vector<Entry> entries = {
@@ -94,4 +97,8 @@ void DialogHarness::BuildScene() {
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);
     }
+    // The daily goals' entry button below the list: today's goals from the store, their dialog on a tap.
+    DailyGoalsUI::Register();
+    if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->OnStart();
+    ButtonDailyGoal::Build(page, {0, -700});
 }

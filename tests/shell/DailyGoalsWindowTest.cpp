@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -58,14 +59,15 @@ protected:
         Stop();
         UseStore(ownData);
         std::error_code ec;
-        fs::remove_all(data, ec);
+        if (!std::getenv("SPIDER_KEEP_TEST_DATA")) fs::remove_all(data, ec);
     }
     // Points this process's store at a data folder.
     static void UseStore(const std::string& folder) {
+        // First: the resets below may open the store again.
+        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
         engine::PlayerPrefs::CloseForTests();
         PlayerPrefsMgr::ResetForTests();
         DataMgr::S().Reset();
-        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
     }
     // The profile: coins, the day's goals with "win games" one win short, and a saved deal that the
     // ace of spades' move onto the two wins.
@@ -139,8 +141,51 @@ TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsT
     Launch();
     const std::string id = WindowId();
     ASSERT_FALSE(id.empty()) << "the game opened no window";
+    // The first run's logo wait, the scenes, the saved deal resumed and the offer to finish it.
     Sleep(7);
     ASSERT_TRUE(Screenshot(id, "resumed"));
+    // "Finish the game automatically?": OK.
+    ASSERT_EQ(Tap(id, -170, -700), 0);
+
+    // The win chain's goals dialog claims "win games": the stamp, the tokens, the bar, then the chest
+    // popup, whose grey Done shows a second after it opens.
+    bool popup = false;
+    for (int i = 0; i < 60 && !popup; ++i) {
+        Sleep(0.5);
+        auto shot = Screenshot(id, "claiming");
+        ASSERT_TRUE(shot);
+        const engine::Color32 p = shot->GetPixel(kWidth / 2, kHeight / 2 + 185);
+        popup = std::abs(p.r - 141) < 12 && std::abs(p.g - 141) < 12 && std::abs(p.b - 148) < 12;
+    }
+    ASSERT_TRUE(popup) << "no chest popup with its Done button";
+    ASSERT_TRUE(Screenshot(id, "chest"));
+    ASSERT_EQ(Tap(id, 0, -370), 0);
+    Sleep(3);
+    ASSERT_TRUE(Screenshot(id, "after_claim"));
+    Stop();
+    EXPECT_EQ(StoredCoins(), kStartCoins + GameDefines::kDefaultWinCoins + GameDefines::kDefaultDailyGoalBaseReward)
+        << "the win and chest 1";
+    EXPECT_EQ(storedProgress, "1-3-1,2-0-0,3-1-0");
+
+    // The goal button shows one of three and opens the dialog with the stamped row.
+    Launch({"--dialogs"});
+    const std::string page = WindowId();
+    ASSERT_FALSE(page.empty());
+    Sleep(3);
+    ASSERT_TRUE(Screenshot(page, "goal_button"));
+    ASSERT_EQ(Tap(page, 0, -700), 0);
+    Sleep(1.5);
+    auto dialog = Screenshot(page, "stamped_row");
+    ASSERT_TRUE(dialog);
+    // The stamp's red ring on the first row, where the Go button stands on the others.
+    const int sx = kWidth / 2 + 335 * kWidth / 1080, sy = kHeight / 2 - (-200 + 240) * kHeight / 1920;
+    int red = 0;
+    for (int y = sy - 35; y <= sy + 35; ++y)
+        for (int x = sx - 35; x <= sx + 35; ++x) {
+            const engine::Color32 p = dialog->GetPixel(x, y);
+            red += p.r > 180 && p.g < 110 && p.b < 110;
+        }
+    EXPECT_GT(red, 60) << "the first row carries the stamp";
 }
 
 }  // namespace

@@ -133,14 +133,14 @@ engine::GameObject* DailyGoalRewardDialog::BuildTemplate() {
     auto* dialog = go->AddComponent<DailyGoalRewardDialog>();
     TemplateLabel(TemplateRect("Title", panel, {700, 100}, {0, 360}), Loc::Get("Congratulations"), 58, kInk, true);
 
-    engine::RectTransform* boxRt = TemplateRect("BonusBox", panel, {400, 400}, {0, 90});
+    engine::RectTransform* boxRt = TemplateRect("BonusBox", panel, {360, 360}, {0, 100});
     auto* chest = boxRt->gameObject()->AddComponent<DailyGoalsChestBehaviour>();
-    chest->m_imageBoxOpen = DailyGoalsUI::Picture("ImageBoxOpen", boxRt, {360, 360}, {0, 0}, "");
+    chest->m_imageBoxOpen = DailyGoalsUI::Picture("ImageBoxOpen", boxRt, {330, 330}, {0, 0}, "");
     chest->m_imageBoxOpen->gameObject()->SetActive(false);
-    chest->m_imageBox = DailyGoalsUI::Picture("ImageBox", boxRt, {360, 360}, {0, 0}, "");
-    chest->m_imageBoxClose = DailyGoalsUI::Picture("ImageBoxClose", boxRt, {360, 360}, {0, 0}, "");
+    chest->m_imageBox = DailyGoalsUI::Picture("ImageBox", boxRt, {330, 330}, {0, 0}, "");
+    chest->m_imageBoxClose = DailyGoalsUI::Picture("ImageBoxClose", boxRt, {330, 330}, {0, 0}, "");
     chest->m_imageBoxClose->gameObject()->SetActive(false);
-    chest->m_textPicReward = TemplateLabel(TemplateRect("TextPicReward", panel, {500, 90}, {0, -150}), "", 64, kGreen, true);
+    chest->m_textPicReward = TemplateLabel(TemplateRect("TextPicReward", panel, {500, 90}, {0, -130}), "", 64, kGreen, true);
     for (const char* kind : {"chest_close_", "chest_open_", "chest_lid_"})
         for (int level = 1; level <= DailyGoalsChestBehaviour::kLevels; ++level)
             chest->m_resBoxs.push_back(engine::Sprite::Load("art/ui/goals/" + std::string(kind) + std::to_string(level) + ".png"));
