@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "cardgame/spider/SpiderTestUtil.h"
+#include "shell/GameMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -444,7 +446,8 @@ TEST_F(DailyGoalsBanner, TheDailyButtonGoneMidPulseStillTellsTheQueueOnce) {
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(DailyGoalsBanner, TheNewDaysBannerIsQueuedOnceAndWaitsForARoundInPlay) {
+TEST_F(DailyGoalsBanner, TheNewDaysBannerIsQueuedOnceAndShowsOnlyWhileARoundIsPlayedWithNoDialog) {
+    PlaceDaily();
     // A later day of play (the first day was stored earlier).
     DataMgr::S().player().days();
     PlayerPrefsMgr::SetInt("Player_FirstDay", PlayerPrefsMgr::GetInt("Player_FirstDay", 0) - 86400, true);
@@ -454,9 +457,37 @@ TEST_F(DailyGoalsBanner, TheNewDaysBannerIsQueuedOnceAndWaitsForARoundInPlay) {
     EXPECT_EQ(NotificationMgr::S().queuedCount(), 1);
     NotificationMgr::S().set_isRunning(true);
     for (int f = 0; f < 30; ++f) Frame();
-    // No round is being played: it waits.
+    EXPECT_EQ(Banner(), nullptr) << "no round is being played";
+
+    auto round = SpiderTest::RoundFixture::Deal(1);
+    ASSERT_EQ(round->status(), CardGame::Spider::Round::Status::Playing);
+    DailyGoalDialog::Show(false, 0, nullptr);
+    for (int f = 0; f < 30; ++f) Frame();
+    EXPECT_EQ(Banner(), nullptr) << "a dialog is open";
+    UIMgr::S().CloseUIDialog(UIDialogName::DailyGoalDialog);
+    for (int f = 0; f < 30; ++f) Frame();
+    ASSERT_NE(Banner(), nullptr);
+    EXPECT_EQ(NotificationMgr::S().queuedCount(), 0);
+    for (int f = 0; f < 400; ++f) Frame();
     EXPECT_EQ(Banner(), nullptr);
-    EXPECT_FALSE(TaskDailyGoals::hasShowNotification());
+    EXPECT_FALSE(NotificationMgr::S().isShowing()) << "the queue heard back";
+    GameMgr::S()->m_currentRound.reset();
+    GameMgr::S()->ClearSave();
+}
+
+TEST_F(DailyGoalsBanner, TheGoalButtonsSwingBlocksInputAndCallsBackOnce) {
+    auto* holder = engine::GameObject::Create("Page");
+    holder->AddComponent<engine::RectTransform>()->SetParent(uiCanvas->transform(), false);
+    ButtonDailyGoal* button = ButtonDailyGoal::Build(holder->transform(), {0, 0});
+    Frame();
+    int called = 0;
+    button->PlayAnimation([&] { ++called; });
+    for (int f = 0; f < 30; ++f) Frame();
+    EXPECT_NE(button->m_imageIcon->transform()->localEulerAngles().z, 0.f) << "swinging";
+    EXPECT_EQ(called, 0);
+    for (int f = 0; f < 70; ++f) Frame();
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(UIMgr::S().GetGlobalControlOpeningCount(UIGlobalControlName::ControlBlock), 0);
 }
 
 // ---- offscreen pictures of the dialogs and the banner, in both orientations
