@@ -61,5 +61,4 @@ private:
     void StartTokenFlight();
 
     TokenArrivedCallback m_arrivedCallback;
-    bool m_listening = false;
 };

@@ -42,7 +42,14 @@ void DailyGoalDialog::Show(bool autoOpen, float delayTime, CloseCallback closeCa
         if (!dialog) return;
         if (autoOpen) dialog->m_autoOpen = true;
         dialog->m_showingDelayTime = delayTime;
-        dialog->m_closeCallback = std::move(closeCallback);
+        // Asked again while open: whoever waited before still hears back, then the new caller.
+        if (CloseCallback before = std::move(dialog->m_closeCallback); before && closeCallback)
+            dialog->m_closeCallback = [before, after = std::move(closeCallback)] {
+                before();
+                after();
+            };
+        else
+            dialog->m_closeCallback = before ? std::move(before) : std::move(closeCallback);
         given = true;
     });
     if (!given && closeCallback) closeCallback();
