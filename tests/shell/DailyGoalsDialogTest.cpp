@@ -9,6 +9,8 @@
 #include "shell/GameMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -236,6 +238,21 @@ TEST_F(DailyGoalsUITest, TheChestPopupShowsDoneAfterItsDelayOfRealTimeAndPaysIts
         EXPECT_EQ(Popup(), nullptr);
         engine::Time::set_timeScale(1);
     }
+}
+
+TEST_F(DailyGoalsUITest, TheChestPopupOverTheClaimingDialogAnswersARealTapOnDone) {
+    engine::Screen::SetSize(1080, 1920);
+    Prepare(0, 1);
+    task->ProcessDailyGoals(1.5f, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Popup() != nullptr; }));
+    for (int f = 0; f < 70; ++f) Frame();
+    ASSERT_TRUE(Popup()->m_buttonDone->gameObject()->activeSelf());
+    // Done sits 370 units below the centre; input counts pixels from the bottom left.
+    engine::Input::PointerDown({540, 960 - 370});
+    Frame();
+    engine::Input::PointerUp({540, 960 - 370});
+    Frame();
+    EXPECT_EQ(Popup(), nullptr);
 }
 
 TEST_F(DailyGoalsUITest, TheRemoteDelayMovesDone) {

@@ -127,7 +127,9 @@ protected:
     static int Tap(const std::string& id, float x, float y) {
         const int px = static_cast<int>(kWidth / 2 + x * kWidth / 1080.f);
         const int py = static_cast<int>(kHeight / 2 - y * kHeight / 1920.f);
-        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(px), std::to_string(py), "click", "1"});
+        // Pressed for a few frames, as a finger would.
+        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(px), std::to_string(py), "mousedown", "1",
+                           "sleep", "0.1", "mouseup", "1"});
     }
 
     OwnXServer server;
@@ -149,19 +151,26 @@ TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsT
 
     // The win chain's goals dialog claims "win games": the stamp, the tokens, the bar, then the chest
     // popup, whose grey Done shows a second after it opens.
+    auto doneShown = [](const engine::Texture2D& shot) {
+        const engine::Color32 p = shot.GetPixel(kWidth / 2, kHeight / 2 + 185);
+        return std::abs(p.r - 141) < 12 && std::abs(p.g - 141) < 12 && std::abs(p.b - 148) < 12;
+    };
     bool popup = false;
     for (int i = 0; i < 60 && !popup; ++i) {
         Sleep(0.5);
         auto shot = Screenshot(id, "claiming");
         ASSERT_TRUE(shot);
-        const engine::Color32 p = shot->GetPixel(kWidth / 2, kHeight / 2 + 185);
-        popup = std::abs(p.r - 141) < 12 && std::abs(p.g - 141) < 12 && std::abs(p.b - 148) < 12;
+        popup = doneShown(*shot);
     }
     ASSERT_TRUE(popup) << "no chest popup with its Done button";
     ASSERT_TRUE(Screenshot(id, "chest"));
     ASSERT_EQ(Tap(id, 0, -370), 0);
+    Sleep(1);
+    ASSERT_TRUE(Screenshot(id, "chest_done"));
     Sleep(3);
-    ASSERT_TRUE(Screenshot(id, "after_claim"));
+    auto after = Screenshot(id, "after_claim");
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(doneShown(*after)) << "the chest popup closed on Done";
     Stop();
     EXPECT_EQ(StoredCoins(), kStartCoins + GameDefines::kDefaultWinCoins + GameDefines::kDefaultDailyGoalBaseReward)
         << "the win and chest 1";
