@@ -123,6 +123,19 @@ protected:
         if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
         return engine::Texture2D::Load(path);
     }
+    // Screenshots every half second until `seen` holds; the last one, or null after `seconds`.
+    template <class F>
+    std::shared_ptr<engine::Texture2D> WaitFor(const std::string& id, const std::string& name, F seen, double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            auto shot = Screenshot(id, name);
+            if (shot && seen(*shot)) return shot;
+            Sleep(0.5);
+        }
+        return nullptr;
+    }
+    static bool Near(engine::Color32 p, int r, int g, int b) {
+        return std::abs(p.r - r) < 14 && std::abs(p.g - g) < 14 && std::abs(p.b - b) < 14;
+    }
     // A tap at reference units (1080 x 1920, origin at the centre, y up).
     static int Tap(const std::string& id, float x, float y) {
         const int px = static_cast<int>(kWidth / 2 + x * kWidth / 1080.f);
@@ -143,25 +156,17 @@ TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsT
     Launch();
     const std::string id = WindowId();
     ASSERT_FALSE(id.empty()) << "the game opened no window";
-    // The first run's logo wait, the scenes, the saved deal resumed and the offer to finish it.
-    Sleep(7);
-    ASSERT_TRUE(Screenshot(id, "resumed"));
+    // The first run's logo wait, the scenes, the saved deal resumed and the offer to finish it (its
+    // dark panel at the bottom).
+    ASSERT_TRUE(WaitFor(id, "resumed", [](const engine::Texture2D& s) { return Near(s.GetPixel(30, 740), 20, 31, 51); }, 30))
+        << "no offer to finish the game";
     // "Finish the game automatically?": OK.
     ASSERT_EQ(Tap(id, -170, -700), 0);
 
     // The win chain's goals dialog claims "win games": the stamp, the tokens, the bar, then the chest
     // popup, whose grey Done shows a second after it opens.
-    auto doneShown = [](const engine::Texture2D& shot) {
-        const engine::Color32 p = shot.GetPixel(kWidth / 2, kHeight / 2 + 185);
-        return std::abs(p.r - 141) < 12 && std::abs(p.g - 141) < 12 && std::abs(p.b - 148) < 12;
-    };
-    bool popup = false;
-    for (int i = 0; i < 60 && !popup; ++i) {
-        Sleep(0.5);
-        auto shot = Screenshot(id, "claiming");
-        ASSERT_TRUE(shot);
-        popup = doneShown(*shot);
-    }
+    auto doneShown = [](const engine::Texture2D& shot) { return Near(shot.GetPixel(kWidth / 2, kHeight / 2 + 185), 141, 141, 148); };
+    const bool popup = WaitFor(id, "claiming", doneShown, 30) != nullptr;
     ASSERT_TRUE(popup) << "no chest popup with its Done button";
     ASSERT_TRUE(Screenshot(id, "chest"));
     ASSERT_EQ(Tap(id, 0, -370), 0);
@@ -180,8 +185,9 @@ TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsT
     Launch({"--dialogs"});
     const std::string page = WindowId();
     ASSERT_FALSE(page.empty());
-    Sleep(3);
-    ASSERT_TRUE(Screenshot(page, "goal_button"));
+    // The goal button's cream list below the harness's buttons.
+    ASSERT_TRUE(WaitFor(page, "goal_button", [](const engine::Texture2D& s) { return Near(s.GetPixel(kWidth / 2 - 10, 800), 251, 241, 224); }, 20))
+        << "no goal button";
     ASSERT_EQ(Tap(page, 0, -700), 0);
     Sleep(1.5);
     auto dialog = Screenshot(page, "stamped_row");
