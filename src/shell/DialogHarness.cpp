@@ -19,12 +19,12 @@
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
+#include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
-#include "shell/ButtonDailyGoal.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/DailyGoalsUI.h"
 
