@@ -19,6 +19,13 @@ void ButtonDaily::Start() {
 
 void ButtonDaily::OnDestroy() {
     engine::Tweens::KillTarget(this);
+    std::vector<std::shared_ptr<std::function<void()>>> pending = std::move(m_pendingCallbacks);
+    m_pendingCallbacks.clear();
+    for (const auto& once : pending) {
+        std::function<void()> callBack = std::move(*once);
+        *once = nullptr;
+        if (callBack) callBack();
+    }
     if (engine::Button* b = m_button.get()) b->onClick.Remove(this, &ButtonDaily::OnClick);
 }
 
@@ -46,12 +53,20 @@ void ButtonDaily::Animation(float endScale, std::function<void()> callBack) {
     engine::Transform* check = m_trCheck.get();
     if (!check) return;
     engine::Ref<ButtonDaily> self(this);
+    auto once = std::make_shared<std::function<void()>>(std::move(callBack));
+    m_pendingCallbacks.push_back(once);
     engine::Tweens::Scale(check, endScale, 0.15f)
         ->SetLoops(2, engine::LoopType::Yoyo)
         ->SetTarget(this)
-        ->OnComplete([self, callBack] {
-            if (self) self->UpdateUI();
-            if (callBack) callBack();
+        ->OnComplete([self, once] {
+            if (self) {
+                auto& pending = self->m_pendingCallbacks;
+                pending.erase(std::remove(pending.begin(), pending.end(), once), pending.end());
+                self->UpdateUI();
+            }
+            std::function<void()> run = std::move(*once);
+            *once = nullptr;
+            if (run) run();
         });
 }
 

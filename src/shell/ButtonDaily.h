@@ -2,6 +2,8 @@
 // The daily-goals entry of the game page: its bar fills by the goals finished and claimed today
 // (out of three); its check mark is where the goal banner's reward lands; a tap opens the goals.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -35,7 +37,8 @@ public:
     // World position of the check mark; the zero vector without one.
     engine::Vector3 worldPos() const;
     // The check mark pulses to endScale and back, then the bar is redrawn and callBack runs; without
-    // a check mark nothing happens.
+    // a check mark nothing happens. A button that goes away mid-pulse still runs callBack, once:
+    // whoever waits on it (the goal banner's queue) would otherwise wait for ever.
     void Animation(float endScale, std::function<void()> callBack);
     void UpdateUI();
 
@@ -48,4 +51,5 @@ public:
 private:
     void OnClick();
     static inline engine::Ref<ButtonDaily> m_instance;
+    std::vector<std::shared_ptr<std::function<void()>>> m_pendingCallbacks;
 };

@@ -1,11 +1,3 @@
 #pragma once
-// Until this dialog comes with its feature it opens nothing and closes at once, so the flow that
-// waits for it goes on.
-#include <functional>
-
-class DailyGoalDialog {
-public:
-    static void Show(std::function<void()> closeCallback = {}) {
-        if (closeCallback) closeCallback();
-    }
-};
+// The goals dialog lives with its task; the shell's callers reach it through this name.
+#include "tasks/ui/DailyGoalDialog.h"

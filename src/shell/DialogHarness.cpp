@@ -19,6 +19,7 @@
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
+#include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
@@ -27,6 +28,8 @@
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
+#include "tasks/TaskDailyGoals.h"
+#include "tasks/ui/DailyGoalsUI.h"
 
 const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
     static const std::vector<Entry> entries = {
@@ -104,4 +107,8 @@ void DialogHarness::BuildScene() {
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);
     }
+    // The daily goals' entry button below the list: today's goals from the store, their dialog on a tap.
+    DailyGoalsUI::Register();
+    if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->OnStart();
+    ButtonDailyGoal::Build(page, {0, -700});
 }

@@ -22,6 +22,7 @@
 #include "shell/WinChainDialogs.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/ChallengeDialogs.h"
+#include "tasks/ui/DailyGoalsUI.h"
 
 void Scenes::Register()
 {
@@ -41,7 +42,8 @@ void Scenes::Register()
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };
     ButtonMode::onOpenDailyChallenge = [] { DailyChallengeDialog::Show(); };
     ButtonMode::onOpenStarChestDirection = [] { StarChestDirectionDialog::Show(); };
-    ButtonDaily::onOpenDailyGoals = [] { DailyGoalDialog::Show(); };
+    DailyGoalsUI::Register();
+    ButtonDaily::onOpenDailyGoals = [] { DailyGoalDialog::Show(false, 0, nullptr); };
     ButtonDaily::finishedAndClaimedCount = [] {
         TaskDailyGoals* goals = TaskDailyGoals::S();
         return goals ? goals->finishedAndClaimedCount() : 0;

@@ -13,6 +13,7 @@
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "shell/GameMgr.h"
+#include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/DailyChallengeDateDialog.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/InGameDailyChallengeDialog.h"
@@ -463,7 +464,7 @@ void TaskDailyChallenge::OnGameWin() {
         if (onItsDate) c->isNowDone = true;
     }
     if (onItsDate) set_isTodayChallenge(true);
-    // The daily goal of kind Challenge gains its progress here once the goals task offers it.
+    TaskDailyGoals::CountChallengeWin();
     if (!record) {
         set_playingChallenge(nullptr);
         return;

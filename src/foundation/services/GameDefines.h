@@ -72,8 +72,12 @@ public:
     // The live instance, or null.
     static GameDefines* S();
 
-    int kWatchAdReward = 100;
-    int kDailyGoalBaseReward = 50;
+    // The built-in coins of a goal row's video and of a goal chest's level, for callers that run without
+    // the scene's object.
+    static constexpr int kDefaultWatchAdReward = 100;
+    static constexpr int kDefaultDailyGoalBaseReward = 50;
+    int kWatchAdReward = kDefaultWatchAdReward;
+    int kDailyGoalBaseReward = kDefaultDailyGoalBaseReward;
     // The built-in rewards of a win, for callers that run without the scene's object.
     static constexpr int kDefaultWinExp = 10;
     static constexpr int kDefaultWinCoins = 25;
