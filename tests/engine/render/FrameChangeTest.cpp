@@ -10,7 +10,9 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -107,6 +109,44 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         std::function<void()> after = {};  // quiets what keeps moving
     };
     ParticleSystem* sparks = nullptr;
+    // A frame without a graphic of its own, whose children move only through its rectangle: one
+    // stretched over it, one small at its centre, drawn above.
+    RectTransform* frame = enginetest::NewRect("frame", canvas->transform());
+    frame->set_sizeDelta({300, 300});
+    frame->set_anchoredPosition({-350, -750});
+    Image* inner = Box("inner", frame, {1, 0, 1, 1});
+    inner->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    inner->rectTransform()->set_sizeDelta({-100, -100});
+    Image* centre = Box("centre", frame, {0, 1, 1, 1});
+    centre->rectTransform()->set_sizeDelta({50, 50});
+    // A masking panel with its own group, and a nested canvas above it that may take another place
+    // in the drawing order.
+    Image* panel = Box("panel", canvas->transform(), {1, 1, 1, 1});
+    panel->rectTransform()->set_anchoredPosition({350, -750});
+    Mask* panelMask = panel->gameObject()->AddComponent<Mask>();
+    CanvasGroup* panelGroup = panel->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* nestedRt = enginetest::NewRect("nested", canvas->transform());
+    nestedRt->set_anchoredPosition({350, -750});
+    Canvas* nested = nestedRt->gameObject()->AddComponent<Canvas>();
+    Box("onNested", nestedRt, {1, 0, 0, 1})->rectTransform()->set_sizeDelta({100, 100});
+    // Two world-space sprites, one over the other, seen through the main camera.
+    auto* cameraGo = GameObject::Create("Main Camera");
+    cameraGo->set_tag("MainCamera");
+    Camera* camera = cameraGo->AddComponent<Camera>();
+    auto sprite = [&](Color32 c) {
+        auto tex = std::make_shared<Texture2D>(4, 4, "square");
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+        auto* go = GameObject::Create("sprite");
+        go->transform()->set_position({-0.45f, -0.1f, 0});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->set_sprite(Sprite::Create(tex));
+        return sr;
+    };
+    SpriteRenderer* lowerSprite = sprite({255, 0, 0, 255});
+    sprite({0, 0, 255, 255});
+    CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
     const Case cases[] = {
         {"tween", [&] { Tweens::AnchorPos(box->rectTransform(), {50, 0}, 0.03f); }},
         {"particles", [&] {
@@ -125,6 +165,7 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         {"colour", [&] { box->set_color({0, 1, 1, 1}); }},
         {"tint", [&] { box->set_tint({0.5f, 0.5f, 0.5f, 1}); }},
         {"group alpha", [&] { group->alpha = 0.5f; }},
+        {"group ignores its parents", [&] { panelGroup->ignoreParentGroups = true; }},  // the root group is at half
         {"sprite", [&] { box->set_sprite(Sprite::Create(picture)); }},
         {"picture pixels", [&] { picture->SetPixel(0, 0, {0, 0, 255, 255}); picture->Apply(); }},
         {"image type", [&] { box->set_type(Image::Type::Filled); }},
@@ -140,6 +181,18 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
              Frame();
              top->sortingOrder = 5;
          }},
+        {"parent's size", [&] { frame->set_sizeDelta({400, 300}); }},
+        {"parent's pivot", [&] { frame->set_pivot({0, 0}); }},
+        {"parent's anchors", [&] { frame->SetAnchors({0.4f, 0.5f}, {0.4f, 0.5f}); }},
+        {"sibling order", [&] { centre->transform()->SetAsFirstSibling(); }},
+        {"graphic disabled", [&] { inner->set_enabled(false); }},
+        {"nested canvas sorting", [&] { nested->overrideSorting = true; nested->sortingOrder = -1; }},  // under the panel
+        {"mask graphic hidden", [&] { panelMask->showMaskGraphic = false; }},
+        {"canvas scaler", [&] { scaler->referenceResolution = {1620, 2880}; }},
+        {"camera viewport", [&] { camera->rect = {0, 0, 0.5f, 1}; }},
+        {"sprite order", [&] { lowerSprite->sortingOrder = 1; }},
+        {"camera zoom", [&] { camera->pixelsPerUnit = 150; }},
+        {"screen size alone", [&] { Screen::SetSize(108, 200); }},
         {"screen size", [&] { Screen::SetSize(120, 192); out.Resize(120, 192); }},
         {"lost picture", [&] { out.lost = true; }},
         {"press", [&] { Input::PointerDown({50, 50}); }},
@@ -150,9 +203,11 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         Settle();
         ASSERT_FALSE(Frame()) << "not quiet before the change";
         c.change();
+        const uint64_t unannounced = UISystem::S().unannouncedChanges();
         bool drawn = false;
         for (int i = 0; i < c.frames && !drawn; ++i) drawn = Frame();
         EXPECT_TRUE(drawn);
+        EXPECT_EQ(UISystem::S().unannouncedChanges(), unannounced) << "drawn, but only through the full comparison";
         if (c.after) c.after();
     }
     Input::PointerUp({60, 50});
