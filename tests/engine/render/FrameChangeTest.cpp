@@ -178,7 +178,7 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
              Canvas* top = enginetest::NewCanvas("top");
              top->sortingOrder = -1;
              Box("under", top->transform(), {1, 1, 1, 1});
-             Frame();
+             Settle();  // started and drawn: only the order changes below
              top->sortingOrder = 5;
          }},
         {"parent's size", [&] { frame->set_sizeDelta({400, 300}); }},
