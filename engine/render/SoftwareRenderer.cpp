@@ -125,7 +125,7 @@ void SoftwareRenderer::Clear(const Color& c) {
     for (size_t i = 0; i < n; ++i) {
         p[i * 4] = k.r; p[i * 4 + 1] = k.g; p[i * 4 + 2] = k.b; p[i * 4 + 3] = k.a;
     }
-    m_target->Apply();
+    m_target->ApplyDrawn();
 }
 
 const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
@@ -173,7 +173,7 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
         it = it->second.frame != m_frame ? m_scaled.erase(it) : std::next(it);
     ++m_frame;
-    m_target->Apply();
+    m_target->ApplyDrawn();
 }
 
 void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, const DrawVertex& c0, const Premultiplied& tex,

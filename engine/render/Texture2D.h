@@ -51,6 +51,8 @@ public:
         ++m_version;
         VisibleState::Changed();
     }
+    // The same for a renderer's own target: drawing a frame is no change to the scene.
+    void ApplyDrawn() { ++m_version; }
     // Frees the decoded pixels of a picture that can decode them again; false (nothing freed) for
     // pixels made or changed in memory.
     bool DropPixels();
