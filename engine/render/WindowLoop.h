@@ -5,7 +5,8 @@
 // decides: when no setter raised VisibleState and the few public fields it reads are as before,
 // the frame is quiet and costs nothing more; otherwise the draw list is built and compared with
 // the one on screen (builds without NDEBUG build and compare quiet frames too, and count any that
-// differ). Between frames the loop sleeps in the window's event wait, woken by each event, until
+// differ). A window that keeps its picture in memory draws and shows again only the part of a
+// changed frame that differs. Between frames the loop sleeps in the window's event wait, woken by each event, until
 // the next frame is due; so with or without vsync it keeps to the target rate.
 #include "engine/core/Math.h"
 

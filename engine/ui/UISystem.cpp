@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
@@ -331,6 +332,34 @@ bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32
 
 }  // namespace
 
+// Where two lists of one shape (the same commands, textures and clips, as many vertices) differ:
+// the whole pixels under every triangle that changed, as it was and as it is, a pixel wider for
+// safety. False when the shapes differ, nothing differs, or the change covers most of the screen:
+// then the whole frame is drawn.
+static bool ChangedArea(const DrawList& was, const DrawList& now, const std::vector<uint32_t>& versions, const Rect& screen,
+                        Rect& area) {
+    if (was.commands.size() != now.commands.size() || was.vertices.size() != now.vertices.size()) return false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](const DrawVertex& v) {
+        x0 = std::min(x0, v.x); x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y); y1 = std::max(y1, v.y);
+    };
+    for (size_t c = 0; c < now.commands.size(); ++c) {
+        const DrawCommand &x = was.commands[c], &y = now.commands[c];
+        if (x.first != y.first || x.count != y.count || x.clipped != y.clipped || (x.clipped && !(x.clip == y.clip))) return false;
+        // Another picture (a text drawn anew), or its pixels changed: all its triangles changed.
+        const bool picture = x.texture != y.texture || (y.texture && y.texture->version() != versions[c]);
+        for (uint32_t i = y.first; i + 2 < y.first + y.count; i += 3) {
+            if (!picture && std::memcmp(&was.vertices[i], &now.vertices[i], 3 * sizeof(DrawVertex)) == 0) continue;
+            for (uint32_t j = i; j < i + 3; ++j) { add(was.vertices[j]); add(now.vertices[j]); }
+        }
+    }
+    if (x0 > x1) return false;
+    area = Rect::MinMax(std::floor(x0) - 1, std::floor(y0) - 1, std::ceil(x1) + 1, std::ceil(y1) + 1).Intersect(screen);
+    if (area.width <= 0 || area.height <= 0) return false;
+    return area.width * area.height < 0.5f * screen.width * screen.height;
+}
+
 void UISystem::ReadFields(std::vector<uint64_t>& out) {
     out.clear();
     for (const Canvas* c : Canvas::allCanvases()) {
@@ -385,8 +414,16 @@ bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     d.state = state;
     d.fields.swap(m_fields);
     if (same) return false;
-    renderer.Clear(clear);
-    renderer.Draw(m_next);
+    const Rect whole{0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
+    m_drawnArea = whole;
+    Rect area;
+    if (sameTarget && renderer.KeepsPicture() && ChangedArea(d.list, m_next, d.versions, whole, area)) {
+        renderer.DrawArea(m_next, clear, area);
+        m_drawnArea = area;
+    } else {
+        renderer.Clear(clear);
+        renderer.Draw(m_next);
+    }
     d.renderer = &renderer;
     d.width = renderer.width();
     d.height = renderer.height();

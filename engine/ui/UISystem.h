@@ -47,6 +47,9 @@ public:
     bool RenderIfChanged(Renderer& renderer, const Color& clear);
     // Frames RenderIfChanged has drawn so far (for tests and benchmarks).
     uint64_t framesDrawn() const { return m_framesDrawn; }
+    // The part of the picture the last frame RenderIfChanged drew changed (pixels, origin top-left):
+    // on a renderer that keeps its picture, a change in one place is drawn again only there.
+    const Rect& drawnArea() const { return m_drawnArea; }
     // Builds without NDEBUG check every frame taken as quiet (here and in Render) against a full
     // build, and count those whose list differed: a visible change that raised nothing (a test
     // failure, logged). Drawn all the same.
@@ -84,6 +87,7 @@ private:
     std::vector<uint64_t> m_fields;
     uint64_t m_framesDrawn = 0;
     uint64_t m_unannounced = 0;
+    Rect m_drawnArea;
     Drawn m_checked;  // the last frame Render built, for the check of quiet frames
 };
 

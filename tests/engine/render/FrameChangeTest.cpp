@@ -2,6 +2,7 @@
 // visible change gets its frame drawn. On the virtual clock, offscreen.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "engine/anim/ParticleSystem.h"
@@ -83,6 +84,13 @@ protected:
     }
     void Settle() {
         for (int i = 0; i < 5; ++i) Frame();
+    }
+    // What was drawn, in part or whole, is what a whole draw of the frame gives.
+    void ExpectAsAWholeDraw() {
+        SoftwareRenderer whole(out.width(), out.height());
+        UISystem::S().Render(whole, Color::black());
+        const size_t bytes = static_cast<size_t>(out.width()) * out.height() * 4;
+        EXPECT_EQ(std::memcmp(out.ReadPixels()->data(), whole.ReadPixels()->data(), bytes), 0) << "the picture differs from a whole draw";
     }
     LosingRenderer out{108, 192};
     Canvas* canvas = nullptr;
@@ -208,6 +216,7 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         for (int i = 0; i < c.frames && !drawn; ++i) drawn = Frame();
         EXPECT_TRUE(drawn);
         EXPECT_EQ(UISystem::S().unannouncedChanges(), unannounced) << "drawn, but only through the full comparison";
+        ExpectAsAWholeDraw();
         if (c.after) c.after();
     }
     Input::PointerUp({60, 50});
@@ -225,10 +234,47 @@ TEST_F(FrameChangeTest, AFrameThatIsNotDrawnLeavesThePictureAsLastDrawn) {
 TEST_F(FrameChangeTest, ATweenDrawsEveryFrameUntilItEnds) {
     Tweens::AnchorPos(box->rectTransform(), {300, 0}, 0.5f);
     int drawn = 0, frames = 0;
-    while (frames < 30) { drawn += Frame(); ++frames; }
+    while (frames < 30) {
+        drawn += Frame();
+        ++frames;
+        ExpectAsAWholeDraw();
+    }
     EXPECT_EQ(drawn, frames);
     Settle();
     EXPECT_FALSE(Frame());
+}
+
+// A change in one place draws only around it; the pixels are those of a whole draw.
+TEST_F(FrameChangeTest, AChangeInOnePlaceIsDrawnAgainOnlyThere) {
+    text->set_text("Moves 1");
+    ASSERT_TRUE(Frame());
+    const Rect area = UISystem::S().drawnArea();
+    EXPECT_LT(area.width * area.height, 0.25f * out.width() * out.height());
+    EXPECT_GT(area.width * area.height, 0);
+    ExpectAsAWholeDraw();
+    // A picture drawn a texel per pixel but not quite (a 400-texel row over 399.3 pixels) that the
+    // area cuts: its texels follow from where the whole row starts, not from the cut.
+    Screen::SetSize(400, 60);
+    out.Resize(400, 60);
+    Canvas* strip = enginetest::NewCanvas("strip", 0, {400, 60});
+    auto tex = std::make_shared<Texture2D>(400, 4, "ramp");
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 400; ++x)
+            tex->SetPixel(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(x / 2), static_cast<uint8_t>(x * 3), 255});
+    tex->Apply();
+    Image* ramp = Box("ramp", strip->transform(), {1, 1, 1, 1});
+    ramp->set_sprite(Sprite::Create(tex));
+    ramp->rectTransform()->set_sizeDelta({399.3f, 40});
+    ramp->rectTransform()->set_anchoredPosition({-0.4f, 0});  // the row starts at -0.05: a texel drifts by 300
+    Image* dot = Box("dot", strip->transform(), {1, 1, 1, 1});
+    dot->rectTransform()->set_sizeDelta({10, 10});
+    dot->rectTransform()->set_anchoredPosition({100.25f, 0});
+    Settle();
+    ExpectAsAWholeDraw();
+    dot->set_color({1, 0, 0, 1});
+    ASSERT_TRUE(Frame());
+    EXPECT_LT(UISystem::S().drawnArea().width, 40);
+    ExpectAsAWholeDraw();
 }
 
 // Without vsync nothing but the pacer holds the loop to its rate.
