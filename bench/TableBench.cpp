@@ -4,9 +4,9 @@
 //   BM_TableDealMovingDraw    the same while the deal runs on: each draw follows a frame of the loop, so the
 //                             cards in flight have moved and need fresh scaled copies. Goal: at most 8 ms
 //   BM_TableLateOffscreenDraw a table 150 moves into a game, drawn in memory. Goal: at most 8 ms
-//   BM_TableQuietFrame        a frame of the window loop at rest: update, then the draw list built and found
-//                             unchanged, so nothing is drawn. Goal: at most 1 ms; far less, as it runs
-//                             sixty times a second while the player thinks
+//   BM_TableQuietFrame        a frame of the window loop at rest: update, then found quiet by the change
+//                             counter, so no draw list is built and nothing is drawn. Goal: at most 1 ms;
+//                             far less, as it runs sixty times a second while the player thinks
 #include <benchmark/benchmark.h>
 
 #include "cardgame/CardUI.h"

@@ -67,6 +67,7 @@ void ParticleSystem::Spawn() {
     p.rotation = Range(startRotation);
     p.spin = Range(angularVelocity);
     m_particles.push_back(p);
+    VisibleState::Changed();
 }
 
 void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
@@ -99,6 +100,8 @@ void ParticleSystem::Simulate(float dt) {
         }
         if (!loop && m_time >= duration && m_particles.empty()) m_playing = false;
     }
+    // Living particles move every frame, and the last ones leave a frame without them.
+    if (!m_particles.empty() || m_hadParticles) VisibleState::Changed();
 }
 
 void ParticleSystem::PopulateMesh(Mesh& mesh, const Rect&, Color32 tint) {

@@ -18,6 +18,7 @@ Transform* Component::transform() const { return m_gameObject ? m_gameObject->tr
 void Component::set_enabled(bool e) {
     if (m_enabled == e) return;
     m_enabled = e;
+    VisibleState::Changed();
     if (e) World::S().NoteEnabled();
     if (!m_gameObject || isDestroyed() || !m_gameObject->activeInHierarchy() || !m_awoken) return;
     if (e)

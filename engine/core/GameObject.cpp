@@ -66,6 +66,7 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->m_gameObject = this;
     c->set_name(m_name);
     m_components.push_back(c);
+    VisibleState::Changed();
     World::S().Register(c);
     Component* raw = c.get();
     if (activeInHierarchy()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/VisibleState.h"
 
 namespace engine {
 
@@ -37,12 +38,18 @@ public:
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const;
     // Called wherever an active flag, a parent or a destruction changes (engine internals).
-    static void HierarchyChanged() { ++s_hierarchyEpoch; }
+    static void HierarchyChanged() {
+        ++s_hierarchyEpoch;
+        VisibleState::Changed();
+    }
     // Raised by every change that can change an object's activeInHierarchy.
     static uint64_t hierarchyEpoch() { return s_hierarchyEpoch; }
 
     const std::string& tag() const { return m_tag; }
-    void set_tag(std::string t) { m_tag = std::move(t); }
+    void set_tag(std::string t) {
+        m_tag = std::move(t);
+        VisibleState::Changed();  // the main camera is found by its tag
+    }
     int layer() const { return m_layer; }
     void set_layer(int l) { m_layer = l; }
 

@@ -11,6 +11,7 @@ void Transform::CopyFrom(const Transform& o) {
     m_localPosition = o.m_localPosition;
     m_localRotation = o.m_localRotation;
     m_localScale = o.m_localScale;
+    VisibleState::Changed();
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
@@ -36,7 +37,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         set_position(wp);
         set_rotation(wr);
         const Vector3 ps = p ? p->lossyScale() : Vector3::one();
-        m_localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        set_localScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
     }
     OnParentChanged(worldPositionStays);
     const bool nowActive = go->activeInHierarchy();
@@ -82,9 +83,11 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = m_parent->m_children;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == gameObject(); });
     if (it == list.end()) return;
+    const auto from = it - list.begin();
     auto owned = *it;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
+    if (index != from) VisibleState::Changed();
     list.insert(list.begin() + index, std::move(owned));
 }
 
@@ -118,7 +121,7 @@ void Transform::set_position(const Vector3& p) {
 Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
 
 void Transform::set_rotation(const Quaternion& q) {
-    m_localRotation = m_parent ? m_parent->rotation().Inverse() * q : q;
+    set_localRotation(m_parent ? m_parent->rotation().Inverse() * q : q);
 }
 
 Vector3 Transform::lossyScale() const {

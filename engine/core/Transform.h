@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/VisibleState.h"
 
 namespace engine {
 
@@ -31,13 +32,25 @@ public:
     const Vector3& localPosition() const { return m_localPosition; }
     // Whether this is a RectTransform, answered without a dynamic_cast (layout asks it every frame).
     bool isRectTransform() const { return m_isRect; }
-    virtual void set_localPosition(const Vector3& p) { m_localPosition = p; }
+    virtual void set_localPosition(const Vector3& p) {
+        if (p == m_localPosition) return;
+        m_localPosition = p;
+        VisibleState::Changed();
+    }
     const Quaternion& localRotation() const { return m_localRotation; }
-    void set_localRotation(const Quaternion& q) { m_localRotation = q; }
+    void set_localRotation(const Quaternion& q) {
+        if (q == m_localRotation) return;
+        m_localRotation = q;
+        VisibleState::Changed();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void set_localEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return m_localScale; }
-    void set_localScale(const Vector3& s) { m_localScale = s; }
+    void set_localScale(const Vector3& s) {
+        if (s == m_localScale) return;
+        m_localScale = s;
+        VisibleState::Changed();
+    }
 
     // World placement composed through the parents.
     virtual Vector3 position() const;

@@ -17,6 +17,21 @@ public:
     virtual void Draw(const DrawList& list) = 0;
     // Shows the frame (window) or does nothing (offscreen).
     virtual void Present() {}
+    // Whether the picture drawn last stays to be drawn over (a picture in memory): then a frame that
+    // changed in one place is drawn again only there, through DrawArea and PresentArea.
+    virtual bool KeepsPicture() const { return false; }
+    // Clears `area` (whole pixels, origin top-left) and draws the list cut to it; the rest of the
+    // picture stays as it was. The pixels come out as a full Clear and Draw would leave them.
+    virtual void DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
+        (void)area;
+        Clear(clear);
+        Draw(list);
+    }
+    // Shows the frame, of which only `area` changed since the last one shown.
+    virtual void PresentArea(const Rect& area) {
+        (void)area;
+        Present();
+    }
     // True once after the backend lost what it showed (a window uncovered): the next frame must be
     // drawn even if nothing in it changed.
     virtual bool TakeLostFrame() { return false; }

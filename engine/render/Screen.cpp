@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/VisibleState.h"
 
 namespace engine {
 
@@ -34,8 +35,10 @@ Rect Screen::safeArea() {
 }
 
 void Screen::SetSize(int width, int height) {
+    if (std::max(1, width) == s_width && std::max(1, height) == s_height) return;
     s_width = std::max(1, width);
     s_height = std::max(1, height);
+    VisibleState::Changed();
 }
 
 void Screen::ResetForTests() {
@@ -45,6 +48,7 @@ void Screen::ResetForTests() {
     s_requested = ScreenOrientation::AutoRotation;
     s_hasSafeArea = false;
     resizeRequest = nullptr;
+    VisibleState::Changed();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Application.h"
@@ -344,6 +346,31 @@ void SdlWindow::Draw(const DrawList& list) {
         SDL_RenderGeometry(m_renderer, tex, verts.data() + cmd.first, static_cast<int>(cmd.count), nullptr, 0);
     }
     if (clipOn) SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlWindow::DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
+    if (!m_software) { Renderer::DrawArea(list, clear, area); return; }
+    m_software->DrawArea(list, clear, area);
+}
+
+void SdlWindow::PresentArea(const Rect& area) {
+    SDL_Surface* surface = m_software ? SDL_GetWindowSurface(m_window) : nullptr;
+    const Texture2D* picture = m_software ? m_software->ReadPixels().get() : nullptr;
+    if (!surface || !picture || surface->w != picture->width() || surface->h != picture->height()) { Present(); return; }
+    const int x0 = std::clamp(static_cast<int>(std::floor(area.xMin())), 0, surface->w);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(area.xMax())), 0, surface->w);
+    const int y0 = std::clamp(static_cast<int>(std::floor(area.yMin())), 0, surface->h);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(area.yMax())), 0, surface->h);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int bpp = surface->format->BytesPerPixel;
+    SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGBA32, picture->data() + (static_cast<size_t>(y0) * picture->width() + x0) * 4,
+                      picture->width() * 4, surface->format->format,
+                      static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch + static_cast<size_t>(x0) * bpp,
+                      surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_UpdateWindowSurfaceRects(m_window, &r, 1);
 }
 
 void SdlWindow::Present() {

@@ -44,6 +44,11 @@ public:
     void Clear(const Color& c) override;
     void Draw(const DrawList& list) override;
     void Present() override;
+    // Without a GPU the window's picture is kept in memory, and a frame changed in one place is
+    // drawn and shown again only there.
+    bool KeepsPicture() const override { return m_software != nullptr; }
+    void DrawArea(const DrawList& list, const Color& clear, const Rect& area) override;
+    void PresentArea(const Rect& area) override;
     std::shared_ptr<Texture2D> ReadPixels() override;
     bool TakeLostFrame() override { const bool lost = m_lost; m_lost = false; return lost; }
     // What draws (for logs): the SDL renderer's name ("opengl", ...), or "surface" for the

@@ -69,13 +69,13 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     for (auto it = range.first; it != range.second; ++it) {
         Scaled& s = it->second;
         if (s.texture == probe.texture && s.version == probe.version && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
-            s.frame = m_frame;
+            if (!m_partial) s.frame = m_frame;
             return &s;
         }
     }
     // Sample once: the same integer sums the per-pixel path does.
     Scaled& s = m_scaled.emplace(h, probe)->second;
-    s.frame = m_frame;
+    s.frame = m_partial ? kTemporary : m_frame;
     s.w = x1 - x0;
     const int H = y1 - y0;
     s.px.resize(static_cast<size_t>(s.w) * H * 4);
@@ -125,7 +125,7 @@ void SoftwareRenderer::Clear(const Color& c) {
     for (size_t i = 0; i < n; ++i) {
         p[i * 4] = k.r; p[i * 4 + 1] = k.g; p[i * 4 + 2] = k.b; p[i * 4 + 3] = k.a;
     }
-    m_target->Apply();
+    m_target->ApplyDrawn();
 }
 
 const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
@@ -158,6 +158,35 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
     return p;
 }
 
+void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(area.xMin())), 0, width());
+    const int x1 = std::clamp(static_cast<int>(std::ceil(area.xMax())), 0, width());
+    const int y0 = std::clamp(static_cast<int>(std::floor(area.yMin())), 0, height());
+    const int y1 = std::clamp(static_cast<int>(std::ceil(area.yMax())), 0, height());
+    if (x0 >= x1 || y0 >= y1) return;
+    const Color32 k = Color32::From(clear);
+    uint8_t* px = m_target->data();
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* p = px + (static_cast<size_t>(y) * width() + x0) * 4;
+        for (int x = x0; x < x1; ++x, p += 4) { p[0] = k.r; p[1] = k.g; p[2] = k.b; p[3] = k.a; }
+    }
+    const Rect cut = Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
+    const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    m_partial = true;
+    for (const DrawCommand& cmd : list.commands) {
+        const Rect clip = cmd.clipped ? cut.Intersect(cmd.clip) : cut;
+        if (clip.width <= 0 || clip.height <= 0) continue;
+        const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
+        const Rect full = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
+        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
+            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip, full);
+    }
+    m_partial = false;
+    for (auto it = m_scaled.begin(); it != m_scaled.end();)
+        it = it->second.frame == kTemporary ? m_scaled.erase(it) : std::next(it);
+    m_target->ApplyDrawn();
+}
+
 void SoftwareRenderer::Draw(const DrawList& list) {
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     for (const DrawCommand& cmd : list.commands) {
@@ -165,7 +194,7 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         const Rect clip = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         if (clip.width <= 0 || clip.height <= 0) continue;
         for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
-            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip);
+            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip, clip);
     }
     // Forget copies of textures that are gone, and scaled copies this frame did not draw.
     for (auto it = m_textures.begin(); it != m_textures.end();)
@@ -173,11 +202,11 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
         it = it->second.frame != m_frame ? m_scaled.erase(it) : std::next(it);
     ++m_frame;
-    m_target->Apply();
+    m_target->ApplyDrawn();
 }
 
 void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, const DrawVertex& c0, const Premultiplied& tex,
-                                const Rect& clip) {
+                                const Rect& clip, const Rect& full) {
     const DrawVertex* a = &a0;
     const DrawVertex* b = &b0;
     const DrawVertex* c = &c0;
@@ -278,9 +307,20 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             while (first <= last && !inside(first)) ++first;
             while (last >= first && !inside(last)) --last;
             if (first > last) continue;
-            const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (first + 0.5f)) / 256), 0, tex.w - 1);
+            // The texel run starts where the whole frame's run of this row starts, which a cut
+            // area may leave out: one texel per pixel holds only to half a texel.
+            int anchor = first;
+            if (full.xMin() < clip.xMin()) {
+                int64_t lo2 = std::max(static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))), static_cast<int>(full.xMin()));
+                for (int k = 0; k < 3; ++k)
+                    if (st[k] > 0) lo2 = std::max<int64_t>(lo2, -e[k] / st[k] - 1);
+                anchor = static_cast<int>(lo2);
+                while (anchor < first && !inside(anchor)) ++anchor;
+            }
+            const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (anchor + 0.5f)) / 256), 0, tex.w - 1) + (first - anchor);
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
             const int n = std::min(last - first + 1, tex.w - tx);
+            if (n <= 0) continue;
             std::memcpy(row + first * 4, &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4], static_cast<size_t>(n) * 4);
             continue;
         }

@@ -21,6 +21,8 @@ public:
     void Resize(int width, int height);
     void Clear(const Color& c) override;
     void Draw(const DrawList& list) override;
+    bool KeepsPicture() const override { return true; }
+    void DrawArea(const DrawList& list, const Color& clear, const Rect& area) override;
     std::shared_ptr<Texture2D> ReadPixels() override { return m_target; }
 
     Color32 GetPixel(int x, int y) const { return m_target->GetPixel(x, y); }
@@ -53,11 +55,18 @@ private:
     const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t);
     const Scaled* ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy, int x0, int x1, int y0, int y1,
                              const uint32_t* k);
-    void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip);
+    // `full` is the clip a whole frame would draw the triangle with (DrawArea cuts `clip` smaller):
+    // pictures copied texel by texel take their texels from where that frame's rows start.
+    void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip,
+                  const Rect& full);
     std::shared_ptr<Texture2D> m_target;
     std::map<uint64_t, Premultiplied> m_textures;
     std::unordered_multimap<uint64_t, Scaled> m_scaled;
     uint64_t m_frame = 0;
+    // Drawing an area: copies cut to it are made for that draw only, and found ones keep their
+    // frame, so the copies kept stay those of whole frames.
+    bool m_partial = false;
+    static constexpr uint64_t kTemporary = ~0ull;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ public:
     const Vector2& pivot() const { return m_pivot; }
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
     const SpriteBorder& border() const { return m_border; }
-    void set_border(SpriteBorder b) { m_border = b; }
+    void set_border(SpriteBorder b) { m_border = b; VisibleState::Changed(); }
     // Texture coordinates (0..1, v down) of a point given in sprite pixels from its top-left.
     Vector2 UV(float px, float py) const;
 

@@ -17,18 +17,21 @@ namespace engine {
 class SpriteRenderer : public Component {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
-    void set_sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
+    void set_sprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); VisibleState::Changed(); }
     // Multiplies the sprite's pixels.
     const Color& color() const { return m_color; }
-    void set_color(const Color& c) { m_color = c; }
+    void set_color(const Color& c) { if (!(c == m_color)) { m_color = c; VisibleState::Changed(); } }
     // Mirror the picture about the object's position.
     bool flipX() const { return m_flipX; }
-    void set_flipX(bool f) { m_flipX = f; }
+    void set_flipX(bool f) { m_flipX = f; VisibleState::Changed(); }
     bool flipY() const { return m_flipY; }
-    void set_flipY(bool f) { m_flipY = f; }
+    void set_flipY(bool f) { m_flipY = f; VisibleState::Changed(); }
 
     const std::string& sortingLayerName() const { return m_sortingLayerName; }
-    void set_sortingLayerName(const std::string& name) { m_sortingLayerName = name.empty() ? "Default" : name; }
+    void set_sortingLayerName(const std::string& name) {
+        m_sortingLayerName = name.empty() ? "Default" : name;
+        VisibleState::Changed();
+    }
     int sortingLayerID() const;
     int sortingOrder = 0;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/VisibleState.h"
 
 namespace engine {
 
@@ -46,7 +47,12 @@ public:
     uint8_t* data() { EnsurePixels(); m_source.reset(); return m_pixels.data(); }
     const uint8_t* data() const { EnsurePixels(); return m_pixels.data(); }
     // Marks the pixels changed, so copies held by a backend are refreshed.
-    void Apply() { ++m_version; }
+    void Apply() {
+        ++m_version;
+        VisibleState::Changed();
+    }
+    // The same for a renderer's own target: drawing a frame is no change to the scene.
+    void ApplyDrawn() { ++m_version; }
     // Frees the decoded pixels of a picture that can decode them again; false (nothing freed) for
     // pixels made or changed in memory.
     bool DropPixels();

@@ -1,10 +1,13 @@
 #pragma once
 // The window's frame loop on the wall clock. Every frame runs the engine's update (timers,
 // coroutines, native messages, the clock) at Application::targetFrameRate, but a frame is drawn and
-// presented only when UISystem::RenderIfChanged finds it differs from the one on screen: the draw
-// list is built and compared each frame, which costs little, and drawing and presenting (the costly
-// part) happen only on change. Between frames the loop sleeps in the window's event wait, woken by
-// each event, until the next frame is due; so with or without vsync it keeps to the target rate.
+// presented only when UISystem::RenderIfChanged finds it differs from the one on screen. How it
+// decides: when no setter raised VisibleState and the few public fields it reads are as before,
+// the frame is quiet and costs nothing more; otherwise the draw list is built and compared with
+// the one on screen (builds without NDEBUG build and compare quiet frames too, and count any that
+// differ). A window that keeps its picture in memory draws and shows again only the part of a
+// changed frame that differs. Between frames the loop sleeps in the window's event wait, woken by each event, until
+// the next frame is due; so with or without vsync it keeps to the target rate.
 #include "engine/core/Math.h"
 
 namespace engine {

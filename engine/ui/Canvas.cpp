@@ -12,7 +12,10 @@
 
 namespace engine {
 
-void Canvas::set_sortingLayerName(const std::string& name) { m_sortingLayerName = name.empty() ? "Default" : name; }
+void Canvas::set_sortingLayerName(const std::string& name) {
+    m_sortingLayerName = name.empty() ? "Default" : name;
+    VisibleState::Changed();
+}
 int Canvas::sortingLayerID() const { return SortingLayer::IndexOf(m_sortingLayerName); }
 
 float Canvas::scaleFactor() const {
@@ -44,7 +47,7 @@ void Canvas::UpdatePlacement() {
     if (!rt) return;
     const int w = Screen::width(), h = Screen::height();
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        m_scaleFactor = scaler->ComputeScaleFactor(w, h);
+        set_scaleFactor(scaler->ComputeScaleFactor(w, h));
     const float sf = m_scaleFactor > 0 ? m_scaleFactor : 1;
     if (!(rt->anchorMin() == Vector2::zero()) || !(rt->anchorMax() == Vector2::zero())) rt->SetAnchors({0, 0}, {0, 0});
     if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->set_pivot({0.5f, 0.5f});

@@ -31,7 +31,11 @@ public:
 
     // Set by the canvas scaler each frame; a canvas without one keeps what was set.
     float scaleFactor() const;
-    void set_scaleFactor(float f) { m_scaleFactor = f; }
+    void set_scaleFactor(float f) {
+        if (f == m_scaleFactor) return;
+        m_scaleFactor = f;
+        VisibleState::Changed();
+    }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;

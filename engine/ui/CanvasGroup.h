@@ -1,5 +1,7 @@
 #pragma once
 // Fades, locks or lets clicks through a whole subtree of interface elements.
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -18,6 +20,14 @@ public:
     static float AlphaOf(const GameObject* go);
     static bool IsInteractable(const GameObject* go);
     static bool BlocksRaycasts(const GameObject* go);
+
+    // Every group alive: its fields change the picture without a setter, so the frame loop reads them.
+    static const std::vector<CanvasGroup*>& all() { return s_all; }
+    CanvasGroup() { s_all.push_back(this); }
+    ~CanvasGroup() override { std::erase(s_all, this); }
+
+private:
+    static inline std::vector<CanvasGroup*> s_all;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 void Graphic::set_color(const Color& c) {
     if (c == m_color) return;
     m_color = c;
-    m_dirty = true;
+    SetVerticesDirty();
 }
 
 RectTransform* Graphic::rectTransform() const {

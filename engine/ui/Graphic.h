@@ -23,7 +23,11 @@ public:
 
     // Multiplies the colour when drawn: the pressed / disabled look of a selectable.
     const Color& tint() const { return m_tint; }
-    void set_tint(const Color& c) { m_tint = c; }
+    void set_tint(const Color& c) {
+        if (c == m_tint) return;
+        m_tint = c;
+        VisibleState::Changed();
+    }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -31,7 +35,10 @@ public:
     // The mesh for the current rectangle, rebuilt when needed and passed through the mesh effects
     // on this object (BaseMeshEffect).
     const Mesh& GetMesh();
-    void SetVerticesDirty() { m_dirty = true; }
+    void SetVerticesDirty() {
+        m_dirty = true;
+        VisibleState::Changed();
+    }
     // Extra test for hits inside the rectangle (local point); true by default.
     virtual bool IsRaycastLocationValid(const Vector2& localPoint) const { return true; }
 

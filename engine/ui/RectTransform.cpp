@@ -44,20 +44,45 @@ void RectTransform::RelayoutChildren() {
 }
 
 void RectTransform::set_localPosition(const Vector3& p) {
+    if (p == m_localPosition) return;
+    VisibleState::Changed();
     m_localPosition = p;
     const Vector2 ref = AnchorReference(ParentRect());
     m_anchored = {p.x - ref.x, p.y - ref.y};
 }
 
-void RectTransform::set_anchorMin(const Vector2& v) { m_anchorMin = v; Relayout(); }
-void RectTransform::set_anchorMax(const Vector2& v) { m_anchorMax = v; Relayout(); }
-void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) { m_anchorMin = min; m_anchorMax = max; Relayout(); }
-void RectTransform::set_pivot(const Vector2& v) { m_pivot = v; m_lastRect = {-1e30f, 0, 0, 0}; Relayout(); }
-void RectTransform::set_sizeDelta(const Vector2& v) { m_sizeDelta = v; Relayout(); }
-void RectTransform::set_anchoredPosition(const Vector2& v) { m_anchored = v; Relayout(); }
+// Setters return early when nothing changes: layout passes set the same values every frame, and a
+// real change raises VisibleState.
+void RectTransform::Changed() {
+    VisibleState::Changed();
+    Relayout();
+}
+
+void RectTransform::set_anchorMin(const Vector2& v) { if (!(v == m_anchorMin)) { m_anchorMin = v; Changed(); } }
+void RectTransform::set_anchorMax(const Vector2& v) { if (!(v == m_anchorMax)) { m_anchorMax = v; Changed(); } }
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
+    m_anchorMin = min;
+    m_anchorMax = max;
+    Changed();
+}
+
+void RectTransform::set_pivot(const Vector2& v) {
+    if (v == m_pivot) return;
+    m_pivot = v;
+    m_lastRect = {-1e30f, 0, 0, 0};
+    Changed();
+}
+
+void RectTransform::set_sizeDelta(const Vector2& v) { if (!(v == m_sizeDelta)) { m_sizeDelta = v; Changed(); } }
+void RectTransform::set_anchoredPosition(const Vector2& v) { if (!(v == m_anchored)) { m_anchored = v; Changed(); } }
 
 void RectTransform::set_anchoredPosition3D(const Vector3& v) {
-    m_localPosition.z = v.z;
+    if (v.z != m_localPosition.z) {
+        m_localPosition.z = v.z;
+        VisibleState::Changed();
+    }
     set_anchoredPosition({v.x, v.y});
 }
 
@@ -66,32 +91,35 @@ Vector2 RectTransform::offsetMax() const { return m_anchored + Mul(m_sizeDelta, 
 
 void RectTransform::set_offsetMin(const Vector2& v) {
     const Vector2 d = v - offsetMin();
+    if (d == Vector2::zero()) return;
     m_sizeDelta = m_sizeDelta - d;
     m_anchored = m_anchored + Mul(d, Vector2::one() - m_pivot);
-    Relayout();
+    Changed();
 }
 
 void RectTransform::set_offsetMax(const Vector2& v) {
     const Vector2 d = v - offsetMax();
+    if (d == Vector2::zero()) return;
     m_sizeDelta = m_sizeDelta + d;
     m_anchored = m_anchored + Mul(d, m_pivot);
-    Relayout();
+    Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect pr = ParentRect();
-    const int i = static_cast<int>(axis);
-    if (i == 0)
-        m_sizeDelta.x = size - pr.width * (m_anchorMax.x - m_anchorMin.x);
+    Vector2 sd = m_sizeDelta;
+    if (axis == Axis::Horizontal)
+        sd.x = size - pr.width * (m_anchorMax.x - m_anchorMin.x);
     else
-        m_sizeDelta.y = size - pr.height * (m_anchorMax.y - m_anchorMin.y);
-    Relayout();
+        sd.y = size - pr.height * (m_anchorMax.y - m_anchorMin.y);
+    set_sizeDelta(sd);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     const bool horizontal = edge == Edge::Left || edge == Edge::Right;
     const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
     const float a = fromEnd ? 1.f : 0.f;
+    const Vector2 amin = m_anchorMin, amax = m_anchorMax, sd = m_sizeDelta, ap = m_anchored;
     if (horizontal) {
         m_anchorMin.x = m_anchorMax.x = a;
         m_sizeDelta.x = size;
@@ -101,7 +129,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         m_sizeDelta.y = size;
         m_anchored.y = fromEnd ? -inset - size * (1 - m_pivot.y) : inset + size * m_pivot.y;
     }
-    Relayout();
+    if (amin == m_anchorMin && amax == m_anchorMax && sd == m_sizeDelta && ap == m_anchored) return;
+    Changed();
 }
 
 void RectTransform::GetLocalCorners(Vector3 out[4]) const {
@@ -167,6 +196,7 @@ void RectTransform::CopyFrom(const Transform& o) {
     const Vector2 ref = AnchorReference(pr);
     m_anchored = {m_localPosition.x - ref.x, m_localPosition.y - ref.y};
     m_lastRect = {};
+    VisibleState::Changed();
 }
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {

@@ -61,6 +61,7 @@ protected:
 
 private:
     Rect ParentRect() const;
+    void Changed();
     Vector2 AnchorReference(const Rect& parent) const;
     // Recomputes the local position from the anchored position; re-places the children when the
     // rectangle itself changed.

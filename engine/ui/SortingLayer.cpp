@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/VisibleState.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void SortingLayer::Define(const std::vector<std::string>& namesInOrder) {
     n = {"Default"};
     for (auto& name : namesInOrder)
         if (std::find(n.begin(), n.end(), name) == n.end()) n.push_back(name);
+    VisibleState::Changed();
 }
 
 int SortingLayer::IndexOf(const std::string& name) {
@@ -31,6 +33,9 @@ int SortingLayer::IndexOf(const std::string& name) {
 
 const std::vector<std::string>& SortingLayer::layers() { return Names(); }
 
-void SortingLayer::ResetForTests() { Names() = {"Default"}; }
+void SortingLayer::ResetForTests() {
+    Names() = {"Default"};
+    VisibleState::Changed();
+}
 
 }  // namespace engine

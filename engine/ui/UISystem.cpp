@@ -1,13 +1,16 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/VisibleState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4x4.h"
@@ -155,7 +158,7 @@ UISystem& UISystem::S() {
 
 UISystem::UISystem() {
     PlayerLoop::onEndOfFrame().Add([this] { UpdateLayout(); });
-    PlayerLoop::onResetForTests().Add([this] { m_drawn = Drawn{}; m_next.Clear(); });
+    PlayerLoop::onResetForTests().Add([this] { m_drawn = Drawn{}; m_checked = Drawn{}; m_next.Clear(); });
 }
 
 void UISystem::UpdateLayout() {
@@ -283,8 +286,10 @@ std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {
 
 void UISystem::Render(Renderer& renderer, const Color& clear) {
     UpdateLayout();
+    const uint64_t state = VisibleState::version();
     DrawList list;
     Build(list);
+    CheckQuiet(list, state);
     renderer.Clear(clear);
     renderer.Draw(list);
 }
@@ -294,6 +299,20 @@ void UISystem::Render(Renderer& renderer, const Color& clear) {
 namespace engine {
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool kCheckQuietFrames = false;
+#else
+constexpr bool kCheckQuietFrames = true;
+#endif
+
+template <class T>
+void Put(std::vector<uint64_t>& out, const T& v) {
+    static_assert(sizeof(T) <= sizeof(uint64_t));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof(T));
+    out.push_back(bits);
+}
 
 bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
     static_assert(sizeof(DrawVertex) == 5 * 4, "DrawVertex has no padding");
@@ -313,18 +332,98 @@ bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32
 
 }  // namespace
 
+// Where two lists of one shape (the same commands, textures and clips, as many vertices) differ:
+// the whole pixels under every triangle that changed, as it was and as it is, a pixel wider for
+// safety. False when the shapes differ, nothing differs, or the change covers most of the screen:
+// then the whole frame is drawn.
+static bool ChangedArea(const DrawList& was, const DrawList& now, const std::vector<uint32_t>& versions, const Rect& screen,
+                        Rect& area) {
+    if (was.commands.size() != now.commands.size() || was.vertices.size() != now.vertices.size()) return false;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](const DrawVertex& v) {
+        x0 = std::min(x0, v.x); x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y); y1 = std::max(y1, v.y);
+    };
+    for (size_t c = 0; c < now.commands.size(); ++c) {
+        const DrawCommand &x = was.commands[c], &y = now.commands[c];
+        if (x.first != y.first || x.count != y.count || x.clipped != y.clipped || (x.clipped && !(x.clip == y.clip))) return false;
+        // Another picture (a text drawn anew), or its pixels changed: all its triangles changed.
+        const bool picture = x.texture != y.texture || (y.texture && y.texture->version() != versions[c]);
+        for (uint32_t i = y.first; i + 2 < y.first + y.count; i += 3) {
+            if (!picture && std::memcmp(&was.vertices[i], &now.vertices[i], 3 * sizeof(DrawVertex)) == 0) continue;
+            for (uint32_t j = i; j < i + 3; ++j) { add(was.vertices[j]); add(now.vertices[j]); }
+        }
+    }
+    if (x0 > x1) return false;
+    area = Rect::MinMax(std::floor(x0) - 1, std::floor(y0) - 1, std::ceil(x1) + 1, std::ceil(y1) + 1).Intersect(screen);
+    if (area.width <= 0 || area.height <= 0) return false;
+    return area.width * area.height < 0.5f * screen.width * screen.height;
+}
+
+void UISystem::ReadFields(std::vector<uint64_t>& out) {
+    out.clear();
+    for (const Canvas* c : Canvas::allCanvases()) {
+        Put(out, c); Put(out, c->renderMode); Put(out, c->worldCamera.get()); Put(out, c->planeDistance);
+        Put(out, c->overrideSorting); Put(out, c->sortingOrder); Put(out, c->referencePixelsPerUnit);
+    }
+    for (const CanvasGroup* g : CanvasGroup::all()) { Put(out, g); Put(out, g->alpha); Put(out, g->ignoreParentGroups); }
+    for (const Mask* m : Mask::all()) { Put(out, m); Put(out, m->showMaskGraphic); }
+    for (const Camera* c : Camera::allCameras()) {
+        Put(out, c); Put(out, c->pixelsPerUnit); Put(out, c->depth);
+        Put(out, c->rect.x); Put(out, c->rect.y); Put(out, c->rect.width); Put(out, c->rect.height);
+    }
+    for (const SpriteRenderer* s : SpriteRenderer::allRenderers()) { Put(out, s); Put(out, s->sortingOrder); }
+}
+
+void UISystem::CheckQuiet(const DrawList& list, uint64_t state) {
+    if (!kCheckQuietFrames) return;
+    Drawn& c = m_checked;
+    ReadFields(m_fields);
+    const bool quiet = c.width == Screen::width() && c.height == Screen::height() && c.state == state && c.fields == m_fields;
+    if (quiet && !(SameVertices(c.list.vertices, list.vertices) && SameCommands(c.list, list, c.versions))) {
+        ++m_unannounced;
+        Debug::LogError("UISystem: the frame changed though nothing raised VisibleState");
+    }
+    c.width = Screen::width();
+    c.height = Screen::height();
+    c.state = state;
+    c.fields.swap(m_fields);
+    c.list = list;
+    c.versions.resize(list.commands.size());
+    for (size_t i = 0; i < list.commands.size(); ++i)
+        c.versions[i] = list.commands[i].texture ? list.commands[i].texture->version() : 0;
+}
+
 bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     UpdateLayout();
-    m_next.Clear();
-    Build(m_next);
+    const uint64_t state = VisibleState::version();
+    ReadFields(m_fields);
     Drawn& d = m_drawn;
     const bool lost = renderer.TakeLostFrame();
-    const bool same = !lost && d.renderer == &renderer && d.width == renderer.width() && d.height == renderer.height() &&
-                      d.clear == clear && d.pointerStamp == Input::pointerStamp() && SameVertices(d.list.vertices, m_next.vertices) &&
-                      SameCommands(d.list, m_next, d.versions);
+    const bool sameTarget = !lost && d.renderer == &renderer && d.width == renderer.width() && d.height == renderer.height() &&
+                            d.clear == clear && d.pointerStamp == Input::pointerStamp();
+    const bool quiet = sameTarget && d.state == state && d.fields == m_fields;
+    if (quiet && !kCheckQuietFrames) return false;
+    m_next.Clear();
+    Build(m_next);
+    const bool same = sameTarget && SameVertices(d.list.vertices, m_next.vertices) && SameCommands(d.list, m_next, d.versions);
+    if (quiet && !same) {
+        ++m_unannounced;
+        Debug::LogError("UISystem: the frame changed though nothing raised VisibleState");
+    }
+    d.state = state;
+    d.fields.swap(m_fields);
     if (same) return false;
-    renderer.Clear(clear);
-    renderer.Draw(m_next);
+    const Rect whole{0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
+    m_drawnArea = whole;
+    Rect area;
+    if (sameTarget && renderer.KeepsPicture() && ChangedArea(d.list, m_next, d.versions, whole, area)) {
+        renderer.DrawArea(m_next, clear, area);
+        m_drawnArea = area;
+    } else {
+        renderer.Clear(clear);
+        renderer.Draw(m_next);
+    }
     d.renderer = &renderer;
     d.width = renderer.width();
     d.height = renderer.height();

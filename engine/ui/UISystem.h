@@ -39,11 +39,21 @@ public:
     // The same, but only when the frame would differ from the last one this drew into that renderer:
     // another draw list (positions, colours, texture coordinates, order, clips), a texture whose pixels
     // changed, another size or clear colour, a pointer pressed or dragged, or a renderer that lost its
-    // picture. True when it drew. Comparing what would be drawn, not flags raised by setters, keeps
-    // this right for every field and every new component without their help.
+    // picture. True when it drew.
+    // A quiet frame costs no draw list: when VisibleState has not moved since the last frame and the
+    // public fields that bypass setters (canvas sorting and mode, group alpha, mask, camera, sprite
+    // order) read as before, nothing can have changed. Otherwise the list is built and compared with
+    // the one drawn, so a setter that changes nothing visible draws nothing either.
     bool RenderIfChanged(Renderer& renderer, const Color& clear);
     // Frames RenderIfChanged has drawn so far (for tests and benchmarks).
     uint64_t framesDrawn() const { return m_framesDrawn; }
+    // The part of the picture the last frame RenderIfChanged drew changed (pixels, origin top-left):
+    // on a renderer that keeps its picture, a change in one place is drawn again only there.
+    const Rect& drawnArea() const { return m_drawnArea; }
+    // Builds without NDEBUG check every frame taken as quiet (here and in Render) against a full
+    // build, and count those whose list differed: a visible change that raised nothing (a test
+    // failure, logged). Drawn all the same.
+    uint64_t unannouncedChanges() const { return m_unannounced; }
 
     // Counters of the last build (for benchmarks and tests).
     size_t lastGraphicCount() const { return m_lastGraphics; }
@@ -54,6 +64,10 @@ public:
 private:
     UISystem();
     void Collect(bool meshes);
+    // The public fields read each frame, in a flat list compared as a whole.
+    static void ReadFields(std::vector<uint64_t>& out);
+    // Whether a frame built as `list` was quiet but differed from the one last checked (Render).
+    void CheckQuiet(const DrawList& list, uint64_t state);
     std::vector<Item> m_items;
     DrawList* m_out = nullptr;
     size_t m_lastGraphics = 0;
@@ -63,12 +77,18 @@ private:
         int width = 0, height = 0;
         Color clear;
         uint64_t pointerStamp = 0;
+        uint64_t state = 0;             // VisibleState when built
+        std::vector<uint64_t> fields;   // ReadFields when built
         DrawList list;
         std::vector<uint32_t> versions;  // of each command's texture
     };
     Drawn m_drawn;
     DrawList m_next;
+    std::vector<uint64_t> m_fields;
     uint64_t m_framesDrawn = 0;
+    uint64_t m_unannounced = 0;
+    Rect m_drawnArea;
+    Drawn m_checked;  // the last frame Render built, for the check of quiet frames
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // visible change gets its frame drawn. On the virtual clock, offscreen.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "engine/anim/ParticleSystem.h"
@@ -10,7 +11,9 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -82,6 +85,13 @@ protected:
     void Settle() {
         for (int i = 0; i < 5; ++i) Frame();
     }
+    // What was drawn, in part or whole, is what a whole draw of the frame gives.
+    void ExpectAsAWholeDraw() {
+        SoftwareRenderer whole(out.width(), out.height());
+        UISystem::S().Render(whole, Color::black());
+        const size_t bytes = static_cast<size_t>(out.width()) * out.height() * 4;
+        EXPECT_EQ(std::memcmp(out.ReadPixels()->data(), whole.ReadPixels()->data(), bytes), 0) << "the picture differs from a whole draw";
+    }
     LosingRenderer out{108, 192};
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
@@ -107,6 +117,44 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         std::function<void()> after = {};  // quiets what keeps moving
     };
     ParticleSystem* sparks = nullptr;
+    // A frame without a graphic of its own, whose children move only through its rectangle: one
+    // stretched over it, one small at its centre, drawn above.
+    RectTransform* frame = enginetest::NewRect("frame", canvas->transform());
+    frame->set_sizeDelta({300, 300});
+    frame->set_anchoredPosition({-350, -750});
+    Image* inner = Box("inner", frame, {1, 0, 1, 1});
+    inner->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    inner->rectTransform()->set_sizeDelta({-100, -100});
+    Image* centre = Box("centre", frame, {0, 1, 1, 1});
+    centre->rectTransform()->set_sizeDelta({50, 50});
+    // A masking panel with its own group, and a nested canvas above it that may take another place
+    // in the drawing order.
+    Image* panel = Box("panel", canvas->transform(), {1, 1, 1, 1});
+    panel->rectTransform()->set_anchoredPosition({350, -750});
+    Mask* panelMask = panel->gameObject()->AddComponent<Mask>();
+    CanvasGroup* panelGroup = panel->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* nestedRt = enginetest::NewRect("nested", canvas->transform());
+    nestedRt->set_anchoredPosition({350, -750});
+    Canvas* nested = nestedRt->gameObject()->AddComponent<Canvas>();
+    Box("onNested", nestedRt, {1, 0, 0, 1})->rectTransform()->set_sizeDelta({100, 100});
+    // Two world-space sprites, one over the other, seen through the main camera.
+    auto* cameraGo = GameObject::Create("Main Camera");
+    cameraGo->set_tag("MainCamera");
+    Camera* camera = cameraGo->AddComponent<Camera>();
+    auto sprite = [&](Color32 c) {
+        auto tex = std::make_shared<Texture2D>(4, 4, "square");
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+        auto* go = GameObject::Create("sprite");
+        go->transform()->set_position({-0.45f, -0.1f, 0});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->set_sprite(Sprite::Create(tex));
+        return sr;
+    };
+    SpriteRenderer* lowerSprite = sprite({255, 0, 0, 255});
+    sprite({0, 0, 255, 255});
+    CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
     const Case cases[] = {
         {"tween", [&] { Tweens::AnchorPos(box->rectTransform(), {50, 0}, 0.03f); }},
         {"particles", [&] {
@@ -125,6 +173,7 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         {"colour", [&] { box->set_color({0, 1, 1, 1}); }},
         {"tint", [&] { box->set_tint({0.5f, 0.5f, 0.5f, 1}); }},
         {"group alpha", [&] { group->alpha = 0.5f; }},
+        {"group ignores its parents", [&] { panelGroup->ignoreParentGroups = true; }},  // the root group is at half
         {"sprite", [&] { box->set_sprite(Sprite::Create(picture)); }},
         {"picture pixels", [&] { picture->SetPixel(0, 0, {0, 0, 255, 255}); picture->Apply(); }},
         {"image type", [&] { box->set_type(Image::Type::Filled); }},
@@ -137,9 +186,21 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
              Canvas* top = enginetest::NewCanvas("top");
              top->sortingOrder = -1;
              Box("under", top->transform(), {1, 1, 1, 1});
-             Frame();
+             Settle();  // started and drawn: only the order changes below
              top->sortingOrder = 5;
          }},
+        {"parent's size", [&] { frame->set_sizeDelta({400, 300}); }},
+        {"parent's pivot", [&] { frame->set_pivot({0, 0}); }},
+        {"parent's anchors", [&] { frame->SetAnchors({0.4f, 0.5f}, {0.4f, 0.5f}); }},
+        {"sibling order", [&] { centre->transform()->SetAsFirstSibling(); }},
+        {"graphic disabled", [&] { inner->set_enabled(false); }},
+        {"nested canvas sorting", [&] { nested->overrideSorting = true; nested->sortingOrder = -1; }},  // under the panel
+        {"mask graphic hidden", [&] { panelMask->showMaskGraphic = false; }},
+        {"canvas scaler", [&] { scaler->referenceResolution = {1620, 2880}; }},
+        {"camera viewport", [&] { camera->rect = {0, 0, 0.5f, 1}; }},
+        {"sprite order", [&] { lowerSprite->sortingOrder = 1; }},
+        {"camera zoom", [&] { camera->pixelsPerUnit = 150; }},
+        {"screen size alone", [&] { Screen::SetSize(108, 200); }},
         {"screen size", [&] { Screen::SetSize(120, 192); out.Resize(120, 192); }},
         {"lost picture", [&] { out.lost = true; }},
         {"press", [&] { Input::PointerDown({50, 50}); }},
@@ -150,9 +211,12 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         Settle();
         ASSERT_FALSE(Frame()) << "not quiet before the change";
         c.change();
+        const uint64_t unannounced = UISystem::S().unannouncedChanges();
         bool drawn = false;
         for (int i = 0; i < c.frames && !drawn; ++i) drawn = Frame();
         EXPECT_TRUE(drawn);
+        EXPECT_EQ(UISystem::S().unannouncedChanges(), unannounced) << "drawn, but only through the full comparison";
+        ExpectAsAWholeDraw();
         if (c.after) c.after();
     }
     Input::PointerUp({60, 50});
@@ -170,10 +234,47 @@ TEST_F(FrameChangeTest, AFrameThatIsNotDrawnLeavesThePictureAsLastDrawn) {
 TEST_F(FrameChangeTest, ATweenDrawsEveryFrameUntilItEnds) {
     Tweens::AnchorPos(box->rectTransform(), {300, 0}, 0.5f);
     int drawn = 0, frames = 0;
-    while (frames < 30) { drawn += Frame(); ++frames; }
+    while (frames < 30) {
+        drawn += Frame();
+        ++frames;
+        ExpectAsAWholeDraw();
+    }
     EXPECT_EQ(drawn, frames);
     Settle();
     EXPECT_FALSE(Frame());
+}
+
+// A change in one place draws only around it; the pixels are those of a whole draw.
+TEST_F(FrameChangeTest, AChangeInOnePlaceIsDrawnAgainOnlyThere) {
+    text->set_text("Moves 1");
+    ASSERT_TRUE(Frame());
+    const Rect area = UISystem::S().drawnArea();
+    EXPECT_LT(area.width * area.height, 0.25f * out.width() * out.height());
+    EXPECT_GT(area.width * area.height, 0);
+    ExpectAsAWholeDraw();
+    // A picture drawn a texel per pixel but not quite (a 400-texel row over 399.3 pixels) that the
+    // area cuts: its texels follow from where the whole row starts, not from the cut.
+    Screen::SetSize(400, 60);
+    out.Resize(400, 60);
+    Canvas* strip = enginetest::NewCanvas("strip", 0, {400, 60});
+    auto tex = std::make_shared<Texture2D>(400, 4, "ramp");
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 400; ++x)
+            tex->SetPixel(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(x / 2), static_cast<uint8_t>(x * 3), 255});
+    tex->Apply();
+    Image* ramp = Box("ramp", strip->transform(), {1, 1, 1, 1});
+    ramp->set_sprite(Sprite::Create(tex));
+    ramp->rectTransform()->set_sizeDelta({399.3f, 40});
+    ramp->rectTransform()->set_anchoredPosition({-0.4f, 0});  // the row starts at -0.05: a texel drifts by 300
+    Image* dot = Box("dot", strip->transform(), {1, 1, 1, 1});
+    dot->rectTransform()->set_sizeDelta({10, 10});
+    dot->rectTransform()->set_anchoredPosition({100.25f, 0});
+    Settle();
+    ExpectAsAWholeDraw();
+    dot->set_color({1, 0, 0, 1});
+    ASSERT_TRUE(Frame());
+    EXPECT_LT(UISystem::S().drawnArea().width, 40);
+    ExpectAsAWholeDraw();
 }
 
 // Without vsync nothing but the pacer holds the loop to its rate.

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace enginetest {
 
@@ -47,8 +48,18 @@ inline std::string TestOutputPath(const std::string& file) {
 
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::PlayerLoop::ResetForTests(); }
-    void TearDown() override { engine::PlayerLoop::ResetForTests(); }
+    void SetUp() override {
+        engine::PlayerLoop::ResetForTests();
+        m_unannounced = engine::UISystem::S().unannouncedChanges();
+    }
+    void TearDown() override {
+        // Every frame drawn in the test that its change counter took for quiet matched a full build.
+        EXPECT_EQ(engine::UISystem::S().unannouncedChanges(), m_unannounced) << "a visible change raised no VisibleState";
+        engine::PlayerLoop::ResetForTests();
+    }
+
+private:
+    uint64_t m_unannounced = 0;
 };
 
 }  // namespace enginetest
