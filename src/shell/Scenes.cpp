@@ -20,6 +20,7 @@
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
 #include "tasks/TaskDailyGoals.h"
+#include "tasks/ui/DailySignDialog.h"
 
 void Scenes::Register()
 {
@@ -32,6 +33,7 @@ void Scenes::Register()
     GameDefines::RegisterNotification(UINotificationName::AutoCompleteNotification, &AutoCompleteNotification::BuildTemplate);
     GameDefines::RegisterGlobalControl(UIGlobalControlName::SceneTransition, &LoadingTransition::BuildTemplate);
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
+    GameDefines::RegisterDialog(UIDialogName::DailySignDialog, &DailySignDialog::BuildTemplate);
     // The bars' and entry buttons' taps reach the dialogs through these fronts.
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };

@@ -1,5 +1,8 @@
 #pragma once
 // The tutorial guides. The guides come with their own work.
+#include <string>
+#include <vector>
+
 #include "tasks/BasicTaskCreator.h"
 
 class TaskGuide : public BasicTaskCreator<TaskGuide> {
@@ -9,4 +12,13 @@ public:
         taskName = "Guide";
         taskAppLaunchPriority = TaskAppLaunchPriority::Guide;
     }
+
+    // Shows the single-time guide of the tag when it is due. Until the guides land this only
+    // records the tags asked for, in order.
+    void CheckAndShowSingleTimeGuide(const std::string& tag, int targetLevel, bool isForce) {
+        (void)targetLevel;
+        (void)isForce;
+        askedSingleTimeGuides.push_back(tag);
+    }
+    std::vector<std::string> askedSingleTimeGuides;
 };
