@@ -40,7 +40,9 @@ void ButtonDailySign::RefreshDailySignIcon() {
         day->gameObject()->SetActive(!signedToday);
     }
     if (engine::Image* complete = m_imageComplete.get()) complete->gameObject()->SetActive(signedToday);
-    if (engine::Text* count = m_textCout.get()) count->set_text(std::to_string(m <= 0 ? d - 1 : d) + "/7");
+    // Day 0 would read -1: nothing of a cycle before the device's date counts.
+    const int collected = m <= 0 ? d - 1 : d;
+    if (engine::Text* count = m_textCout.get()) count->set_text(std::to_string(collected < 0 ? 0 : collected) + "/7");
 }
 
 void ButtonDailySign::OnClick() {
