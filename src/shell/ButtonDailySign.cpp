@@ -30,8 +30,9 @@ void ButtonDailySign::RefreshDailySignIcon() {
     TaskDailySign* task = TaskDailySign::S();
     if (!task) return;
     const int d = task->GetCurrentSignedDay();
-    // Day 0 (the date went back) has no claim state; reading it would log an error.
-    const int m = d >= 1 ? task->GetDailyAwardMultiple(d) : 0;
+    // Day 0 (the date went back) reads as nothing to collect, as a claim state out of range does,
+    // without logging the error.
+    const int m = d >= 1 ? task->GetDailyAwardMultiple(d) : 2;
     const bool signedToday = task->GetTodayIsSigned();
     const bool newTag = m == 0 || (m == 1 && ADMgr::S().AskForAVideo(TaskDailySign::kVideoAdId, false));
     if (engine::Image* tag = m_imageNewtag.get()) tag->gameObject()->SetActive(newTag);
@@ -40,9 +41,7 @@ void ButtonDailySign::RefreshDailySignIcon() {
         day->gameObject()->SetActive(!signedToday);
     }
     if (engine::Image* complete = m_imageComplete.get()) complete->gameObject()->SetActive(signedToday);
-    // Day 0 would read -1: nothing of a cycle before the device's date counts.
-    const int collected = m <= 0 ? d - 1 : d;
-    if (engine::Text* count = m_textCout.get()) count->set_text(std::to_string(collected < 0 ? 0 : collected) + "/7");
+    if (engine::Text* count = m_textCout.get()) count->set_text(std::to_string(m <= 0 ? d - 1 : d) + "/7");
 }
 
 void ButtonDailySign::OnClick() {

@@ -240,6 +240,7 @@ TEST_F(DailySignDialogTest, TheEntryButtonShowsTheCycleAndOpensTheDialogOrWarns)
     AtLocal(2024, 5, 9, 10);  // the clock went back
     button->RefreshDailySignIcon();
     EXPECT_EQ(button->m_textCout->text(), "0/7");
+    EXPECT_FALSE(button->m_imageNewtag->gameObject()->activeSelf());
     Tap(button->m_buttonSign);
     Frame();
     EXPECT_FALSE(IsOpen(UIDialogName::DailySignDialog));
