@@ -7,12 +7,16 @@
 //   --dialogs                       opens the dialog harness instead: a button per shell dialog
 //   --open NAME                     with --dialogs, opens that dialog on the first frame ("Statistics",
 //                                   "Rules", "Scoring", "Rate", "Languages", "Name", "Challenge")
+//   --now SECONDS                   the clock starts at this moment (seconds since 1970) and runs on from
+//                                   there, to try what depends on the date (the sign-in, the reminders)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "shell/DialogHarness.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
@@ -31,7 +35,20 @@ struct Options {
     int width = 0, height = 0;
     int frames = -1;
     bool dialogs = false;
+    long long now = -1;
 };
+
+// The calendar clock set to `seconds` and moved on by each frame's real time.
+void StartClockAt(long long seconds) {
+    engine::Clock::SetNowForTests(seconds * 1000);
+    static double pendingMillis = 0;
+    engine::PlayerLoop::onUpdate().Add([] {
+        pendingMillis += engine::Time::unscaledDeltaTime() * 1000.0;
+        const auto whole = static_cast<int64_t>(pendingMillis);
+        pendingMillis -= static_cast<double>(whole);
+        if (whole > 0) engine::Clock::AdvanceForTests(whole);
+    });
+}
 
 void StartScene(const Options& o) {
     if (o.dialogs) {
@@ -55,6 +72,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--dialogs") o.dialogs = true;
         else if (a == "--open" && more) o.open = argv[++i];
         else if (a == "--size" && more) std::sscanf(argv[++i], "%dx%d", &o.width, &o.height);
+        else if (a == "--now" && more) o.now = std::atoll(argv[++i]);
     }
     return o;
 }
@@ -77,6 +95,7 @@ int RunOffscreen(const Options& o) {
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
+    if (o.now >= 0) StartClockAt(o.now);
     if (!o.offscreen.empty()) return RunOffscreen(o);
 
     engine::SdlWindow window;

@@ -213,6 +213,7 @@ void Simulator::CloseAdScreen() {
 }
 
 void Simulator::Tick(float realDelta) {
+    if (m_notificationsDirty) WriteNotifications();
     if (ads.fillIn >= 0) {
         ads.fillIn -= realDelta;
         if (ads.fillIn < 0) FillAds();

@@ -58,15 +58,12 @@ void RegisterAppClass(ClassRegistry& r) {
     add("gotoRateApp", OpensScreen("store page", {}));
     add("doNotificationAuthorization", OpensScreen("permission question", {}));
     add("setNotificationNew", Method(V, {Str, Str, I, I}, [](const JavaArgs& a) {
-            auto& list = Simulator::S().notifications;
-            const int nid = Arg<int32_t>(a, 3);
-            std::erase_if(list, [nid](const Simulator::Notification& n) { return n.nid == nid; });
-            list.push_back({nid, Arg<std::string>(a, 1), Arg<std::string>(a, 0), Arg<int32_t>(a, 2)});
+            Simulator::S().ScheduleNotification(Arg<int32_t>(a, 3), Arg<std::string>(a, 1), Arg<std::string>(a, 0),
+                                                Arg<int32_t>(a, 2));
             return Nothing();
         }));
     add("cancelNotificationNew", Method(V, {I}, [](const JavaArgs& a) {
-            const int nid = Arg<int32_t>(a, 0);
-            std::erase_if(Simulator::S().notifications, [nid](const Simulator::Notification& n) { return n.nid == nid; });
+            Simulator::S().CancelNotification(Arg<int32_t>(a, 0));
             return Nothing();
         }));
     add("cacheStartInterstitial", Answer(V, {}));

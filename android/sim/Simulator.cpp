@@ -7,7 +7,10 @@
 #include <random>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 
@@ -36,6 +39,7 @@ std::string RandomHex(int digits) {
     for (int i = 0; i < digits; ++i) s << "0123456789abcdef"[rd() % 16];
     return s.str();
 }
+int64_t FloorSeconds(int64_t millis) { return millis / 1000 - ((millis % 1000 != 0) && (millis < 0)); }
 }  // namespace
 
 Simulator& Simulator::S() {
@@ -47,6 +51,38 @@ Simulator::Simulator() {
     SetDefaults();
     engine::Application::pauseChanged().Add([this](bool paused) { OnPauseChanged(paused); });
     engine::PlayerLoop::onUpdate().Add([this] { Tick(engine::Time::unscaledDeltaTime()); });
+}
+
+void Simulator::ScheduleNotification(int nid, const std::string& title, const std::string& body, int seconds) {
+    std::erase_if(notifications, [nid](const Notification& n) { return n.nid == nid; });
+    notifications.push_back({nid, title, body, seconds, engine::Clock::NowMillis() + int64_t{seconds} * 1000});
+    m_notificationsDirty = true;
+}
+
+void Simulator::CancelNotification(int nid) {
+    if (std::erase_if(notifications, [nid](const Notification& n) { return n.nid == nid; }) > 0) m_notificationsDirty = true;
+}
+
+std::string Simulator::NotificationsPath() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / "native" / "notifications.json").string();
+}
+
+void Simulator::WriteNotifications() {
+    m_notificationsDirty = false;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Notification& n : notifications)
+        list.push_back({{"nid", n.nid}, {"title", n.title}, {"body", n.body}, {"seconds", n.seconds},
+                        {"due", FloorSeconds(n.dueMillis)}});
+    namespace fs = std::filesystem;
+    const fs::path file = NotificationsPath(), temp = file.string() + ".tmp";
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << list.dump(1) << "\n";
+        if (!out) return;
+    }
+    fs::rename(temp, file, ec);  // whole or not at all, for a reader in another process
 }
 
 void Simulator::OpenNativeScreen(const std::string& what) { m_nativeScreen = what; }
@@ -66,6 +102,7 @@ void Simulator::SetDefaults() {
     bannerHeightPx = 0;
     banner = {};
     notifications.clear();
+    m_notificationsDirty = false;
     toasts.clear();
     m_switches.clear();
     if (const char* env = std::getenv("SPIDER_TEST_SWITCHES")) {

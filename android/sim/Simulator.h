@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's stand-in for the phone behind the native classes: what the device reports, and
 // what the native services did with the game's requests. Tests read and set it directly.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,14 +44,21 @@ public:
     };
     Banner banner;
 
-    // Local notifications waiting to fire; scheduling an id again replaces it.
+    // Local notifications waiting to fire; scheduling an id again replaces it, a cancel removes it.
+    // Each keeps its due moment, read from the engine clock when it was scheduled. While the list
+    // changed, it is written once a frame to NotificationsPath() (a JSON array of nid, title, body,
+    // seconds and due seconds since 1970), where a desktop player or a window test can read it.
     struct Notification {
         int nid = 0;
         std::string title;
         std::string body;
         int seconds = 0;
+        int64_t dueMillis = 0;
     };
     std::vector<Notification> notifications;
+    void ScheduleNotification(int nid, const std::string& title, const std::string& body, int seconds);
+    void CancelNotification(int nid);
+    static std::string NotificationsPath();
 
     std::vector<std::string> toasts;
 
@@ -143,6 +151,8 @@ private:
     std::string m_deviceId;
     std::string m_nativeScreen;
     bool m_lastPauseByUser = true;
+    bool m_notificationsDirty = false;
+    void WriteNotifications();
 };
 
 }  // namespace android

@@ -23,6 +23,7 @@
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyGoalsUI.h"
+#include "tasks/ui/DailySignDialog.h"
 
 void Scenes::Register()
 {
@@ -37,6 +38,7 @@ void Scenes::Register()
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
     RegisterWinChainDialogs();
     RegisterChallengeDialogs();
+    GameDefines::RegisterDialog(UIDialogName::DailySignDialog, &DailySignDialog::BuildTemplate);
     // The bars' and entry buttons' taps reach the dialogs through these fronts.
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };

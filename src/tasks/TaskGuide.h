@@ -1,6 +1,7 @@
 #pragma once
-// The tutorial guides. The guides come with their own work; until then none is ever running.
+// The tutorial guides. The guides come with their own work.
 #include <string>
+#include <vector>
 
 #include "tasks/BasicTaskCreator.h"
 
@@ -18,4 +19,12 @@ public:
         (void)targetLevel;
         return false;
     }
+    // Shows the single-time guide of the tag when it is due. Until the guides land this only
+    // records the tags asked for, in order.
+    void CheckAndShowSingleTimeGuide(const std::string& tag, int targetLevel, bool isForce) {
+        (void)targetLevel;
+        (void)isForce;
+        askedSingleTimeGuides.push_back(tag);
+    }
+    std::vector<std::string> askedSingleTimeGuides;
 };

@@ -9,7 +9,9 @@
 #include "android/MessageQueue.h"
 #include "android/Player.h"
 #include "android/sim/Simulator.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +91,31 @@ TEST_F(SimulatorTest, NotificationsAreReplacedByIdAndCancelled) {
     c.CallStatic("cancelNotificationNew", 99);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].nid, 1);
+}
+
+TEST_F(SimulatorTest, NotificationsKeepTheirDueMomentAndTheListIsWrittenForOtherProcesses) {
+    engine::Clock::SetNowForTests(int64_t{1715335200} * 1000 + 400);
+    JavaClass c(kPnJni);
+    c.CallStatic("setNotificationNew", "body", "", 180, 11200);
+    c.CallStatic("setNotificationNew", "other", "", 60, 11300);
+    c.CallStatic("cancelNotificationNew", 11300);
+    ASSERT_EQ(Simulator::S().notifications.size(), 1u);
+    EXPECT_EQ(Simulator::S().notifications[0].dueMillis, int64_t{1715335380} * 1000 + 400);
+    std::filesystem::remove(Simulator::NotificationsPath());
+    engine::PlayerLoop::Tick(1.0 / 60);
+    std::ifstream in(Simulator::NotificationsPath());
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(list.is_array());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["nid"], 11200);
+    EXPECT_EQ(list[0]["body"], "body");
+    EXPECT_EQ(list[0]["seconds"], 180);
+    EXPECT_EQ(list[0]["due"], 1715335380);
+    // Unchanged, it is not written again.
+    std::filesystem::remove(Simulator::NotificationsPath());
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_FALSE(std::filesystem::exists(Simulator::NotificationsPath()));
+    engine::Clock::SetNowForTests(std::nullopt);
 }
 
 TEST_F(SimulatorTest, SdkStartAnnouncesTheAccountIdOnceBetweenFrames) {
