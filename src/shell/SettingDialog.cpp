@@ -453,24 +453,20 @@ engine::Text* RowTitle(engine::RectTransform* row, const std::string& term, floa
     return t;
 }
 
-// An on/off switch at the row's right end, children "buttonOn" and "buttonOff".
-engine::Button* Switch(engine::RectTransform* row) {
-    engine::RectTransform* rt = TemplateRect("Switch", row, {180, 72}, {330, 0});
-    engine::Button* b = TemplateButton(rt, {0, 0, 0, 0});
-    engine::RectTransform* on = TemplateFill("buttonOn", rt);
+// The whole row is the switch, so hiding the switch hides its row; its children "buttonOn" and
+// "buttonOff" at the right end show the state.
+engine::Button* SwitchRow(engine::RectTransform* content, const std::string& name, const std::string& term) {
+    engine::RectTransform* row = Row(content, name, 96);
+    engine::Button* b = TemplateButton(row, {0, 0, 0, 0});
+    RowTitle(row, term);
+    engine::RectTransform* on = TemplateRect("buttonOn", row, {180, 72}, {330, 0});
     on->gameObject()->AddComponent<engine::Image>()->set_color(kGreen);
     TemplateLabel(TemplateFill("Label", on), Loc::Get("On"), 34, engine::Color::white(), true);
-    engine::RectTransform* off = TemplateFill("buttonOff", rt);
+    engine::RectTransform* off = TemplateRect("buttonOff", row, {180, 72}, {330, 0});
     off->gameObject()->AddComponent<engine::Image>()->set_color(kGrey);
     TemplateLabel(TemplateFill("Label", off), Loc::Get("Off"), 34, engine::Color::white(), true);
     for (engine::RectTransform* r : {on, off}) r->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;
     return b;
-}
-
-engine::Button* SwitchRow(engine::RectTransform* content, const std::string& name, const std::string& term) {
-    engine::RectTransform* row = Row(content, name, 96);
-    RowTitle(row, term);
-    return Switch(row);
 }
 
 // A row of exclusive choices; the toggles are the group object's children, in order.
@@ -545,7 +541,7 @@ engine::GameObject* SettingDialog::Build(const char* name, bool slides, bool red
     dialog->m_ScrollRect = scroll;
 
     dialog->m_goCardOption = Options(content, "SuitMode", "Game Mode",
-                                     {{"Suit1", "1 Suit"}, {"Suit2", "2 Suits"}, {"Suit3", "3 Suits"}, {"Suit4", "4 Suits"}});
+                                     {{"Suit1", "1 Suit"}, {"Suit2", "2 Suit"}, {"Suit3", "3 Suit"}, {"Suit4", "4 Suit"}});
     dialog->m_goFontSize = Options(content, "CardSize", "Card Size", {{"Toggle1", "Normal"}, {"Toggle2", "Large"}});
     dialog->m_goAnimationSpeed = Options(content, "AnimationSpeed", "Animation Speed", {{"Slow", "Slow"}, {"Normal", "Normal"}, {"Fast", "Fast"}});
     if (!reduced)
