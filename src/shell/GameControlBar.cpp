@@ -245,8 +245,12 @@ void GameControlBar::OnMoveCallback() {
         m_magicOfferPending = true;
         Invoke("ShowMagicWandDialog", kFailedWandDelay);
     }
-    if (status == Status::Playing) ResetIconHint();
-    else CancelHint();
+    // The table reports its own idle hint as a change too; that is no move of the player's and
+    // must not push the hint timers back, or the 12 s rhythm would never come.
+    if (!m_givingAutoHint) {
+        if (status == Status::Playing) ResetIconHint();
+        else CancelHint();
+    }
     if (status == Status::Autocompletable) {
         if (m_autoWinStatus == 0) {
             m_autoWinStatus = 1;
@@ -324,11 +328,17 @@ void GameControlBar::RestartDeal() {
 // ---- hints
 
 void GameControlBar::OnHintCallback(bool isAuto) {
+    if (s_hintSpyForTests) s_hintSpyForTests(isAuto);
     Round* round = PlayingRound();
     if (round && round->status() != Round::Status::Failed) {
         if (SpiderTableCanvas* table = Table()) {
-            if (isAuto) table->AutoHint();
-            else table->Hint();
+            if (isAuto) {
+                m_givingAutoHint = true;
+                table->AutoHint();
+                m_givingAutoHint = false;
+            } else {
+                table->Hint();
+            }
         }
         return;
     }
@@ -356,7 +366,7 @@ void GameControlBar::ResetIconHint() {
                 if (!bar) return;
                 const int fired = bar->m_timerId1;
                 bar->OnHintCallback(true);
-                // A hint that restarted the timers has started its own first-hint timer already.
+                // Timers restarted meanwhile (the round changed) have a first-hint timer of their own.
                 if (bar->m_timerId1 != fired || bar->m_timerId2 != -1) return;
                 bar->m_timerId1 = -1;
                 if (Tessel::Timer* t = Tessel::Timer::S())

@@ -4,6 +4,8 @@
 // hints on idle timers, the auto-complete offer once a deal, the wand offer and the game-over notice
 // when the round is stuck, and the rewarded video in front of undo. One bar per game page, so all of
 // its state is per deal. It slides out downwards while dialogs are open.
+#include <functional>
+
 #include "cardgame/spider/UserStep.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -77,6 +79,9 @@ public:
     void OnRefreshSettings(int key, const Tessel::Args& param);
     void OnStartNewGame(int key, const Tessel::Args& param);
 
+    // Tests watch the hints the bar asks for (isAuto).
+    static inline std::function<void(bool isAuto)> s_hintSpyForTests;
+
     // The menu's restart and the game-over notice's replay: the same deal again on a fresh page.
     static void RestartDeal();
 
@@ -93,4 +98,5 @@ private:
     bool m_subscribed = false;
     bool m_tableSubscribed = false;
     bool m_magicOfferPending = false;
+    bool m_givingAutoHint = false;
 };
