@@ -241,7 +241,7 @@ TEST_F(PlayControlsTest, TheIconPulsesEvery8SecondsAndAutomaticHintsComeAt20Then
 }
 
 TEST_F(PlayControlsTest, WithAutoHintOffNothingComesAndTurningItOnStartsTheTimersAtOnce) {
-    engine::PlayerPrefs::SetInt("Settings_autoHint", 0);
+    engine::PlayerPrefs::SetInt("Setting_autoHint", 0);
     Start();
     DataMgr::S().settings().set_autoHint(false);
     DealRow();
