@@ -399,8 +399,7 @@ void GameControlBar::OnInvalidOperationCallback() {
 
 void GameControlBar::OnHintStepCallback(int currentStep, int totalSteps, UserSolutionType type) {
     if (!PlayingRound()) return;
-    if (engine::GameObject* go = m_goHintStep.get()) go->SetActive(true);
-    if (engine::Button* b = m_buttonAutoWin.get()) b->transform()->set_localScale({0, 0, 1});
+    ShowHintStepPanel(true);
     engine::Text* text = m_textHint.get();
     if (!text) return;
     switch (type) {
@@ -413,9 +412,14 @@ void GameControlBar::OnHintStepCallback(int currentStep, int totalSteps, UserSol
     }
 }
 
+void GameControlBar::ShowHintStepPanel(bool show) {
+    if (engine::GameObject* go = m_goHintStep.get()) go->SetActive(show);
+    const float scale = show ? 0 : kAutoWinScale;
+    if (engine::Button* b = m_buttonAutoWin.get()) b->transform()->set_localScale({scale, scale, 1});
+}
+
 void GameControlBar::OnHintStopCallback() {
-    if (engine::GameObject* go = m_goHintStep.get()) go->SetActive(false);
-    if (engine::Button* b = m_buttonAutoWin.get()) b->transform()->set_localScale({kAutoWinScale, kAutoWinScale, 1});
+    ShowHintStepPanel(false);
     ControlBlock::Hide();
 }
 

@@ -93,6 +93,8 @@ private:
     void RefreshNewTag();
     void RefreshVideoGate();
     void RefreshAutoWinButton();
+    // While a hint chain runs: its step panel, with the auto-complete button shrunk away.
+    void ShowHintStepPanel(bool show);
     // The wand granted: fly it; when the table starts nothing, a coin reservation is dropped unpaid.
     static void UseMagic();
     bool m_subscribed = false;

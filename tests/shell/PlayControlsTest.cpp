@@ -199,6 +199,22 @@ struct PlayControlsTest : FreshStore {
     double clock = 0;
 };
 
+TEST_F(PlayControlsTest, TheOpeningDealKeepsItsInputBlockWhenTheBarComesUp) {
+    engine::PlayerPrefs::SetString("ab_version", "0,0,0");
+    engine::SceneManager::LoadScene(Scenes::kFirstScene);
+    ASSERT_GE(RunUntil([] { return engine::SceneManager::activeSceneName() == "game" && Bar(); }), 0);
+    // Frame by frame until the deal has landed: the block stays while the cards fly.
+    bool blocked = false;
+    for (int f = 0; f < 240; ++f) {
+        Frame();
+        if (Table()->m_tableAnimation && Table()->m_tableAnimation->tag == "DealCards") {
+            blocked = true;
+            EXPECT_GT(UIMgr::S().GetGlobalControlOpeningCount(UIGlobalControlName::ControlBlock), 0) << "frame " << f;
+        }
+    }
+    EXPECT_TRUE(blocked) << "the deal was seen flying";
+}
+
 TEST_F(PlayControlsTest, TheIconPulsesEvery8SecondsAndAutomaticHintsComeAt20ThenEvery12UntilAMove) {
     Start();
     GameControlBar* bar = Bar();
