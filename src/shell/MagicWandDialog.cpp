@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -185,7 +186,7 @@ engine::GameObject* MagicWandDialog::BuildTemplate() {
     dialog->m_coinNumText = price;
     engine::RectTransform* coinIcon = TemplateRect("CoinIcon", coin->transform(), {64, 64}, {-150, 0});
     auto* coinImage = coinIcon->gameObject()->AddComponent<engine::Image>();
-    coinImage->set_color({1.0f, 0.86f, 0.30f, 1});
+    coinImage->set_sprite(engine::Sprite::Load("art/ui/icon_coin.png"));
     coinImage->raycastTarget = false;
     dialog->m_buttonClose = TemplateCloseButton(panel, {390, 390});
     return go;

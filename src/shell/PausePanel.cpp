@@ -242,36 +242,43 @@ engine::GameObject* PausePanel::BuildTemplate() {
     bg->gameObject()->SetActive(false);
     panel->m_background = bg;
 
-    engine::RectTransform* logo = TemplateRect("Logo", bg, {420, 420}, {0, 420});
+    // Placed from the edges and the centre, so the screen fits a portrait (1920 units tall) and a
+    // landscape (1080 units tall) canvas alike.
+    auto at = [](engine::RectTransform* rt, engine::Vector2 anchor) {
+        rt->SetAnchors(anchor, anchor);
+        return rt;
+    };
+    engine::RectTransform* logo = TemplateRect("Logo", bg, {360, 360}, {0, 170});
     panel->m_imageLogo = logo->gameObject()->AddComponent<engine::Image>();
     panel->m_imageLogo->raycastTarget = false;
     panel->m_goCenterLogo = logo->gameObject();
-    panel->m_goPauseTitle = TemplateLabel(TemplateRect("PauseTitle", bg, {900, 120}, {0, 760}), Loc::Get("Paused"), 72, engine::Color::white(), true)->gameObject();
-    panel->m_goQuitTitle = TemplateLabel(TemplateRect("QuitTitle", bg, {900, 120}, {0, 760}), Loc::Get("Quit the game?"), 64, engine::Color::white(), true)->gameObject();
+    panel->m_goPauseTitle = TemplateLabel(at(TemplateRect("PauseTitle", bg, {900, 120}, {0, -110}), {0.5f, 1}), Loc::Get("Paused"), 72, engine::Color::white(), true)->gameObject();
+    panel->m_goQuitTitle = TemplateLabel(at(TemplateRect("QuitTitle", bg, {900, 120}, {0, -110}), {0.5f, 1}), Loc::Get("Quit the game?"), 64, engine::Color::white(), true)->gameObject();
 
-    panel->m_buttonStart = TemplateCaptionButton("ButtonStart", bg, {560, 160}, {0, 60}, kGreen, Loc::Get("Continue"), 60);
-    panel->m_buttonQuitStart = TemplateCaptionButton("ButtonQuitStart", bg, {560, 150}, {0, 60}, kGreen, Loc::Get("Continue"), 56);
-    panel->m_buttonQuit = TemplateCaptionButton("ButtonQuit", bg, {560, 150}, {0, -130}, kGrey, Loc::Get("Quit"), 56);
+    panel->m_buttonStart = TemplateCaptionButton("ButtonStart", bg, {560, 150}, {0, -110}, kGreen, Loc::Get("Continue"), 60);
+    panel->m_buttonQuitStart = TemplateCaptionButton("ButtonQuitStart", bg, {560, 150}, {0, -110}, kGreen, Loc::Get("Continue"), 56);
+    panel->m_buttonQuit = TemplateCaptionButton("ButtonQuit", bg, {560, 120}, {0, -260}, kGrey, Loc::Get("Quit"), 52);
 
-    engine::RectTransform* soundRt = TemplateRect("ButtonSound", bg, {140, 140}, {-400, 800});
+    engine::RectTransform* soundRt = at(TemplateRect("ButtonSound", bg, {140, 140}, {110, -110}), {0, 1});
     panel->m_buttonSound = TemplateButton(soundRt, {0, 0, 0, 0.3f});
     TemplateLabel(TemplateFill("buttonOn", soundRt), Loc::Get("Sound On"), 28, engine::Color::white(), true);
     TemplateLabel(TemplateFill("buttonOff", soundRt), Loc::Get("Sound Off"), 28, {0.7f, 0.7f, 0.7f, 1}, true);
 
-    // The ad area at the bottom: the video offer (enabled or not), which the sale banner may replace.
-    engine::RectTransform* ad = TemplateRect("AD", bg, {1000, 360}, {0, -560});
+    // The ad area at the bottom edge: the video offer (enabled or not), which the sale banner may replace.
+    engine::RectTransform* ad = at(TemplateRect("AD", bg, {1000, 240}, {0, 20}), {0.5f, 0});
+    ad->set_pivot({0.5f, 0});
     panel->m_goAD = ad->gameObject();
     panel->m_goCenterVideo = ad->gameObject();
     engine::RectTransform* enable = TemplateFill("BottomBarEnable", ad);
     panel->m_goBottomBarEnable = enable->gameObject();
     engine::Text* offer = nullptr;
-    panel->m_buttonWatchVideo = TemplateCaptionButton("ButtonWatchVideo", enable, {640, 150}, {0, 0}, {0.85f, 0.55f, 0.10f, 1}, "+100", 56, &offer);
+    panel->m_buttonWatchVideo = TemplateCaptionButton("ButtonWatchVideo", enable, {640, 140}, {0, 0}, {0.85f, 0.55f, 0.10f, 1}, "+100", 56, &offer);
     panel->m_textWatchReward = offer;
     engine::RectTransform* disable = TemplateFill("BottomBarDisable", ad);
     panel->m_goBottomBarDisable = disable->gameObject();
-    engine::RectTransform* off = TemplateRect("VideoOff", disable, {640, 150}, {0, 0});
+    engine::RectTransform* off = TemplateRect("VideoOff", disable, {640, 140}, {0, 0});
     TemplateButton(off, kGrey)->set_interactable(false);
-    panel->m_textWatchRewardDisable = TemplateLabel(TemplateRect("Reward", off, {600, 140}, {0, 0}), "+100", 56, engine::Color::white(), true);
+    panel->m_textWatchRewardDisable = TemplateLabel(TemplateRect("Reward", off, {600, 130}, {0, 0}), "+100", 56, engine::Color::white(), true);
 
     engine::RectTransform* box = TemplateRect("WatchResult", root, {0, 0}, {0, 0});
     box->SetAnchors({0, 0}, {1, 1});
@@ -280,7 +287,7 @@ engine::GameObject* PausePanel::BuildTemplate() {
     panel->m_textTitle = TemplateLabel(TemplateRect("Title", boxPanel, {760, 100}, {0, 220}), "", 54, kInk, true);
     engine::RectTransform* icon = TemplateRect("RewardIcon", boxPanel, {120, 120}, {-110, 40});
     panel->m_imageRewardIcon = icon->gameObject()->AddComponent<engine::Image>();
-    panel->m_imageRewardIcon->set_color({1.0f, 0.80f, 0.20f, 1});
+    panel->m_imageRewardIcon->set_sprite(engine::Sprite::Load("art/ui/icon_coin.png"));
     panel->m_imageRewardIcon->raycastTarget = false;
     panel->m_textRewardCount = TemplateLabel(TemplateRect("RewardCount", boxPanel, {300, 120}, {90, 40}), "", 56, kInk, true);
     panel->m_textContent = TemplateLabel(TemplateRect("Content", boxPanel, {720, 160}, {0, 40}), "", 40, kInk, false);
