@@ -29,6 +29,7 @@
 #include "foundation/ui/UIMgr.h"
 #include "platform/PnJni.h"
 #include "platform/config/Q5Config.h"
+#include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/facebook/KrFacebook.h"
 #include "platform/push/ZuPush.h"
 #include "platform/share/ZuShare.h"
@@ -106,8 +107,7 @@ void SettingDialog::Start() {
     if (auto* b = m_buttonRule.get()) b->onClick.Add(open([] { UIMgr::S().OpenUIDialog(UIDialogName::GameRuleDialog); }));
     if (auto* b = m_buttonScoreRule.get()) b->onClick.Add(open([] { UIMgr::S().OpenUIDialog(UIDialogName::ScoreRuleDialog); }));
     if (auto* b = m_buttonLanguage.get()) b->onClick.Add(open([] { UIMgr::S().OpenUIDialog(UIDialogName::LanguagesDialog); }));
-    if (auto* b = m_buttonDataMigration.get())
-        b->onClick.Add(open([] { UIMgr::S().OpenUIDialog(UIDialogName::FBRecoverSelectDialog); }));
+    if (auto* b = m_buttonDataMigration.get()) b->onClick.Add([] { FBRecoverSelectDialog::Show(); });
     if (auto* b = m_buttonSound.get()) b->onClick.Add(this, &SettingDialog::OnClickSound);
     if (auto* b = m_buttonHapticFeedback.get()) b->onClick.Add(this, &SettingDialog::OnClickHaptic);
     if (auto* b = m_buttonPrivacyPolicy.get())

@@ -34,7 +34,9 @@
 #include "foundation/storage/FreshStore.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/ad/ADMgr.h"
+#include "foundation/adapt/AdaptMgr.h"
 #include "platform/PnJni.h"
+#include "platform/PnJni_Android.h"
 #include "platform/ad/AdInfo.h"
 #include "platform/attribution/ZuAdjust.h"
 #include "platform/bridge/Platform.h"
@@ -648,6 +650,42 @@ TEST_F(PlayControlsTest, TheFeedbackMailGoesOutAsOneEncodedLink) {
     EXPECT_NE(link.find(ZuShare::EscapeForMail("Please write your feedback above this line.\n\n\n ")), std::string::npos)
         << link;
     EXPECT_NE(link.find(ZuShare::EscapeForMail(std::string("\n") + ZuShare::kPackageId)), std::string::npos);
+}
+
+TEST_F(PlayControlsTest, TheSettingsLinksOpenTheirDialogsAndThePrivacyPageAndTheOrientationIsApplied) {
+    Start();
+    SettingDialog::Show(SettingDialog::SettingType::HOME);
+    Frame();
+    auto* settings = Opened<SettingDialog>(UIDialogName::SettingDialog);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(Shown(settings->m_buttonDataMigration)) << "the simulated device has no social login";
+    EXPECT_FALSE(Shown(settings->m_buttonName));
+    EXPECT_FALSE(settings->m_goNotification->activeSelf()) << "the remote switch is off by default";
+    const std::pair<engine::Ref<engine::Button>, UIDialogName> links[] = {
+        {settings->m_buttonStat, UIDialogName::StatisticsDialog},
+        {settings->m_buttonRule, UIDialogName::GameRuleDialog},
+        {settings->m_buttonScoreRule, UIDialogName::ScoreRuleDialog},
+        {settings->m_buttonShowRate, UIDialogName::RateDialog},
+        {settings->m_buttonLanguage, UIDialogName::LanguagesDialog},
+    };
+    for (const auto& [button, name] : links) {
+        SCOPED_TRACE(static_cast<int>(name));
+        Tap(button);
+        Frame();
+        EXPECT_NE(UIMgr::S().GetOpenedUIDialogByName(name), nullptr);
+        UIMgr::S().CloseUIDialog(name);
+        Frame();
+    }
+    android::ClassRegistry::S().ClearCalls();
+    Tap(settings->m_buttonPrivacyPolicy);
+    EXPECT_EQ(android::ClassRegistry::S().CallsTo(PnJni_Android::kClass, "showPrivacyPolicy").size(), 1u);
+
+    auto* landscape = settings->m_goAdaptMode->transform()->Find("Landscape");
+    ASSERT_NE(landscape, nullptr);
+    landscape->gameObject()->GetComponent<engine::Toggle>()->set_isOn(true);
+    EXPECT_EQ(DataMgr::S().settings().adaptMode(), 1);
+    ASSERT_NE(AdaptMgr::S(), nullptr);
+    EXPECT_EQ(AdaptMgr::S()->type(), AdaptMgr::Type::Lanscape);
 }
 
 TEST(ZuShareTest, MailTextIsEscapedFormStyleWithSpacesAsPercent20) {
