@@ -1,9 +1,12 @@
 #include "engine/core/Application.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -37,6 +40,28 @@ Application::PauseCallback& Application::pauseChanged() {
 }
 
 void Application::Quit() { s_quitRequested = true; }
+
+bool Application::OpenURL(const std::string& url) {
+    if (url.empty()) return false;
+    if (openURLRecorderForTests) {
+        openURLRecorderForTests(url);
+        return true;
+    }
+    // The address is one argv entry of the handler: no shell, no word splitting. A handler may stay
+    // for as long as the program it opened, so it is reaped off the main thread.
+    std::string program = "xdg-open", arg = url;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        Debug::LogWarning("OpenURL: no desktop handler (xdg-open) could be started");
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
 
 void Application::RunQuit() {
     if (s_quitDone) return;

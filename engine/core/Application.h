@@ -1,5 +1,6 @@
 #pragma once
 // The application: quit, pause and focus, data folders, the log callback.
+#include <functional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -26,6 +27,11 @@ public:
     static std::string streamingAssetsPath();
     static std::string platform() { return "Linux"; }
     static std::string version() { return "1.0.0"; }
+    // Hands an address (a web page, a "mailto:" link) to the desktop's own handler as one argument,
+    // without a shell, so nothing in the address is ever read as a command. False when no handler
+    // could be started. While a recorder is set (tests), the address goes to it instead.
+    static bool OpenURL(const std::string& url);
+    static inline std::function<void(const std::string&)> openURLRecorderForTests;
 
     static inline int targetFrameRate = 60;
     static inline bool multiTouchEnabled = true;

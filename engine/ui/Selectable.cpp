@@ -34,10 +34,17 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     ApplyLook();
 }
 
+void Selectable::LateUpdate() {
+    if (IsInteractable() != m_lookInteractable) ApplyLook();
+}
+
 void Selectable::ApplyLook() {
+    const bool interactable = IsInteractable();
+    m_lookInteractable = interactable;
+    if (!interactable) m_pressed = false;
     Graphic* g = targetGraphic.get();
     if (!g || transition != Transition::ColorTint) return;
-    const Color c = !IsInteractable() ? colors.disabledColor
+    const Color c = !interactable ? colors.disabledColor
                     : m_pressed       ? colors.pressedColor
                     : m_hover         ? colors.highlightedColor
                                       : colors.normalColor;

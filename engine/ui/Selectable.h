@@ -32,6 +32,8 @@ public:
 
     void Awake() override;
     void OnEnable() override { ApplyLook(); }
+    // A CanvasGroup above may lock or free the control at any time: the look follows within the frame.
+    void LateUpdate() override;
     void OnDisable() override;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -46,6 +48,8 @@ private:
     bool m_interactable = true;
     bool m_pressed = false;
     bool m_hover = false;
+    // Whether the look last applied was the enabled one.
+    bool m_lookInteractable = true;
 };
 
 }  // namespace engine

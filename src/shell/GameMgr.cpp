@@ -154,6 +154,8 @@ Round* GameMgr::Restart(bool keepRandomInfo) {
 Round* GameMgr::StartGame(const std::optional<std::vector<uint8_t>>& datas, GameMode mode,
                           const std::string& fileName, int gameId) {
     DataMgr::S().adInfo().magicWandCount = 0;
+    // A coin reservation belongs to the wand of the round it was made for.
+    DataMgr::S().player().useCoinMagic = 0;
     Giveup();
     Player& player = DataMgr::S().player();
     const int stage = player.totalWinCount() + 1;
@@ -188,6 +190,7 @@ void GameMgr::Bind(std::shared_ptr<Round> round) {
 // ---- saved game ----
 
 Round* GameMgr::ResumeGame() {
+    DataMgr::S().player().useCoinMagic = 0;
     m_currentRound = nullptr;
     m_isResumedRound = true;
     auto round = std::make_shared<Round>();

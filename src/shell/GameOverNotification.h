@@ -11,8 +11,8 @@ public:
     enum class SpiderType { Replay = 0, Magic = 1, Close = 2 };
     using Callback = std::function<void(SpiderType)>;
     static constexpr float kDefaultDelayShowBtn = 1.0f;
-    // The wand's dialog is not built yet, so the notice offers no Magic button until it is.
-    static inline bool s_magicOffered = false;
+    // Whether the notice offers its Magic button.
+    static inline bool s_magicOffered = true;
 
     engine::Ref<engine::Button> m_buttonReplay, m_buttonMagic, m_buttonClose;
     Callback m_closeCallback;

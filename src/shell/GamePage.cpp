@@ -1,5 +1,6 @@
 #include "shell/GamePage.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cardgame/DataMgr.h"
@@ -298,13 +299,14 @@ void GamePage::AnimationFinishedCallback(std::string tag)
         DeQueue();
         StartCoroutine(ShowGameToolBar());
     } else if (tag == "Magic") {
+        // The coins the wand dialog reserved; never more than the balance holds.
         Player& player = DataMgr::S().player();
-        const int cost = player.useCoinMagic;
-        if (cost != 0) {
+        const int cost = std::min(player.useCoinMagic, player.coins());
+        player.useCoinMagic = 0;
+        if (cost > 0) {
             player.set_coins(player.coins() - cost);
             UIMgr::S().AddCoins(-cost, {0, 0, 0}, nullptr, true);
         }
-        player.useCoinMagic = 0;
     } else if (tag == "Collection") {
         UpdateModeProgress();
     } else if (tag == "Win") {

@@ -16,6 +16,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/LoadingTransition.h"
 #include "shell/PreLoadingScene.h"
+#include "shell/ShellDialogs.h"
 #include "shell/StarChestDirectionDialog.h"
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
@@ -36,6 +37,8 @@ void Scenes::Register()
     GameDefines::RegisterNotification(UINotificationName::AutoCompleteNotification, &AutoCompleteNotification::BuildTemplate);
     GameDefines::RegisterGlobalControl(UIGlobalControlName::SceneTransition, &LoadingTransition::BuildTemplate);
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
+    // The menu, wand, pause, settings and the dialogs the settings open.
+    RegisterShellDialogs();
     RegisterWinChainDialogs();
     RegisterChallengeDialogs();
     GameDefines::RegisterDialog(UIDialogName::DailySignDialog, &DailySignDialog::BuildTemplate);

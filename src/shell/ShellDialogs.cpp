@@ -3,6 +3,15 @@
 #include "foundation/services/GameDefines.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/GameRuleDialog.h"
+#include "shell/HomeDialog.h"
+#include "shell/InGameModeDialog.h"
+#include "shell/InGameSettingDialog.h"
+#include "shell/MagicWandDialog.h"
+#include "shell/MagicWandEffect.h"
+#include "shell/PauseDialog.h"
+#include "shell/PausePanel.h"
+#include "shell/SettingDialog.h"
+#include "shell/ShuffleDialog.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/ScoreRuleDialog.h"
@@ -19,6 +28,16 @@ void RegisterShellDialogs() {
         GameDefines::RegisterDialog(UIDialogName::ScoreRuleDialog, &ScoreRuleDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::LanguagesDialog, &LanguagesDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::NameDialog, &ChangeNameDialog::BuildTemplate);
+        // The play controls: wand, menu, pause, settings.
+        GameDefines::RegisterDialog(UIDialogName::MagicWandDialog, &MagicWandDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::ShuffleDialog, &ShuffleDialog::BuildTemplate);
+        GameDefines::RegisterEffect(UIEffectName::MagicWandEffect, &MagicWandEffect::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::HomeDialog, &HomeDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::PauseDialog, &PauseDialog::BuildTemplate);
+        GameDefines::RegisterGlobalControl(UIGlobalControlName::PausePanel, &PausePanel::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::SettingDialog, &SettingDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::InGameSettingDialog, &InGameSettingDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::InGameModeDialog, &InGameModeDialog::BuildTemplate);
     }
     TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
         LanguagesDialog::Show(std::move(cancel), nullptr);

@@ -135,7 +135,9 @@ public:
     // Shell actions; each does nothing while the wand runs.
     void Undo();
     void AutoComplete();
-    void Magic();
+    // True when it started the wand's "Magic" animation: never without a card to fly, while the
+    // wand already runs or while another action blocks the table.
+    bool Magic();
     void Hint();
     void AutoHint();
     // Developer win: every card collected, then the generic move.

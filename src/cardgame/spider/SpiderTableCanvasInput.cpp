@@ -480,13 +480,13 @@ void SpiderTableCanvas::AutoComplete()
     }
 }
 
-void SpiderTableCanvas::Magic()
+bool SpiderTableCanvas::Magic()
 {
     if (!m_gameRound || ActionBlocked())
-        return;
+        return false;
     Card* king = m_gameRound->CanMagic();
     if (!king)
-        return;
+        return false;
     CardUI* view = GetCardUI(king->cardID);
     Tessel::Args info{std::any(view ? view->transform()->position() : engine::Vector3::zero())};
     m_isMagicRunning = true;
@@ -497,6 +497,7 @@ void SpiderTableCanvas::Magic()
             v->set_movable(false);
     ShowAnimation(std::make_shared<TableAnimationExternal>("Magic", std::move(info)), false);
     invalidOperationCallback();
+    return true;
 }
 
 void SpiderTableCanvas::MagicCollect()

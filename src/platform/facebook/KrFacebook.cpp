@@ -5,3 +5,5 @@
 void KrFacebook::LogEvent(const std::string& eventId, const std::string& paramsJson) {
     KrFacebook_Android::LogEvent(eventId, paramsJson);
 }
+
+bool KrFacebook::ISFacebookSupported() { return KrFacebook_Android::ISFacebookSupported(); }

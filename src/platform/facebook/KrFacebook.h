@@ -5,4 +5,6 @@
 class KrFacebook {
 public:
     static void LogEvent(const std::string& eventId, const std::string& paramsJson);
+    // Whether the social login is available on the device.
+    static bool ISFacebookSupported();
 };

@@ -5,4 +5,5 @@ class KrFacebook_Android {
 public:
     static constexpr const char* kClass = "com.cocos2d.velmar.template.VessaFB";
     static void LogEvent(const std::string& eventId, const std::string& paramsJson);
+    static bool ISFacebookSupported();
 };

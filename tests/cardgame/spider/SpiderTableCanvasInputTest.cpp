@@ -171,7 +171,7 @@ TEST_F(TableInputTest, DuringTheWandNothingActsAndAfterItTheSaveReadsBackWith104
         return true;
     };
     table->stopExternalAnimationDelegate = [&](std::string tag) { stopped.push_back(tag); };
-    table->Magic();
+    EXPECT_TRUE(table->Magic()) << "it says it started the wand";
     ASSERT_TRUE(hostFinish) << "the host plays the wand";
     ASSERT_TRUE(table->isMagicRunning());
     ForgetSave();
@@ -192,7 +192,7 @@ TEST_F(TableInputTest, DuringTheWandNothingActsAndAfterItTheSaveReadsBackWith104
     table->Hint();
     table->AutoHint();
     table->AutoComplete();
-    table->Magic();
+    EXPECT_FALSE(table->Magic()) << "a second wand while one runs starts nothing, so nobody pays for it";
     Run(1.0);
     EXPECT_EQ(round->table()->Serialize(), model);
     EXPECT_EQ(round->userSteps().size(), steps);

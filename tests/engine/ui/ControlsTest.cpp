@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -239,6 +241,34 @@ TEST_F(ControlsTest, GridWithFixedColumnsFillsRowByRow) {
     EXPECT_NEAR(cells[4]->localPosition().x, -350 + 5 + 210 + 100, 1e-3);
     EXPECT_NEAR(cells[4]->localPosition().y, 350 - 7 - 120 - 50, 1e-3);
     EXPECT_EQ(cells[4]->sizeDelta(), (Vector2{200, 100}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, AButtonLooksDisabledTheFrameItIsLockedAndEnabledTheFrameItIsFreed) {
+    RectTransform* panel = enginetest::NewRect("Panel", canvas->transform());
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* rt = Box("Button", panel, {0, 0}, {200, 80});
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    auto* image = rt->gameObject()->GetComponent<Image>();
+    PlayerLoop::Tick(1.0 / 60);
+    ASSERT_EQ(image->tint(), button->colors.normalColor);
+
+    // Its own flag: at once.
+    button->set_interactable(false);
+    EXPECT_EQ(image->tint(), button->colors.disabledColor);
+    button->set_interactable(true);
+    EXPECT_EQ(image->tint(), button->colors.normalColor);
+
+    // A group above: within the frame, with no pointer near it.
+    group->interactable = false;
+    PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(image->tint(), button->colors.disabledColor);
+    group->interactable = true;
+    PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(image->tint(), button->colors.normalColor);
 }
 
 }  // namespace

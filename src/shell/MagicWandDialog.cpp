@@ -1,0 +1,193 @@
+#include "shell/MagicWandDialog.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/data/Player.h"
+#include "foundation/services/Loc.h"
+#include "foundation/services/SFXMgr.h"
+#include "foundation/ui/PopupTemplate.h"
+#include "foundation/ui/UIMgr.h"
+#include "platform/ad/ADMgr.h"
+#include "platform/ad/AdInfo.h"
+#include "shell/CoinShopDialog.h"
+#include "tasks/TaskGuide.h"
+
+namespace {
+void SetShown(const engine::Ref<engine::Button>& b, bool on) {
+    if (engine::Button* button = b.get()) button->gameObject()->SetActive(on);
+}
+void Lock(const engine::Ref<engine::Button>& b) {
+    if (engine::Button* button = b.get()) button->set_interactable(false);
+}
+}  // namespace
+
+void MagicWandDialog::Show(bool isFailed, CloseCallback closeCallback, bool bAuto) {
+    SFXMgr::S().Basic(BasicSound::OpenDialog);
+    engine::GameObject* go = UIMgr::S().OpenUIDialog(UIDialogName::MagicWandDialog);
+    MagicWandDialog* dialog = go ? go->GetComponent<MagicWandDialog>() : nullptr;
+    if (!dialog) {
+        // No dialog, no wand: the caller goes on as after a refusal.
+        if (closeCallback) closeCallback(false);
+        return;
+    }
+    dialog->m_isFailed = isFailed;
+    dialog->m_closeCallback = std::move(closeCallback);
+    dialog->m_bAuto = bAuto;
+}
+
+void MagicWandDialog::Start() {
+    if (auto* b = m_buttonVideo.get()) b->onClick.Add(this, &MagicWandDialog::OnClickVideo);
+    if (auto* b = m_buttonCoin.get()) b->onClick.Add(this, &MagicWandDialog::OnClickCoin);
+    if (auto* b = m_buttonUse.get()) b->onClick.Add(this, &MagicWandDialog::OnClickUse);
+    if (auto* b = m_buttonClose.get()) b->onClick.Add(this, &MagicWandDialog::OnClickClose);
+
+    AdInfo& info = DataMgr::S().adInfo();
+    const bool free = m_isFailed ? info.firstOfMagicDead() : info.firstOfMagicNormal();
+    if (free) {
+        SetShown(m_buttonUse, true);
+        SetShown(m_buttonVideo, false);
+        SetShown(m_buttonCoin, false);
+    } else {
+        SetShown(m_buttonUse, false);
+        const bool video = ADMgr::S().AskForAVideo(kVideoAdId, false);
+        SetShown(m_buttonVideo, video);
+        SetShown(m_buttonCoin, !video);
+    }
+    if (engine::Text* t = m_coinNumText.get()) t->set_text(std::to_string(kPirce));
+    if (engine::Text* t = m_textTitle.get()) t->set_text(Loc::Get(m_isFailed ? "No useful moves detected" : "Magic Wand"));
+    if (engine::GameObject* go = m_goFail[0].get()) go->SetActive(!m_isFailed);
+    if (engine::GameObject* go = m_goFail[1].get()) go->SetActive(m_isFailed);
+    if (TaskGuide* guide = TaskGuide::S()) guide->CheckAndShowSingleTimeGuide("Magic", 0, false);
+    if (m_bAuto) {
+        if (engine::GameObject* content = m_goContent.get()) content->SetActive(false);
+        OnClickVideo();
+    }
+}
+
+void MagicWandDialog::OnDestroy() {
+    ADMgr::S().RemoveRewardVideoListener(kVideoAdId);
+}
+
+bool MagicWandDialog::isShown() const {
+    engine::GameObject* content = m_goContent.get();
+    return !content || content->activeSelf();
+}
+
+void MagicWandDialog::ShowSelf() {
+    if (engine::GameObject* content = m_goContent.get()) content->SetActive(true);
+}
+
+void MagicWandDialog::OnClickVideo() {
+    SFXMgr::S().Basic(BasicSound::Tap);
+    ADMgr& ads = ADMgr::S();
+    if (ads.ShowVideoAD(kVideoAdId, true)) {
+        const engine::Ref<MagicWandDialog> self(this);
+        ads.AddRewardVideoListener(kVideoAdId, this, [self](bool result, ADMgr::AdType) {
+            if (MagicWandDialog* d = self.get()) d->OnVideoResult(result);
+        });
+        return;
+    }
+    SetShown(m_buttonVideo, false);
+    SetShown(m_buttonCoin, true);
+    if (m_bAuto) ShowSelf();
+}
+
+void MagicWandDialog::OnVideoResult(bool result) {
+    if (result) PaidShowUse();
+    if (m_bAuto) ShowSelf();
+}
+
+void MagicWandDialog::OnClickCoin() {
+    SFXMgr::S().Basic(BasicSound::Tap);
+    Player& player = DataMgr::S().player();
+    if (player.coins() < kPirce) {
+        CoinShopDialog::Show();
+        return;
+    }
+    player.useCoinMagic = kPirce;
+    PaidShowUse();
+}
+
+// Paid: the player can only use the wand now.
+void MagicWandDialog::PaidShowUse() {
+    SetShown(m_buttonCoin, false);
+    SetShown(m_buttonClose, false);
+    SetShown(m_buttonVideo, false);
+    SetShown(m_buttonUse, true);
+}
+
+void MagicWandDialog::OnClickUse() {
+    if (m_answered) return;
+    AdInfo& info = DataMgr::S().adInfo();
+    if (m_isFailed) info.set_firstOfMagicDead(false);
+    info.set_firstOfMagicNormal(false);
+    SFXMgr::S().Basic(BasicSound::Tap);
+    Lock(m_buttonUse);
+    UIMgr::S().CloseUIDialog(UIDialogName::MagicWandDialog);
+    Answer(true);
+}
+
+void MagicWandDialog::OnClickClose() {
+    if (m_answered) return;
+    SFXMgr::S().Basic(BasicSound::CloseDialog);
+    UIMgr::S().CloseUIDialog(UIDialogName::MagicWandDialog);
+    Lock(m_buttonCoin);
+    Lock(m_buttonVideo);
+    Lock(m_buttonClose);
+    Lock(m_buttonUse);
+    Answer(false);
+}
+
+void MagicWandDialog::Answer(bool use) {
+    m_answered = true;
+    CloseCallback callback = std::move(m_closeCallback);
+    m_closeCallback = nullptr;
+    if (callback) callback(use);
+}
+
+engine::GameObject* MagicWandDialog::BuildTemplate() {
+    using namespace PopupColors;
+    engine::RectTransform* root = PopupTemplateRoot("MagicWandDialog");
+    engine::GameObject* go = root->gameObject();
+    auto* dialog = go->AddComponent<MagicWandDialog>();
+    engine::RectTransform* content = TemplateFill("Content", root);
+    dialog->m_goContent = content->gameObject();
+    engine::RectTransform* panel = TemplatePanel(content, {900, 900});
+    dialog->m_textTitle = TemplateLabel(TemplateRect("Title", panel, {800, 110}, {0, 350}), Loc::Get("Magic Wand"), 56, kInk, true);
+
+    // The wand drawn large: a stick with a star at its tip.
+    engine::RectTransform* art = TemplateRect("WandArt", panel, {300, 300}, {0, 120});
+    engine::RectTransform* stick = TemplateRect("Stick", art, {34, 260}, {0, -20});
+    stick->set_localEulerAngles({0, 0, -35});
+    auto* stickImage = stick->gameObject()->AddComponent<engine::Image>();
+    stickImage->set_color({0.36f, 0.22f, 0.55f, 1});
+    stickImage->raycastTarget = false;
+    engine::RectTransform* star = TemplateRect("Star", art, {90, 90}, {72, 95});
+    star->set_localEulerAngles({0, 0, 45});
+    auto* starImage = star->gameObject()->AddComponent<engine::Image>();
+    starImage->set_color({1.0f, 0.80f, 0.20f, 1});
+    starImage->raycastTarget = false;
+
+    // What the wand does, told for either way the dialog opens.
+    dialog->m_goFail[0] = TemplateLabel(TemplateRect("NormalText", panel, {780, 120}, {0, -80}), Loc::Get("MagicWandTip"), 38, kInk, false)->gameObject();
+    dialog->m_goFail[1] = TemplateLabel(TemplateRect("FailText", panel, {780, 120}, {0, -80}), Loc::Get("MagicWandFailTip"), 38, kInk, false)->gameObject();
+
+    dialog->m_buttonUse = TemplateCaptionButton("ButtonUse", panel, {460, 130}, {0, -300}, kGreen, Loc::Get("Use"), 48);
+    dialog->m_buttonVideo = TemplateCaptionButton("ButtonVideo", panel, {460, 130}, {0, -300}, kGreen, Loc::Get("Free"), 48);
+    engine::Text* price = nullptr;
+    engine::Button* coin = TemplateCaptionButton("ButtonCoin", panel, {460, 130}, {0, -300}, {0.85f, 0.55f, 0.10f, 1}, std::to_string(kPirce), 48, &price);
+    dialog->m_buttonCoin = coin;
+    dialog->m_coinNumText = price;
+    engine::RectTransform* coinIcon = TemplateRect("CoinIcon", coin->transform(), {64, 64}, {-150, 0});
+    auto* coinImage = coinIcon->gameObject()->AddComponent<engine::Image>();
+    coinImage->set_sprite(engine::Sprite::Load("art/ui/icon_coin.png"));
+    coinImage->raycastTarget = false;
+    dialog->m_buttonClose = TemplateCloseButton(panel, {390, 390});
+    return go;
+}
