@@ -22,6 +22,19 @@ std::vector<HomeDialog::EntryButtonBuilder>& HomeDialog::EntryBuilders() {
     return builders;
 }
 
+// A row of entry buttons, filled by the features' builders.
+engine::RectTransform* HomeDialog::EntryRow(const char* name, engine::Transform* parent, engine::Vector2 size,
+                                            engine::Vector2 pos) {
+    engine::RectTransform* entries = TemplateRect(name, parent, size, pos);
+    auto* row = entries->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 30;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    for (const auto& builder : EntryBuilders()) builder(entries);
+    return entries;
+}
+
 void HomeDialog::AddEntryButtonBuilder(EntryButtonBuilder builder) {
     if (builder) EntryBuilders().push_back(std::move(builder));
 }
@@ -135,14 +148,7 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     dialog->m_rtStatusBar = status;
     TemplateLabel(status, Loc::Get("Menu"), 48, kInk, true);
 
-    engine::RectTransform* entries = TemplateRect(kEntryButtonsName, panel, {1000, 200}, {0, 170});
-    auto* row = entries->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 30;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    dialog->m_rtEntryButtons = entries;
-    for (const auto& builder : EntryBuilders()) builder(entries);
+    dialog->m_rtEntryButtons = EntryRow(kEntryButtonsName, panel, {1000, 200}, {0, 170});
 
     dialog->m_buttonNewGame = TemplateCaptionButton("ButtonNewGame", panel, {440, 140}, {-240, -60}, kGreen, Loc::Get("New Game"), 50);
     dialog->m_buttonRestart = TemplateCaptionButton("ButtonRestart", panel, {440, 140}, {240, -60}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);
@@ -188,6 +194,7 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     engine::RectTransform* bar2 = TemplateRect("Cross", skin, {12, 70}, {0, 0});
     bar2->gameObject()->AddComponent<engine::Image>()->raycastTarget = false;
     dialog->m_rtCloseBtnSkinLanscape = skin;
+    dialog->m_rtEntryButtonsLanscape = EntryRow(kEntryButtonsLandscapeName, side, {540, 200}, {0, 390});
     // Both panels answer the same way.
     dialog->m_buttonNewGameLanscape = newL;
     dialog->m_buttonRestartLanscape = restartL;

@@ -7,12 +7,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class Transform;
 }  // namespace engine
 class ButtonSpin;
 class ButtonWatchVideo;
@@ -26,10 +28,14 @@ public:
     // The child of the portrait panel holding the entry buttons, laid out in a row.
     static constexpr const char* kEntryButtonsName = "EntryButtons";
 
+    static constexpr const char* kEntryButtonsLandscapeName = "EntryButtonsLanscape";
+
     using EntryButtonBuilder = std::function<void(engine::RectTransform* entryButtons)>;
-    // A feature's entry button, made into every menu from now on, after those added before it.
+    // A feature's entry button, made into every menu from now on (into each panel's row), after
+    // those added before it.
     static void AddEntryButtonBuilder(EntryButtonBuilder builder);
-    static void ClearEntryButtonBuildersForTests() { EntryBuilders().clear(); }
+    // Forgets the builders, so a registration run again does not add them twice.
+    static void ClearEntryButtonBuilders() { EntryBuilders().clear(); }
 
     static void Show(std::function<void()> newDealCallback, std::function<void()> restartCallback);
     static void Close();
@@ -43,7 +49,7 @@ public:
     engine::Ref<ButtonSpin> m_buttonSpin;
     engine::Ref<ButtonWatchVideo> m_buttonVideo;
     engine::Ref<engine::RectTransform> m_goVideoSpinBtnContainer, m_goVideoSpinBtnContainerBackup, m_goVideoSpinBtnContainer2;
-    engine::Ref<engine::RectTransform> m_rtEntryButtons;
+    engine::Ref<engine::RectTransform> m_rtEntryButtons, m_rtEntryButtonsLanscape;
     std::function<void()> m_newDealCallback, m_restartCallback;
 
     void Start() override;
@@ -59,5 +65,7 @@ public:
 
 private:
     static std::vector<EntryButtonBuilder>& EntryBuilders();
+    static engine::RectTransform* EntryRow(const char* name, engine::Transform* parent, engine::Vector2 size,
+                                           engine::Vector2 pos);
     engine::Routine PopIn();
 };

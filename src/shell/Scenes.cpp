@@ -1,10 +1,17 @@
 #include "shell/Scenes.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/services/GameDefines.h"
 #include "rewards/coin/CoinBar.h"
 #include "shell/AutoCompleteNotification.h"
+#include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
+#include "shell/ButtonDailyGoal.h"
+#include "shell/ButtonDailySign.h"
 #include "shell/ButtonMode.h"
 #include "shell/ButtonTrophy.h"
 #include "shell/CoinShopDialog.h"
@@ -13,6 +20,7 @@
 #include "shell/GameOverNotification.h"
 #include "shell/GamePage.h"
 #include "shell/GameScene.h"
+#include "shell/HomeDialog.h"
 #include "shell/LoadingScene.h"
 #include "shell/LoadingTransition.h"
 #include "shell/PreLoadingScene.h"
@@ -25,6 +33,10 @@
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyGoalsUI.h"
 #include "tasks/ui/DailySignDialog.h"
+
+namespace {
+constexpr float kEntryButtonHeight = 150;
+}  // namespace
 
 void Scenes::Register()
 {
@@ -39,6 +51,28 @@ void Scenes::Register()
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
     // The menu, wand, pause, settings and the dialogs the settings open.
     RegisterShellDialogs();
+    // The daily features' entries on the in-game menu, each shown at the row's height.
+    HomeDialog::ClearEntryButtonBuilders();
+    auto fit = [](engine::GameObject* button, float height) {
+        auto* rt = button ? dynamic_cast<engine::RectTransform*>(button->transform()) : nullptr;
+        if (!rt || rt->sizeDelta().y <= 0) return;
+        const float scale = std::min(1.f, height / rt->sizeDelta().y);
+        rt->set_localScale({scale, scale, 1});
+        // The row lays children out by their size, not their scale.
+        rt->set_sizeDelta(rt->sizeDelta() * scale);
+    };
+    HomeDialog::AddEntryButtonBuilder([fit](engine::RectTransform* row) {
+        engine::GameObject* go = ButtonChallenge::BuildTemplate();
+        go->transform()->SetParent(row, false);
+        go->SetActive(true);
+        fit(go, kEntryButtonHeight);
+    });
+    HomeDialog::AddEntryButtonBuilder([fit](engine::RectTransform* row) {
+        if (ButtonDailyGoal* b = ButtonDailyGoal::Build(row, {0, 0})) fit(b->gameObject(), kEntryButtonHeight);
+    });
+    HomeDialog::AddEntryButtonBuilder([fit](engine::RectTransform* row) {
+        if (ButtonDailySign* b = ButtonDailySign::Build(row, {0, 0})) fit(b->gameObject(), kEntryButtonHeight);
+    });
     RegisterWinChainDialogs();
     RegisterChallengeDialogs();
     GameDefines::RegisterDialog(UIDialogName::DailySignDialog, &DailySignDialog::BuildTemplate);

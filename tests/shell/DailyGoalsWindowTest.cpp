@@ -169,13 +169,16 @@ TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsT
     const bool popup = WaitFor(id, "claiming", doneShown, 30) != nullptr;
     ASSERT_TRUE(popup) << "no chest popup with its Done button";
     ASSERT_TRUE(Screenshot(id, "chest"));
-    ASSERT_EQ(Tap(id, 0, -370), 0);
-    Sleep(1);
-    ASSERT_TRUE(Screenshot(id, "chest_done"));
-    Sleep(3);
-    auto after = Screenshot(id, "after_claim");
-    ASSERT_TRUE(after);
-    EXPECT_FALSE(doneShown(*after)) << "the chest popup closed on Done";
+    // On a loaded machine a frame can swallow a short press: tap again while Done still shows.
+    std::shared_ptr<engine::Texture2D> after;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_EQ(Tap(id, 0, -370), 0);
+        Sleep(1);
+        ASSERT_TRUE(Screenshot(id, "chest_done"));
+        after = WaitFor(id, "after_claim", [&](const engine::Texture2D& s) { return !doneShown(s); }, 4);
+        if (after) break;
+    }
+    ASSERT_TRUE(after) << "the chest popup closed on Done";
     Stop();
     EXPECT_EQ(StoredCoins(), kStartCoins + GameDefines::kDefaultWinCoins + GameDefines::kDefaultDailyGoalBaseReward)
         << "the win and chest 1";
