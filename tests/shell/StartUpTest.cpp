@@ -50,6 +50,7 @@
 #include "shell/GamePage.h"
 #include "shell/GameScene.h"
 #include "shell/GameStatusBar.h"
+#include "shell/HomeDialog.h"
 #include "shell/LevelUpDialog.h"
 #include "shell/LoadingScene.h"
 #include "shell/ResultDialog.h"
@@ -415,6 +416,26 @@ TEST_F(StartUpTest, TheCornerButtonsFollowTheCollectionAndStopDuringAutoComplete
     Table()->moveCallback.Invoke();
     EXPECT_TRUE(mode->bDisable);
     EXPECT_TRUE(daily->bDisable);
+}
+
+// The in-game menu carries the daily features' entries in each panel, once each, however often the
+// scenes are registered.
+TEST_F(StartUpTest, TheMenuCarriesTheDailyFeaturesEntriesInBothPanels) {
+    Scenes::Register();
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(300);
+    HomeDialog::Show(nullptr, nullptr);
+    RunFrames(3);
+    engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::HomeDialog);
+    ASSERT_NE(go, nullptr);
+    auto* menu = go->GetComponent<HomeDialog>();
+    for (engine::RectTransform* row : {menu->m_rtEntryButtons.get(), menu->m_rtEntryButtonsLanscape.get()}) {
+        ASSERT_NE(row, nullptr);
+        std::vector<std::string> names;
+        for (int i = 0; i < row->childCount(); ++i) names.push_back(row->GetChild(i)->gameObject()->name());
+        EXPECT_EQ(names, (std::vector<std::string>{"ButtonChallenge", "ButtonDailyGoal", "ButtonDailySign"}));
+    }
 }
 
 // A store file that cannot be read is kept aside and the game starts afresh; the first page tells the
