@@ -8,6 +8,10 @@
 #include "shell/ScoreRuleDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "tasks/TaskLanguageSetting.h"
+#include "foundation/ui/UpdateBonusDialog.h"
+#include "tasks/ui/GuideButton.h"
+#include "tasks/ui/GuideDialog.h"
+#include "tasks/ui/GuideSuitDialog.h"
 
 void RegisterShellDialogs() {
     static bool registered = false;
@@ -19,6 +23,11 @@ void RegisterShellDialogs() {
         GameDefines::RegisterDialog(UIDialogName::ScoreRuleDialog, &ScoreRuleDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::LanguagesDialog, &LanguagesDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::NameDialog, &ChangeNameDialog::BuildTemplate);
+        // The guides, the update bonus and the developer panel.
+        GameDefines::RegisterEffect(UIEffectName::GuideEffect, &GuideButton::BuildEffectTemplate);
+        GameDefines::RegisterDialog(UIDialogName::GuideDialog, &GuideDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::GuideSuitDialog, &GuideSuitDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::UpdateBonusDialog, &UpdateBonusDialog::BuildTemplate);
     }
     TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
         LanguagesDialog::Show(std::move(cancel), nullptr);
