@@ -12,6 +12,7 @@
 #include "tasks/ui/GuideButton.h"
 #include "tasks/ui/GuideDialog.h"
 #include "tasks/ui/GuideSuitDialog.h"
+#include "shell/TestDialog.h"
 
 void RegisterShellDialogs() {
     static bool registered = false;
@@ -28,6 +29,7 @@ void RegisterShellDialogs() {
         GameDefines::RegisterDialog(UIDialogName::GuideDialog, &GuideDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::GuideSuitDialog, &GuideSuitDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::UpdateBonusDialog, &UpdateBonusDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::TestDialog, &TestDialog::BuildTemplate);
     }
     TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
         LanguagesDialog::Show(std::move(cancel), nullptr);
