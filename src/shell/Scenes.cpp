@@ -17,6 +17,7 @@
 #include "shell/LoadingTransition.h"
 #include "shell/PreLoadingScene.h"
 #include "shell/StarChestDirectionDialog.h"
+#include "shell/ShellDialogs.h"
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
 #include "tasks/TaskDailyGoals.h"
@@ -32,6 +33,7 @@ void Scenes::Register()
     GameDefines::RegisterNotification(UINotificationName::AutoCompleteNotification, &AutoCompleteNotification::BuildTemplate);
     GameDefines::RegisterGlobalControl(UIGlobalControlName::SceneTransition, &LoadingTransition::BuildTemplate);
     GameDefines::RegisterComponent(UIComponentName::TopBar, [] { return TopBar::BuildTemplate(false); });
+    RegisterGuideDialogs();
     // The bars' and entry buttons' taps reach the dialogs through these fronts.
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };

@@ -14,6 +14,17 @@
 #include "tasks/ui/GuideSuitDialog.h"
 #include "shell/TestDialog.h"
 
+void RegisterGuideDialogs() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    GameDefines::RegisterEffect(UIEffectName::GuideEffect, &GuideButton::BuildEffectTemplate);
+    GameDefines::RegisterDialog(UIDialogName::GuideDialog, &GuideDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::GuideSuitDialog, &GuideSuitDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::UpdateBonusDialog, &UpdateBonusDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::TestDialog, &TestDialog::BuildTemplate);
+}
+
 void RegisterShellDialogs() {
     static bool registered = false;
     if (!registered) {
@@ -24,12 +35,7 @@ void RegisterShellDialogs() {
         GameDefines::RegisterDialog(UIDialogName::ScoreRuleDialog, &ScoreRuleDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::LanguagesDialog, &LanguagesDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::NameDialog, &ChangeNameDialog::BuildTemplate);
-        // The guides, the update bonus and the developer panel.
-        GameDefines::RegisterEffect(UIEffectName::GuideEffect, &GuideButton::BuildEffectTemplate);
-        GameDefines::RegisterDialog(UIDialogName::GuideDialog, &GuideDialog::BuildTemplate);
-        GameDefines::RegisterDialog(UIDialogName::GuideSuitDialog, &GuideSuitDialog::BuildTemplate);
-        GameDefines::RegisterDialog(UIDialogName::UpdateBonusDialog, &UpdateBonusDialog::BuildTemplate);
-        GameDefines::RegisterDialog(UIDialogName::TestDialog, &TestDialog::BuildTemplate);
+        RegisterGuideDialogs();
     }
     TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
         LanguagesDialog::Show(std::move(cancel), nullptr);

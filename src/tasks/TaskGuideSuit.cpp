@@ -18,7 +18,7 @@ void TaskGuideSuit::OnGameEnd() {
 
 bool TaskGuideSuit::IsDue() const {
     const int s = step();
-    return DataMgr::S().player().totalWinCount() >= 3 && (s == 0 || s == 1);
+    return !m_noDialog && DataMgr::S().player().totalWinCount() >= 3 && (s == 0 || s == 1);
 }
 
 void TaskGuideSuit::ShowAppLaunchNotificationUI(TaskProcessFinishedCallback callback) {
@@ -40,7 +40,10 @@ void TaskGuideSuit::ShowDialog(ProcessType type) {
     engine::GameObject* go = UIMgr::S().OpenUIDialog(UIDialogName::GuideSuitDialog);
     GuideSuitDialog* dialog = go ? go->GetComponent<GuideSuitDialog>() : nullptr;
     // No dialog to show: the flow goes on rather than wait for ever.
-    if (!dialog) return done();
+    if (!dialog) {
+        m_noDialog = true;
+        return done();
+    }
     dialog->Show(done);
 }
 

@@ -28,6 +28,9 @@ public:
 private:
     void OnGameEnd();
     bool IsDue() const;
+    // No dialog could open in this start: the flows pass the guide by instead of asking again and
+    // again (flow A walks until every flag is false). The step is kept for the next start.
+    bool m_noDialog = false;
     void ShowDialog(ProcessType type);
     // Calls the flow callback kept for that flow once and forgets it.
     void FinishFlow(ProcessType type);

@@ -63,7 +63,9 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) Frame();
     }
     static void OfferMoreGames() {
-        std::ofstream(android::Simulator::MoreGamesPath()) << R"([{"id":"x"}])";
+        const std::filesystem::path path = android::Simulator::MoreGamesPath();
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << R"([{"id":"x"}])";
     }
     static Player& player() { return DataMgr::S().player(); }
 };

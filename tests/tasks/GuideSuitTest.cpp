@@ -195,3 +195,20 @@ TEST_F(GuideSuitTest, TheRatingPromptJoinsFlowBAfterTheSixthWinAheadOfTheSuitGui
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideSuitTest, WithoutItsDialogTheLaunchFlowPassesTheGuideByAndKeepsItsStep) {
+    DataMgr::S().player().set_totalWinCount(3);
+    Suit().set_step(0);
+    TasksMgr::S().OnStart();
+    // No templates at all: nothing can open.
+    engine::DestroyImmediate(defines->gameObject());
+    ASSERT_EQ(GameDefines::S(), nullptr);
+    TasksMgr::S().ShowAppLaunchNotification();
+    EXPECT_FALSE(TasksMgr::S().willShowAppLaunch()) << "the flow went through to its end";
+    EXPECT_EQ(Suit().step(), 0);
+    EXPECT_FALSE(Suit().hasAppLaunchNotificationUI());
+}
+
+}  // namespace

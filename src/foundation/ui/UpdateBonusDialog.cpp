@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Format.h"
@@ -47,8 +48,9 @@ engine::GameObject* UpdateBonusDialog::BuildTemplate() {
     auto* dialog = go->AddComponent<UpdateBonusDialog>();
     TemplateLabel(TemplateRect("Title", panel, {760, 100}, {0, 250}), Loc::Get("Congratulations"), 56, kInk, true);
     TemplateLabel(TemplateRect("Hint", panel, {760, 140}, {0, 110}), Loc::Get("Update bonus detail"), 40, kInk, false);
-    dialog->m_rewardValueText =
-        TemplateLabel<engine::InlineText>(TemplateRect("RewardValue", panel, {600, 120}, {0, -50}), "", 64, kInk, true);
+    auto* value = TemplateLabel<engine::InlineText>(TemplateRect("RewardValue", panel, {600, 120}, {0, -50}), "", 64, kInk, true);
+    value->SetPicture("coin", engine::Sprite::Load("art/ui/icon_coin.png"));
+    dialog->m_rewardValueText = value;
     dialog->m_claimButton =
         TemplateCaptionButton("ButtonClaim", panel, {420, 130}, {0, -230}, kGreen, Loc::Get("Claim"), 48);
     return go;
