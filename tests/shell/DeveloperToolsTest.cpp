@@ -22,6 +22,9 @@
 #include "shell/DialogFixture.h"
 #include "shell/FPSDisplay.h"
 #include "shell/TestDialog.h"
+#include "shell/TestInterstitial.h"
+#include "platform/bridge/HbVessaMessenger.h"
+#include "platform/bridge/Platform.h"
 
 namespace {
 
@@ -141,6 +144,27 @@ TEST_F(DeveloperTools, TheStarsEntryWarnsWhenItIsNotAboveZero) {
     Enter(panel, "0");
     panel->onClickAddStars();
     EXPECT_TRUE(IsOpen(UIDialogName::CommonAlert));
+}
+
+TEST_F(DeveloperTools, TheTestInterstitialReportsItsDismissalAsTheNativeLayerWould) {
+    auto* receiver = engine::GameObject::Create("VessaMessenger")->AddComponent<HbVessaMessenger>();
+    Platform::vessaMessenger = receiver;
+    std::vector<std::string> dismissed;
+    const engine::ListenerId id =
+        HbVessaMessenger::eventInterstitialDismissed.Add([&](const std::string& token) { dismissed.push_back(token); });
+    engine::GameObject* go = engine::GameObject::Create("TestInterstitial");
+    auto* ad = go->AddComponent<TestInterstitial>();
+    ad->token = "tok-7";
+    ad->m_tokenText = go->AddComponent<engine::Text>();
+    Frame();
+    EXPECT_EQ(ad->m_tokenText->text(), "Token: tok-7");
+    const engine::Ref<engine::GameObject> kept(go);
+    ad->OnClose();
+    EXPECT_EQ(dismissed, std::vector<std::string>{"tok-7"});
+    Frame();
+    EXPECT_FALSE(kept) << "it destroys its own object";
+    HbVessaMessenger::eventInterstitialDismissed.Remove(id);
+    Platform::vessaMessenger = nullptr;
 }
 
 TEST_F(DeveloperTools, TheReadoutFormatsItsSmoothedFrameTime) {
