@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/ui/GUI.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -254,6 +256,8 @@ void UISystem::Build(DrawList& out) {
             for (auto& v : tmp) out.Push(v);
         }
     }
+    // The immediate-mode labels lie over every canvas.
+    GUI::Draw(out);
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {

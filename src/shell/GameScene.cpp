@@ -1,5 +1,8 @@
 #include "shell/GameScene.h"
 
+#include "shell/CalculateFPS.h"
+#include "shell/FPSDisplay.h"
+
 #include "cardgame/DataMgr.h"
 #include "cardgame/Setting.h"
 #include "cardgame/Theme.h"
@@ -42,6 +45,10 @@ void GameScene::BuildScene()
     scene->m_tableUI = tableCanvas->GetComponentInChildren<SpiderTableCanvas>();
     scene->m_uiCanvas = uiCanvas->GetComponent<engine::Canvas>();
     holder->SetActive(true);
+
+    // The developer readouts: the frame-rate line (switch "Fps") and the device's frame-rate sampler.
+    engine::GameObject::Create("FPSDisplay")->AddComponent<FPSDisplay>();
+    engine::GameObject::Create("CalculateFPS")->AddComponent<CalculateFPS>();
 }
 
 void GameScene::Awake()

@@ -200,7 +200,8 @@ void ResultDialog::OnOrientationChanged(bool isPortrait) { PlaceCells(isPortrait
 void ResultDialog::ChooseVideoButton() {
     ADMgr& ads = ADMgr::S();
     int multiple = 0;
-    if (TaskGuide::IsSingleTimeGuideWorking("x5Video", 3)) {
+    TaskGuide* guide = TaskGuide::S();
+    if (guide && guide->IsSingleTimeGuideWorking("x5Video", 3)) {
         m_videoButtonType = VideoButtonType::GuideVideo;
         multiple = 5;
     } else if (ads.AskForAVideo(kHighVideoId, false)) {

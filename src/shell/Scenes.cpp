@@ -26,6 +26,7 @@
 #include "shell/PreLoadingScene.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StarChestDirectionDialog.h"
+#include "shell/ShellDialogs.h"
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
 #include "shell/WinChainDialogs.h"

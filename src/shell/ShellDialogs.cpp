@@ -17,6 +17,22 @@
 #include "shell/ScoreRuleDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "tasks/TaskLanguageSetting.h"
+#include "foundation/ui/UpdateBonusDialog.h"
+#include "tasks/ui/GuideButton.h"
+#include "tasks/ui/GuideDialog.h"
+#include "tasks/ui/GuideSuitDialog.h"
+#include "shell/TestDialog.h"
+
+void RegisterGuideDialogs() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    GameDefines::RegisterEffect(UIEffectName::GuideEffect, &GuideButton::BuildEffectTemplate);
+    GameDefines::RegisterDialog(UIDialogName::GuideDialog, &GuideDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::GuideSuitDialog, &GuideSuitDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::UpdateBonusDialog, &UpdateBonusDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::TestDialog, &TestDialog::BuildTemplate);
+}
 
 void RegisterShellDialogs() {
     static bool registered = false;
@@ -38,6 +54,8 @@ void RegisterShellDialogs() {
         GameDefines::RegisterDialog(UIDialogName::SettingDialog, &SettingDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::InGameSettingDialog, &InGameSettingDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::InGameModeDialog, &InGameModeDialog::BuildTemplate);
+        // The guides' finger and dialogs, the update bonus and the developer panel.
+        RegisterGuideDialogs();
     }
     TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
         LanguagesDialog::Show(std::move(cancel), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
-// The rating prompt, accepted from the sixth win on. Its prompt comes with its own work.
+// The rating prompt, accepted from the sixth win on (level 7): offers itself in the back-to-home
+// flow while the prompt may open by itself.
 #include "tasks/BasicTaskCreator.h"
 
 class TaskRate : public BasicTaskCreator<TaskRate> {
@@ -9,4 +10,10 @@ public:
         taskName = "Rate";
         taskMinLevel = 7;
     }
+
+    bool hasBackToHomeNotificationUI() const override;
+    void ShowBackToHomeNotificationUI(TaskProcessFinishedCallback callback) override;
+
+private:
+    void FinishFlow();
 };

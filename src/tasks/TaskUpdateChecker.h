@@ -1,5 +1,5 @@
 #pragma once
-// The update checker. Its checks come with its own work.
+// The update checker: registered, and does nothing.
 #include "tasks/BasicTaskCreator.h"
 
 class TaskUpdateChecker : public BasicTaskCreator<TaskUpdateChecker> {
@@ -7,5 +7,6 @@ public:
     TaskUpdateChecker() {
         taskId = TaskID::UpdateChecker;
         taskName = "UpdateChecker";
+        taskMinLevel = 1;
     }
 };

@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiTestSupport.h"
 #include "support/OwnXServer.h"
 
@@ -100,6 +102,55 @@ TEST_F(SpiderWindowTest, StartsDealsARowOnAStockClickAndClosesCleanly) {
     bool stored = false;
     for (auto& entry : fs::directory_iterator(data)) stored = stored || fs::file_size(entry.path()) > 0;
     EXPECT_TRUE(stored) << "the store was written on the way out";
+}
+
+// The store of the test's data folder, opened in this process for a moment: a profile prepared
+// before the game starts, or read after it ended.
+template <class F>
+void WithGameStore(const fs::path& data, F f) {
+    const char* old = std::getenv("SPIDER_DATA_DIR");
+    const std::string kept = old ? old : "";
+    engine::PlayerPrefs::CloseForTests();
+    setenv("SPIDER_DATA_DIR", data.c_str(), 1);
+    f();
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::CloseForTests();
+    if (old) setenv("SPIDER_DATA_DIR", kept.c_str(), 1);
+    else unsetenv("SPIDER_DATA_DIR");
+}
+
+// A player after the third win whose suit guide offers two suits at launch: "Try now" switches to
+// two suits and deals; the store then says so.
+TEST_F(SpiderWindowTest, TheSuitGuideOffersTwoSuitsAfterTheThirdWinAndTryNowDealsThem) {
+    WithGameStore(data, [] {
+        engine::PlayerPrefs::SetInt("Player_totalWinCount", 3);
+        engine::PlayerPrefs::SetInt("Task_18_Step", 0);
+        // Settled for this version: no update bonus ahead of the guide.
+        engine::PlayerPrefs::SetString("Task_2_LastVersion", engine::Application::version());
+    });
+    Launch();
+    const std::string id = WindowId();
+    ASSERT_FALSE(id.empty()) << "the game opened no window";
+    Sleep(7);
+    auto offer = Screenshot(id, "suit_guide_offer");
+    ASSERT_TRUE(offer);
+    // Try now: (210, -410) from the centre of 1080 x 1920 units, at half size.
+    ASSERT_EQ(RunProgram({"xdotool", "mousemove", "--window", id, "375", "685", "click", "1"}), 0);
+    Sleep(4);
+    auto dealt = Screenshot(id, "suit_guide_two_suits");
+    ASSERT_TRUE(dealt);
+    EXPECT_GT(ColumnsChanged(*offer, *dealt), 500) << "the dialog went and a new deal came";
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
+    pid = 0;
+    int step = 0, suit = 0;
+    WithGameStore(data, [&] {
+        step = engine::PlayerPrefs::GetInt("Task_18_Step", -9);
+        suit = engine::PlayerPrefs::GetInt("Setting_suit", -9);
+    });
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(suit, 1);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ public:
 
     bool isIapSupported() const;
     // Raised with the product after a purchase was credited or a no-ads product restored.
-    EventDelegate eventPurchaseSuccessed;
+    static inline EventDelegate eventPurchaseSuccessed;
 
 private:
     friend class Tessel::TSingleton<IAPMgr>;

@@ -72,7 +72,10 @@ TEST_F(DailySignDialogTest, TheFirstVideoIsFreeWithoutAnAdAndAsksForItsGuide) {
     ASSERT_TRUE(Shown(d->videoButtonNew));
     EXPECT_FALSE(d->m_goVideoPulseNew->activeSelf());
     EXPECT_EQ(d->videoButtonNew->gameObject()->GetComponent<GuideButton>()->guideTag, "DailySign");
-    EXPECT_EQ(TaskGuide::S()->askedSingleTimeGuides, std::vector<std::string>{"DailySign"});
+    // The guide was asked and points its finger at the free video.
+    GuideButton* target = TaskGuide::S()->FindGuideButton("DailySign", nullptr);
+    ASSERT_EQ(target, d->videoButtonNew->gameObject()->GetComponent<GuideButton>());
+    EXPECT_NE(target->m_tfGuideEffect.get(), nullptr);
     const size_t callsBefore = android::ClassRegistry::S().calls().size();
     Tap(d->videoButtonNew);
     EXPECT_EQ(android::Simulator::S().adScreen(), android::Simulator::AdScreen::None);
