@@ -17,26 +17,27 @@
 #include "shell/HomeMainButtons.h"
 #include "shell/TopBar.h"
 
-std::vector<HomeDialog::EntryButtonBuilder>& HomeDialog::EntryBuilders() {
-    static std::vector<EntryButtonBuilder> builders;
+std::vector<std::pair<int, HomeDialog::EntryButtonBuilder>>& HomeDialog::EntryBuilders() {
+    static std::vector<std::pair<int, EntryButtonBuilder>> builders;
     return builders;
 }
 
 // A row of entry buttons, filled by the features' builders.
 engine::RectTransform* HomeDialog::EntryRow(const char* name, engine::Transform* parent, engine::Vector2 size,
-                                            engine::Vector2 pos) {
+                                            engine::Vector2 pos, int rowIndex) {
     engine::RectTransform* entries = TemplateRect(name, parent, size, pos);
     auto* row = entries->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 30;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
-    for (const auto& builder : EntryBuilders()) builder(entries);
+    for (const auto& [index, builder] : EntryBuilders())
+        if (index == rowIndex) builder(entries);
     return entries;
 }
 
-void HomeDialog::AddEntryButtonBuilder(EntryButtonBuilder builder) {
-    if (builder) EntryBuilders().push_back(std::move(builder));
+void HomeDialog::AddEntryButtonBuilder(EntryButtonBuilder builder, int row) {
+    if (builder && row >= 0 && row < kEntryRows) EntryBuilders().emplace_back(row, std::move(builder));
 }
 
 void HomeDialog::Show(std::function<void()> newDealCallback, std::function<void()> restartCallback) {
@@ -139,20 +140,21 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     dialog->m_buttonMask = TemplateButton(mask, kDim);
 
     // Portrait: a panel rising from the bottom edge.
-    engine::RectTransform* panel = TemplateRect("MainButton", root, {1080, 760}, {0, 0});
+    engine::RectTransform* panel = TemplateRect("MainButton", root, {1080, 960}, {0, 0});
     panel->SetAnchors({0.5f, 0}, {0.5f, 0});
     panel->set_pivot({0.5f, 0});
     TemplateButton(panel, kPanel);  // takes taps, so a tap on the panel does not close the menu
     dialog->m_rtMainButton = panel;
-    engine::RectTransform* status = TemplateRect("StatusBar", panel, {1080, 80}, {0, 340});
+    engine::RectTransform* status = TemplateRect("StatusBar", panel, {1080, 80}, {0, 430});
     dialog->m_rtStatusBar = status;
     TemplateLabel(status, Loc::Get("Menu"), 48, kInk, true);
 
-    dialog->m_rtEntryButtons = EntryRow(kEntryButtonsName, panel, {1000, 200}, {0, 170});
+    dialog->m_rtEntryButtons = EntryRow(kEntryButtonsName, panel, {1000, 180}, {0, 290}, 0);
+    dialog->m_rtMoreEntryButtons = EntryRow(kMoreEntryButtonsName, panel, {1000, 160}, {0, 110}, 1);
 
-    dialog->m_buttonNewGame = TemplateCaptionButton("ButtonNewGame", panel, {440, 140}, {-240, -60}, kGreen, Loc::Get("New Game"), 50);
-    dialog->m_buttonRestart = TemplateCaptionButton("ButtonRestart", panel, {440, 140}, {240, -60}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);
-    dialog->m_buttonClose = TemplateCaptionButton("ButtonClose", panel, {440, 120}, {0, -250}, kGrey, Loc::Get("Close"), 46);
+    dialog->m_buttonNewGame = TemplateCaptionButton("ButtonNewGame", panel, {440, 140}, {-240, -100}, kGreen, Loc::Get("New Game"), 50);
+    dialog->m_buttonRestart = TemplateCaptionButton("ButtonRestart", panel, {440, 140}, {240, -100}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);
+    dialog->m_buttonClose = TemplateCaptionButton("ButtonClose", panel, {440, 120}, {0, -320}, kGrey, Loc::Get("Close"), 46);
     dialog->m_goAnimations = {dialog->m_buttonNewGame->gameObject(), dialog->m_buttonRestart->gameObject(),
                               dialog->m_buttonClose->gameObject()};
 
@@ -184,9 +186,9 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     side->set_pivot({1, 0.5f});
     TemplateButton(side, kPanel);
     dialog->m_rtMainButtonLanscape = side;
-    engine::Button* newL = TemplateCaptionButton("ButtonNewGame", side, {440, 140}, {0, 200}, kGreen, Loc::Get("New Game"), 50);
-    engine::Button* restartL = TemplateCaptionButton("ButtonRestart", side, {440, 140}, {0, 20}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);
-    engine::RectTransform* closeL = TemplateRect("ButtonCloseLanscape", side, {120, 120}, {0, -200});
+    engine::Button* newL = TemplateCaptionButton("ButtonNewGame", side, {440, 140}, {0, 60}, kGreen, Loc::Get("New Game"), 50);
+    engine::Button* restartL = TemplateCaptionButton("ButtonRestart", side, {440, 140}, {0, -110}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);
+    engine::RectTransform* closeL = TemplateRect("ButtonCloseLanscape", side, {120, 120}, {0, -300});
     engine::Button* closeButton = TemplateButton(closeL, kGrey);
     engine::RectTransform* skin = TemplateRect("Skin", closeL, {70, 12}, {0, 0});
     auto* bar = skin->gameObject()->AddComponent<engine::Image>();
@@ -194,7 +196,11 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     engine::RectTransform* bar2 = TemplateRect("Cross", skin, {12, 70}, {0, 0});
     bar2->gameObject()->AddComponent<engine::Image>()->raycastTarget = false;
     dialog->m_rtCloseBtnSkinLanscape = skin;
-    dialog->m_rtEntryButtonsLanscape = EntryRow(kEntryButtonsLandscapeName, side, {540, 200}, {0, 390});
+    // The column is narrower than the rows: they are laid out at the portrait width and shown smaller.
+    dialog->m_rtEntryButtonsLanscape = EntryRow(kEntryButtonsLandscapeName, side, {1000, 180}, {0, 400}, 0);
+    dialog->m_rtMoreEntryButtonsLanscape = EntryRow(kMoreEntryButtonsLandscapeName, side, {1000, 160}, {0, 250}, 1);
+    for (engine::RectTransform* row : {dialog->m_rtEntryButtonsLanscape.get(), dialog->m_rtMoreEntryButtonsLanscape.get()})
+        row->set_localScale({kLandscapeRowScale, kLandscapeRowScale, 1});
     // Both panels answer the same way.
     dialog->m_buttonNewGameLanscape = newL;
     dialog->m_buttonRestartLanscape = restartL;

@@ -3,6 +3,7 @@
 // and watch-video buttons and a row of entry buttons (daily challenge, goals, sign-in) that their
 // features place through AddEntryButtonBuilder.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,11 +30,16 @@ public:
     static constexpr const char* kEntryButtonsName = "EntryButtons";
 
     static constexpr const char* kEntryButtonsLandscapeName = "EntryButtonsLanscape";
+    // The second row: the star chest, themes, more games, sharing, the sale and the developer panel.
+    static constexpr const char* kMoreEntryButtonsName = "MoreEntryButtons";
+    static constexpr const char* kMoreEntryButtonsLandscapeName = "MoreEntryButtonsLanscape";
+    static constexpr int kEntryRows = 2;
+    static constexpr float kLandscapeRowScale = 0.54f;
 
     using EntryButtonBuilder = std::function<void(engine::RectTransform* entryButtons)>;
-    // A feature's entry button, made into every menu from now on (into each panel's row), after
-    // those added before it.
-    static void AddEntryButtonBuilder(EntryButtonBuilder builder);
+    // A feature's entry button, made into every menu from now on (into that row of each panel),
+    // after those added to the row before it.
+    static void AddEntryButtonBuilder(EntryButtonBuilder builder, int row = 0);
     // Forgets the builders, so a registration run again does not add them twice.
     static void ClearEntryButtonBuilders() { EntryBuilders().clear(); }
 
@@ -50,6 +56,7 @@ public:
     engine::Ref<ButtonWatchVideo> m_buttonVideo;
     engine::Ref<engine::RectTransform> m_goVideoSpinBtnContainer, m_goVideoSpinBtnContainerBackup, m_goVideoSpinBtnContainer2;
     engine::Ref<engine::RectTransform> m_rtEntryButtons, m_rtEntryButtonsLanscape;
+    engine::Ref<engine::RectTransform> m_rtMoreEntryButtons, m_rtMoreEntryButtonsLanscape;
     std::function<void()> m_newDealCallback, m_restartCallback;
 
     void Start() override;
@@ -64,8 +71,8 @@ public:
     static engine::GameObject* BuildTemplate();
 
 private:
-    static std::vector<EntryButtonBuilder>& EntryBuilders();
+    static std::vector<std::pair<int, EntryButtonBuilder>>& EntryBuilders();
     static engine::RectTransform* EntryRow(const char* name, engine::Transform* parent, engine::Vector2 size,
-                                           engine::Vector2 pos);
+                                           engine::Vector2 pos, int row);
     engine::Routine PopIn();
 };

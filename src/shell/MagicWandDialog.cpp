@@ -17,6 +17,7 @@
 #include "platform/ad/AdInfo.h"
 #include "shell/CoinShopDialog.h"
 #include "tasks/TaskGuide.h"
+#include "tasks/ui/GuideButton.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::Button>& b, bool on) {
@@ -179,6 +180,10 @@ engine::GameObject* MagicWandDialog::BuildTemplate() {
     dialog->m_goFail[1] = TemplateLabel(TemplateRect("FailText", panel, {780, 120}, {0, -80}), Loc::Get("MagicWandFailTip"), 38, kInk, false)->gameObject();
 
     dialog->m_buttonUse = TemplateCaptionButton("ButtonUse", panel, {460, 130}, {0, -300}, kGreen, Loc::Get("Use"), 48);
+    // The first free wand points its guide's finger here.
+    auto* guide = dialog->m_buttonUse->gameObject()->AddComponent<GuideButton>();
+    guide->guideTag = "Magic";
+    guide->maskColor = GuideButton::kSeeThroughMask;
     dialog->m_buttonVideo = TemplateCaptionButton("ButtonVideo", panel, {460, 130}, {0, -300}, kGreen, Loc::Get("Free"), 48);
     engine::Text* price = nullptr;
     engine::Button* coin = TemplateCaptionButton("ButtonCoin", panel, {460, 130}, {0, -300}, {0.85f, 0.55f, 0.10f, 1}, std::to_string(kPirce), 48, &price);

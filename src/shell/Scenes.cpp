@@ -12,7 +12,13 @@
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
+#include "shell/ButtonFBMessenger.h"
 #include "shell/ButtonMode.h"
+#include "shell/ButtonMore.h"
+#include "shell/ButtonOnSale.h"
+#include "shell/ButtonStarChest.h"
+#include "shell/ButtonTest.h"
+#include "shell/ButtonTheme.h"
 #include "shell/ButtonTrophy.h"
 #include "shell/CoinShopDialog.h"
 #include "shell/DailyChallengeDialog.h"
@@ -26,7 +32,6 @@
 #include "shell/PreLoadingScene.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StarChestDirectionDialog.h"
-#include "shell/ShellDialogs.h"
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
 #include "shell/WinChainDialogs.h"
@@ -36,7 +41,7 @@
 #include "tasks/ui/DailySignDialog.h"
 
 namespace {
-constexpr float kEntryButtonHeight = 150;
+constexpr float kEntryButtonHeight = 150, kMoreEntryButtonHeight = 130;
 }  // namespace
 
 void Scenes::Register()
@@ -74,6 +79,17 @@ void Scenes::Register()
     HomeDialog::AddEntryButtonBuilder([fit](engine::RectTransform* row) {
         if (ButtonDailySign* b = ButtonDailySign::Build(row, {0, 0})) fit(b->gameObject(), kEntryButtonHeight);
     });
+    // The second row; each button shows itself only when its feature is open to the player.
+    auto more = [fit](engine::Component* button) {
+        if (button) fit(button->gameObject(), kMoreEntryButtonHeight);
+    };
+    HomeDialog::AddEntryButtonBuilder([more](engine::RectTransform* row) { more(ButtonStarChest::Build(row, {0, 0})); }, 1);
+    HomeDialog::AddEntryButtonBuilder(
+        [more](engine::RectTransform* row) { more(ButtonTheme::Build(row, {0, 0}, BagDialog::eBagType::GAME)); }, 1);
+    HomeDialog::AddEntryButtonBuilder([more](engine::RectTransform* row) { more(ButtonMore::Build(row, {0, 0})); }, 1);
+    HomeDialog::AddEntryButtonBuilder([more](engine::RectTransform* row) { more(ButtonFBMessenger::Build(row, {0, 0})); }, 1);
+    HomeDialog::AddEntryButtonBuilder([more](engine::RectTransform* row) { more(ButtonOnSale::Build(row, {0, 0})); }, 1);
+    HomeDialog::AddEntryButtonBuilder([more](engine::RectTransform* row) { more(ButtonTest::Build(row, {0, 0})); }, 1);
     RegisterWinChainDialogs();
     RegisterChallengeDialogs();
     GameDefines::RegisterDialog(UIDialogName::DailySignDialog, &DailySignDialog::BuildTemplate);

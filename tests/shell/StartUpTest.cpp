@@ -418,7 +418,7 @@ TEST_F(StartUpTest, TheCornerButtonsFollowTheCollectionAndStopDuringAutoComplete
     EXPECT_TRUE(daily->bDisable);
 }
 
-// The in-game menu carries the daily features' entries in each panel, once each, however often the
+// The in-game menu carries the features' entries in each panel, once each, however often the
 // scenes are registered.
 TEST_F(StartUpTest, TheMenuCarriesTheDailyFeaturesEntriesInBothPanels) {
     Scenes::Register();
@@ -430,12 +430,17 @@ TEST_F(StartUpTest, TheMenuCarriesTheDailyFeaturesEntriesInBothPanels) {
     engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::HomeDialog);
     ASSERT_NE(go, nullptr);
     auto* menu = go->GetComponent<HomeDialog>();
-    for (engine::RectTransform* row : {menu->m_rtEntryButtons.get(), menu->m_rtEntryButtonsLanscape.get()}) {
-        ASSERT_NE(row, nullptr);
-        std::vector<std::string> names;
-        for (int i = 0; i < row->childCount(); ++i) names.push_back(row->GetChild(i)->gameObject()->name());
-        EXPECT_EQ(names, (std::vector<std::string>{"ButtonChallenge", "ButtonDailyGoal", "ButtonDailySign"}));
-    }
+    auto names = [](engine::RectTransform* row) {
+        std::vector<std::string> out;
+        for (int i = 0; row && i < row->childCount(); ++i) out.push_back(row->GetChild(i)->gameObject()->name());
+        return out;
+    };
+    const std::vector<std::string> daily{"ButtonChallenge", "ButtonDailyGoal", "ButtonDailySign"};
+    const std::vector<std::string> more{"ButtonStarChest", "ButtonTheme", "ButtonMore", "ButtonFBMessenger", "ButtonOnSale", "ButtonTest"};
+    EXPECT_EQ(names(menu->m_rtEntryButtons.get()), daily);
+    EXPECT_EQ(names(menu->m_rtEntryButtonsLanscape.get()), daily);
+    EXPECT_EQ(names(menu->m_rtMoreEntryButtons.get()), more);
+    EXPECT_EQ(names(menu->m_rtMoreEntryButtonsLanscape.get()), more);
 }
 
 // A store file that cannot be read is kept aside and the game starts afresh; the first page tells the

@@ -560,7 +560,9 @@ engine::GameObject* DailySignDialog::BuildTemplate() {
     pulse->SetAsFirstSibling();
     TemplateImage(pulse, "", {1, 1, 1, 0.35f});
     dialog->m_goVideoPulseNew = pulse->gameObject();
-    video->gameObject()->AddComponent<GuideButton>()->guideTag = "DailySign";
+    auto* guide = video->gameObject()->AddComponent<GuideButton>();
+    guide->guideTag = "DailySign";
+    guide->maskColor = GuideButton::kSeeThroughMask;
     dialog->videoButtonNew = video;
     buttons->gameObject()->SetActive(false);
     return go;

@@ -25,6 +25,8 @@ public:
     // The modal guide's darkening for this target. Components run 0 to 1: the default alpha 180 is
     // clamped to fully opaque; targets we place set a see-through colour.
     engine::Color maskColor{0, 0, 0, 180};
+    // What the targets we place use: a dim the player sees through (the default above is opaque).
+    static constexpr engine::Color kSeeThroughMask{0, 0, 0, 0.6f};
     // Wait before a free or modal guide shows.
     float delay = 0;
     // The modal guide pulses the target.
