@@ -50,6 +50,9 @@ void SolitaireTableCanvas::Awake()
         engine::Transform* parking = m_tfParking.get();
         go->transform()->SetParent(parking ? parking : m_transContainer.get(), false);
         go->SetActive(true);
+        view->cardDidClickedCallback = [this](CardUI* v) { OnCardDidClicked(v); };
+        view->cardWillDragedCallback = [this](CardUI* v) { OnCardWillDraged(v); };
+        view->cardDidDragedCallback = [this](CardUI* v) { OnCardDidDraged(v); };
         m_realCardUIs[static_cast<size_t>(i)] = view;
     }
 }
@@ -60,6 +63,8 @@ void SolitaireTableCanvas::Start()
     if (engine::CanvasScaler* scaler = m_canvasScaler.get()) m_defaultCanvasReferenceResolution = scaler->referenceResolution;
     m_started = true;
     CheckOrientation(true);
+    for (PileUI* pile : PlayPileViews())
+        if (pile) pile->pileDidClickedCallback = [this](PileUI* p) { OnPileDidClicked(p); };
     Reload(false);
 }
 
@@ -240,7 +245,8 @@ void SolitaireTableCanvas::Reload(bool keepOldPosition)
     }
     Round* round = m_gameRound;
     auto viewOf = [this](const Card* card) { return card ? GetCardUI(card->cardID) : nullptr; };
-    auto manual = [round](const Card* card) { return round->GetCardCanBeOperatedManually(card); };
+    const bool blocked = m_isMagicRunning;
+    auto manual = [round, blocked](const Card* card) { return !blocked && round->GetCardCanBeOperatedManually(card); };
     for (auto& ref : m_goTableauPiles) {
         Fill(ref.get(), viewOf, manual);
         if (SolitaireTableauPile* column = ref.get()) column->Relayout();
@@ -393,6 +399,7 @@ void SolitaireTableCanvas::CancelCurrentAnimation()
     if (TableAnimationPtr running = std::move(m_tableAnimation)) {
         m_tableAnimation = nullptr;
         running->Cancel();
+        if (running->tag == "Magic") EndMagicBlock();
     }
 }
 
@@ -423,6 +430,7 @@ void SolitaireTableCanvas::OnAnimationFinished(const std::string& tag, TableAnim
         Reload(true);
         CheckAutoCompleteAndWin();
     } else if (tag == "Magic") {
+        m_isMagicRunning = false;
         DoRealCardUIStatusChangedAnimation(0.25f);
         moveCallback();
     }
@@ -432,7 +440,8 @@ void SolitaireTableCanvas::OnAnimationFinished(const std::string& tag, TableAnim
 void SolitaireTableCanvas::CheckAutoCompleteAndWin()
 {
     Round* round = m_gameRound;
-    if (!round) return;
+    // An animation the magic displaced may end during its effect: the magic's own follow-up checks later.
+    if (!round || m_isMagicRunning) return;
     if (round->status() == Round::Status::Autocompleting && round->DoAutoCompleteStep()) {
         if (SolitaireStep* step = round->lastStep()) PlayStepSound(*step);
         DoRealCardUIStatusChangedAnimation(0.25f);

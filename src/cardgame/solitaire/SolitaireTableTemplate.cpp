@@ -207,12 +207,13 @@ engine::GameObject* SolitaireTableCanvas::BuildTemplate()
         auto* pile = p->gameObject()->AddComponent<SolitaireHandPile>();
         pile->m_imageAreaBg = Picture(Box("AreaBg", p, {0.5f, 0.5f}, {0, 0}, kCard), art.areaBg);
         pile->m_imageAreaIcon = Picture(Box("AreaIcon", p, {0.5f, 0.5f}, {0, 0}, kCard), art.areaHand);
+        // Under the cards: a tap on the top card draws through the card view; a tap on the empty stock
+        // reaches the pile's button and recycles the waste.
+        Tappable(p);
         pile->m_rtCardsContainer = Box("Cards", p, {0.5f, 0.5f}, {0, 0}, kCard);
         RectTransform* light = Box("Light", p, {0.5f, 0.5f}, {0, 0}, kCard + Vector2{12, 12});
         pile->m_imagePileLight = Picture(light, nullptr, {1, 0.86f, 0.35f, 0});
         light->gameObject()->SetActive(false);
-        // Above the cards, so a tap on the stock reaches the pile's button, not a card view.
-        Tappable(p);
         canvas->m_goHandPile = pile;
     }
 
