@@ -7,6 +7,7 @@
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
 #include "cardgame/Pile.h"
+#include "cardgame/TableCanvasParts.h"
 #include "cardgame/solitaire/TableAnimations.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -42,19 +43,11 @@ void Fill(PileUI* view, const std::function<CardUI*(const Card*)>& viewOf, const
 
 void SolitaireTableCanvas::Awake()
 {
-    for (int i = 0; i < Table::kCardCount; ++i) {
-        engine::GameObject* go = m_goCardUILitPrefab ? m_goCardUILitPrefab() : nullptr;
-        CardUI* view = go ? go->GetComponent<CardUI>() : nullptr;
-        if (!view) continue;
-        // Kept unseen until the first reload places it.
-        engine::Transform* parking = m_tfParking.get();
-        go->transform()->SetParent(parking ? parking : m_transContainer.get(), false);
-        go->SetActive(true);
-        view->cardDidClickedCallback = [this](CardUI* v) { OnCardDidClicked(v); };
-        view->cardWillDragedCallback = [this](CardUI* v) { OnCardWillDraged(v); };
-        view->cardDidDragedCallback = [this](CardUI* v) { OnCardDidDraged(v); };
-        m_realCardUIs[static_cast<size_t>(i)] = view;
-    }
+    for (int i = 0; i < Table::kCardCount; ++i)
+        if (CardUI* view = TableCanvasParts::CreateCardView(
+                m_goCardUILitPrefab, m_tfParking.get(), m_transContainer.get(), [this](CardUI* v) { OnCardDidClicked(v); },
+                [this](CardUI* v) { OnCardWillDraged(v); }, [this](CardUI* v) { OnCardDidDraged(v); }))
+            m_realCardUIs[static_cast<size_t>(i)] = view;
 }
 
 void SolitaireTableCanvas::Start()
@@ -204,12 +197,7 @@ PileUI* SolitaireTableCanvas::GetPileUI(SolitaireRegion::Type type, int index) c
 
 engine::Rect SolitaireTableCanvas::RectTransToScreenPos(engine::RectTransform* rt) const
 {
-    if (!rt) return {};
-    engine::Vector3 corners[4];
-    rt->GetWorldCorners(corners);
-    const engine::Vector2 a = rt->WorldToScreenPoint(corners[0]);
-    const engine::Vector2 b = rt->WorldToScreenPoint(corners[2]);
-    return engine::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return TableCanvasParts::ScreenRect(rt);
 }
 
 std::vector<PileUI*> SolitaireTableCanvas::PlayPileViews() const

@@ -6,6 +6,7 @@
 
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
+#include "cardgame/TableCanvasParts.h"
 #include "cardgame/solitaire/ComStep.h"
 #include "cardgame/solitaire/OperationError.h"
 #include "cardgame/solitaire/OperationGroup.h"
@@ -13,7 +14,6 @@
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
 #include "cardgame/solitaire/TableAnimations.h"
 #include "cardgame/solitaire/UserStep.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "foundation/services/GameSound.h"
 #include "foundation/services/HapticMgr.h"
@@ -369,76 +369,21 @@ void SolitaireTableCanvas::DoHintAnimation(int index)
 
 void SolitaireTableCanvas::ShowFakeCard(Pile* pile, int length, bool isNew)
 {
-    PileUI* hintPile = m_goHintPile.get();
-    if (!pile || !hintPile) return;
+    if (!pile || !m_goHintPile.get()) return;
     m_fakeListsCreated = true;
-    if (isNew) {
-        while (!m_usedFakeCardUIs.empty()) {
-            m_unusedFakeCardUIs.push_back(m_usedFakeCardUIs.back());
-            m_usedFakeCardUIs.pop_back();
-        }
-        hintPile->ClearCards();
-        for (int k = 0; k < length; ++k) {
-            CardUI* fake = nullptr;
-            while (!fake && !m_unusedFakeCardUIs.empty()) {
-                fake = m_unusedFakeCardUIs.back().get();
-                m_unusedFakeCardUIs.pop_back();
-            }
-            if (!fake && m_goCardUIDefaultPrefab)
-                if (engine::GameObject* go = m_goCardUIDefaultPrefab()) {
-                    go->transform()->SetParent(hintPile->pileBaseUI(), false);
-                    go->SetActive(true);
-                    fake = go->GetComponent<CardUI>();
-                }
-            if (fake) m_usedFakeCardUIs.emplace_back(fake);
-        }
-        for (const auto& r : m_usedFakeCardUIs)
-            if (CardUI* fake = r.get()) {
-                hintPile->AddCard(fake);
-                fake->gameObject()->SetActive(true);
-            }
-        for (const auto& r : m_unusedFakeCardUIs)
-            if (CardUI* fake = r.get()) fake->gameObject()->SetActive(false);
-    }
-    const int count = static_cast<int>(pile->cards.size());
-    int j = 0;
-    for (const auto& r : m_usedFakeCardUIs) {
-        const int at = count - length + j++;
-        Card* card = pile->GetCardAtIndex(at);
-        if (CardUI* fake = r.get(); fake && card) fake->CopyFromAnother(GetCardUI(card->cardID));
-    }
+    TableCanvasParts::ShowFakeCards(m_usedFakeCardUIs, m_unusedFakeCardUIs, m_goHintPile.get(), m_goCardUIDefaultPrefab,
+                                    pile, length, isNew, [this](int id) { return GetCardUI(id); });
 }
 
 void SolitaireTableCanvas::ClearFakeCards()
 {
     if (!m_fakeListsCreated) return;
-    while (!m_usedFakeCardUIs.empty()) {
-        m_unusedFakeCardUIs.push_back(m_usedFakeCardUIs.back());
-        m_usedFakeCardUIs.pop_back();
-    }
-    if (PileUI* hintPile = m_goHintPile.get()) hintPile->ClearCards();
-    for (const auto& r : m_unusedFakeCardUIs)
-        if (CardUI* fake = r.get()) fake->gameObject()->SetActive(false);
+    TableCanvasParts::ClearFakeCards(m_usedFakeCardUIs, m_unusedFakeCardUIs, m_goHintPile.get());
 }
 
 void SolitaireTableCanvas::SwitchLight(bool on, float duration, std::function<void()> finished)
 {
-    engine::Tweens::Kill("SwitchLight");
-    engine::Image* mask = m_imageNLFakeMaskLight.get();
-    if (!mask) return;
-    const float target = on ? 0.f : 0.45f;
-    if (!(duration > 0)) {
-        mask->set_color({0, 0, 0, target});
-        return;
-    }
-    const float from = on ? 0.45f : 0.f;
-    mask->set_color({0, 0, 0, from});
-    engine::Ref<engine::Image> ref(mask);
-    auto tween = engine::Tweens::Float(from, target, duration, [ref](float a) {
-        if (engine::Image* m = ref.get()) m->set_color({0, 0, 0, a});
-    });
-    tween->SetId("SwitchLight");
-    if (finished) tween->OnComplete(std::move(finished));
+    TableCanvasParts::SwitchLight(m_imageNLFakeMaskLight.get(), on, duration, std::move(finished));
 }
 
 }  // namespace CardGame::Solitaire

@@ -6,6 +6,7 @@
 #include "cardgame/CardUI.h"
 #include "cardgame/CollectionEffect.h"
 #include "cardgame/DataMgr.h"
+#include "cardgame/TableTemplate.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
 #include "cardgame/solitaire/TableAnimations.h"
 #include "engine/anim/AnimationClip.h"
@@ -26,52 +27,11 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Rect(const std::string& name, engine::Transform* parent)
-{
-    auto* go = engine::GameObject::Create(name);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetParent(parent, false);
-    return rt;
-}
-
-// Spans the anchors, inset by left, bottom, right, top.
-RectTransform* Span(const std::string& name, engine::Transform* parent, Vector2 min = {0, 0}, Vector2 max = {1, 1},
-                    float l = 0, float b = 0, float r = 0, float t = 0)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors(min, max);
-    rt->set_offsetMin({l, b});
-    rt->set_offsetMax({-r, -t});
-    return rt;
-}
-
-// A fixed-size box whose pivot sits at the anchor.
-RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->set_pivot(anchor);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white())
-{
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->set_sprite(std::move(sprite));
-    image->set_color(colour);
-    image->raycastTarget = false;
-    return image;
-}
-
-// A tap target over the whole rectangle, for the pile view's button.
-void Tappable(RectTransform* pile)
-{
-    auto* hit = Picture(Span("Hit", pile), nullptr, {1, 1, 1, 0});
-    hit->raycastTarget = true;
-    pile->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
-}
+using TableTemplate::Box;
+using TableTemplate::Picture;
+using TableTemplate::Rect;
+using TableTemplate::Span;
+using TableTemplate::Tappable;
 
 CollectionEffect* Sparks(engine::Transform* parent)
 {

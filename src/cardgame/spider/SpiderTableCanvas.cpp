@@ -7,6 +7,8 @@
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
 #include "cardgame/CollectionEffect.h"
+#include "cardgame/TableCanvasParts.h"
+#include "cardgame/TableTemplate.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -61,19 +63,11 @@ void SpiderTableCanvas::OnCanvasOrientationChanged(bool)
 
 void SpiderTableCanvas::CreateCardViews()
 {
-    for (int i = 0; i < Table::kCardCount; ++i) {
-        engine::GameObject* go = m_goCardUILitPrefab ? m_goCardUILitPrefab() : nullptr;
-        CardUI* view = go ? go->GetComponent<CardUI>() : nullptr;
-        if (!view) continue;
-        // Kept unseen until the first reload places it.
-        engine::Transform* parking = m_tfParking.get();
-        go->transform()->SetParent(parking ? parking : m_transContainer.get(), false);
-        go->SetActive(true);
-        view->cardDidClickedCallback = [this](CardUI* c) { OnCardDidClicked(c); };
-        view->cardWillDragedCallback = [this](CardUI* c) { OnCardWillDraged(c); };
-        view->cardDidDragedCallback = [this](CardUI* c) { OnCardDidDraged(c); };
-        m_realCardUIs[static_cast<size_t>(i)] = view;
-    }
+    for (int i = 0; i < Table::kCardCount; ++i)
+        if (CardUI* view = TableCanvasParts::CreateCardView(
+                m_goCardUILitPrefab, m_tfParking.get(), m_transContainer.get(), [this](CardUI* c) { OnCardDidClicked(c); },
+                [this](CardUI* c) { OnCardWillDraged(c); }, [this](CardUI* c) { OnCardDidDraged(c); }))
+            m_realCardUIs[static_cast<size_t>(i)] = view;
 }
 
 void SpiderTableCanvas::Start()
@@ -386,44 +380,11 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Rect(const std::string& name, engine::Transform* parent)
-{
-    auto* go = engine::GameObject::Create(name);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetParent(parent, false);
-    return rt;
-}
-
-// Fills the parent, inset by left, bottom, right, top.
-RectTransform* Stretch(const std::string& name, engine::Transform* parent, float l = 0, float b = 0, float r = 0,
-                       float t = 0)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->set_offsetMin({l, b});
-    rt->set_offsetMax({-r, -t});
-    return rt;
-}
-
-// A fixed-size box whose pivot sits at the anchor.
-RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->set_pivot(anchor);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white())
-{
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->set_sprite(std::move(sprite));
-    image->set_color(colour);
-    image->raycastTarget = false;
-    return image;
-}
+using TableTemplate::Box;
+using TableTemplate::Picture;
+using TableTemplate::Rect;
+using TableTemplate::Stretch;
+using TableTemplate::Tappable;
 
 engine::Image* Light(engine::Transform* parent)
 {
@@ -525,9 +486,7 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
         pile->m_rtCardsContainer = Stretch("Cards", p);
         pile->m_imagePileLight = Light(p);
         // Above the cards, so a tap on the stock reaches the pile's button, not a card view.
-        auto* hit = Picture(Stretch("Hit", p), nullptr, {1, 1, 1, 0});
-        hit->raycastTarget = true;
-        p->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
+        Tappable(p);
         canvas->m_goHandPile[static_cast<size_t>(i)] = pile;
     }
     // The stock's area stays when its piles are hidden.

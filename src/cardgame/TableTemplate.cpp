@@ -1,0 +1,57 @@
+#include "cardgame/TableTemplate.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace CardGame::TableTemplate {
+
+using engine::RectTransform;
+
+RectTransform* Rect(const std::string& name, engine::Transform* parent)
+{
+    auto* go = engine::GameObject::Create(name);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetParent(parent, false);
+    return rt;
+}
+
+RectTransform* Span(const std::string& name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max,
+                    float l, float b, float r, float t)
+{
+    RectTransform* rt = Rect(name, parent);
+    rt->SetAnchors(min, max);
+    rt->set_offsetMin({l, b});
+    rt->set_offsetMax({-r, -t});
+    return rt;
+}
+
+RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                   engine::Vector2 size)
+{
+    RectTransform* rt = Rect(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->set_pivot(anchor);
+    rt->set_sizeDelta(size);
+    rt->set_anchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* Picture(RectTransform* rt, SpritePtr sprite, engine::Color colour)
+{
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->set_sprite(std::move(sprite));
+    image->set_color(colour);
+    image->raycastTarget = false;
+    return image;
+}
+
+void Tappable(RectTransform* pile)
+{
+    auto* hit = Picture(Stretch("Hit", pile), nullptr, {1, 1, 1, 0});
+    hit->raycastTarget = true;
+    pile->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
+}
+
+} // namespace CardGame::TableTemplate
