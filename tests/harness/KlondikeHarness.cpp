@@ -82,7 +82,7 @@ void KlondikeHarness::BuildScene()
     shade->set_color({0, 0, 0, 0.45f});
     shade->raycastTarget = false;
     engine::RectTransform* label = TemplateFill("Status", bar);
-    harness->m_status = TemplateLabel(label, "", 34, engine::Color::white(), false);
+    harness->m_status = TemplateLabel(label, "", 30, engine::Color::white(), false);
 
     engine::RectTransform* effect = TemplateRect("MagicEffect", rt, {220, 220}, {0, 0});
     auto* image = effect->gameObject()->AddComponent<engine::Image>();
@@ -243,12 +243,14 @@ void KlondikeHarness::Update()
 std::string KlondikeHarness::StatusLine() const
 {
     const SolitaireTableCanvas* table = m_table.get();
-    const Round* round = table ? table->gameRound() : nullptr;
+    // The harness keeps its round after the table lets it go at the end of a game, so the result stays.
+    const Round* round = m_round.get();
+    const bool bound = table && round && table->gameRound() == round;
     const char* mode = options.mode == GameMode::Draw1Card ? "Draw 1" : "Draw 3";
     const int seconds = round ? static_cast<int>(round->timePassed()) : 0;
     char line[200];
     std::snprintf(line, sizeof line, "%s | %s | score %d | moves %d | %d:%02d | %s%s", mode,
-                  round ? StatusName(round->status()) : "no round", round ? round->score() : 0,
+                  bound ? StatusName(round->status()) : "game over", round ? round->score() : 0,
                   round ? round->moves() : 0, seconds / 60, seconds % 60, OrientationName(m_orientation),
                   m_dealtSeed >= 0 ? (" | seed " + std::to_string(m_dealtSeed)).c_str() : "");
     return line;

@@ -22,6 +22,7 @@
 #include "cardgame/solitaire/OperationPileTrans.h"
 #include "cardgame/solitaire/PlayDriver.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
+#include "cardgame/solitaire/SolitaireTestUtil.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
@@ -38,23 +39,9 @@ using namespace CardGame;
 using namespace CardGame::Solitaire;
 using test_support::OwnXServer;
 using test_support::RunProgram;
+using SolitaireTest::OnlyTransfer;
 
 constexpr const char* kTitle = "klondike harness window test";
-
-// The transfer of a step that makes one: its only operation, or a group holding exactly one.
-OperationPileTrans* OnlyTransfer(const Step& step)
-{
-    if (step.operations.size() != 1) return nullptr;
-    if (auto* t = dynamic_cast<OperationPileTrans*>(step.operations.front().get())) return t;
-    OperationPileTrans* only = nullptr;
-    if (auto* g = dynamic_cast<OperationGroup*>(step.operations.front().get()))
-        for (auto& op : g->operations())
-            if (auto* t = dynamic_cast<OperationPileTrans*>(op.get())) {
-                if (only) return nullptr;
-                only = t;
-            }
-    return only;
-}
 
 class KlondikeHarnessWindow : public ::testing::Test {
 protected:

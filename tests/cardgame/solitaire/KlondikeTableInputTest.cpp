@@ -623,21 +623,6 @@ TEST_F(KlondikeMagic, AMagicTheHostCancelsUnblocksTheTable)
 
 // ------------------------------------------------------------------------------------------------ end to end
 
-// The transfer a one-transfer step makes: its only operation, or a group holding exactly one transfer.
-OperationPileTrans* OnlyTransfer(const Step& step)
-{
-    if (step.operations.size() != 1) return nullptr;
-    if (auto* t = dynamic_cast<OperationPileTrans*>(step.operations.front().get())) return t;
-    OperationPileTrans* only = nullptr;
-    if (auto* g = dynamic_cast<OperationGroup*>(step.operations.front().get()))
-        for (auto& op : g->operations())
-            if (auto* t = dynamic_cast<OperationPileTrans*>(op.get())) {
-                if (only) return nullptr;
-                only = t;
-            }
-    return only;
-}
-
 TEST_F(KlondikeInput, ASeededDealIsWonThroughTheCanvas)
 {
     {
