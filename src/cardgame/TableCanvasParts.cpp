@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "cardgame/Card.h"
+#include "cardgame/DataMgr.h"
 #include "cardgame/Pile.h"
 #include "cardgame/PileUI.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 namespace CardGame::TableCanvasParts {
 
@@ -23,6 +25,22 @@ CardUI* CreateCardView(const UITemplate& prefab, engine::Transform* parking, eng
     view->cardWillDragedCallback = std::move(willDrag);
     view->cardDidDragedCallback = std::move(didDrag);
     return view;
+}
+
+void ReloadTableEffect(engine::Transform* container)
+{
+    if (!container) return;
+    while (container->childCount() > 0) {
+        engine::GameObject* child = container->GetChild(0)->gameObject();
+        child->transform()->SetParent(nullptr, false);
+        engine::Destroy(child);
+    }
+    const EffectTheme* theme = DataMgr::S().GetUsingEffectTheme();
+    if (theme && theme->resource)
+        if (engine::GameObject* effect = theme->resource()) {
+            effect->transform()->SetParent(container, false);
+            effect->SetActive(true);
+        }
 }
 
 engine::Rect ScreenRect(engine::RectTransform* rt)

@@ -25,6 +25,10 @@ using FakeCards = std::list<engine::Ref<CardUI>>;
 CardUI* CreateCardView(const UITemplate& prefab, engine::Transform* parking, engine::Transform* container,
                        CardUI::Callback clicked, CardUI::Callback willDrag, CardUI::Callback didDrag);
 
+// The table effect of the theme in use: every child of the container destroyed, then the effect theme's
+// template, when it has one, instantiated under it (local placement).
+void ReloadTableEffect(engine::Transform* container);
+
 // The screen rectangle of the rectangle's world corners 0 (bottom-left) and 2 (top-right).
 engine::Rect ScreenRect(engine::RectTransform* rt);
 

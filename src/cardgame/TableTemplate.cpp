@@ -2,8 +2,12 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "cardgame/TableAnimationWin.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 
 namespace CardGame::TableTemplate {
 
@@ -52,6 +56,32 @@ void Tappable(RectTransform* pile)
     auto* hit = Picture(Stretch("Hit", pile), nullptr, {1, 1, 1, 0});
     hit->raycastTarget = true;
     pile->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
+}
+
+void AddWinAnimator(engine::GameObject* root)
+{
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
+    controller->AddState(WinClipShow::kStartState, std::make_shared<engine::AnimationClip>(WinClipShow::kDefaultClip));
+    controller->defaultState = "Idle";
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    animator->set_enabled(false);
+}
+
+engine::GameObject* SceneCanvas(const std::string& name, engine::CanvasScaler::ScreenMatchMode mode,
+                                engine::GameObject* (*buildTemplate)())
+{
+    auto* go = engine::GameObject::Create(name);
+    go->AddComponent<RectTransform>();
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    scaler->screenMatchMode = mode;
+    go->AddComponent<engine::Canvas>();
+    engine::GameObject* root = buildTemplate();
+    root->transform()->SetParent(go->transform(), false);
+    root->SetActive(true);
+    return go;
 }
 
 } // namespace CardGame::TableTemplate

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "cardgame/Theme.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,5 +30,12 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
 engine::Image* Picture(engine::RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white());
 // A tap target over the whole rectangle, drawn above what the pile already holds, for the pile view's button.
 void Tappable(engine::RectTransform* pile);
+// The win show's animator on the table's root: an idle default state and "SolitaireStart" with the clip the
+// themes replace; disabled until a show plays.
+void AddWinAnimator(engine::GameObject* root);
+// The table's own screen canvas (reference 1080 x 1920, the given match mode) with the template the
+// builder makes under it, active.
+engine::GameObject* SceneCanvas(const std::string& name, engine::CanvasScaler::ScreenMatchMode mode,
+                                engine::GameObject* (*buildTemplate)());
 
 } // namespace CardGame::TableTemplate

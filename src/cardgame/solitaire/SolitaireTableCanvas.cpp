@@ -461,22 +461,7 @@ void SolitaireTableCanvas::ReloadTheme(Theme::Type type)
                 if (auto* v = ref.get()) v->ReloadTheme();
             if (auto* v = m_goHandPile.get()) v->ReloadTheme();
             break;
-        case Theme::Type::TableEffect: {
-            engine::Transform* container = m_tfEffectContainer.get();
-            if (!container) break;
-            while (container->childCount() > 0) {
-                engine::GameObject* child = container->GetChild(0)->gameObject();
-                child->transform()->SetParent(nullptr, false);
-                engine::Destroy(child);
-            }
-            const EffectTheme* theme = DataMgr::S().GetUsingEffectTheme();
-            if (theme && theme->resource)
-                if (engine::GameObject* effect = theme->resource()) {
-                    effect->transform()->SetParent(container, false);
-                    effect->SetActive(true);
-                }
-            break;
-        }
+        case Theme::Type::TableEffect: TableCanvasParts::ReloadTableEffect(m_tfEffectContainer.get()); break;
         case Theme::Type::WinAnimation: break;
     }
 }

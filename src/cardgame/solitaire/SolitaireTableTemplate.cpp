@@ -222,29 +222,14 @@ engine::GameObject* SolitaireTableCanvas::BuildTemplate()
         canvas->m_leftHandLayoutGroups.push_back({l->left1, {l->hand}});
     }
 
-    // The win show's animator: an idle default state and "SolitaireStart" with the clip themes replace.
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
-    controller->AddState(TableAnimationWin::kStartState, std::make_shared<engine::AnimationClip>(TableAnimationWin::kDefaultClip));
-    controller->defaultState = "Idle";
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->set_runtimeAnimatorController(controller);
-    animator->set_enabled(false);
+    TableTemplate::AddWinAnimator(root);
     return root;
 }
 
 engine::GameObject* SolitaireTableCanvas::BuildSceneCanvas()
 {
-    auto* go = engine::GameObject::Create("KlondikeTableCanvas");
-    go->AddComponent<RectTransform>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080, 1920};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    go->AddComponent<engine::Canvas>();
-    engine::GameObject* root = BuildTemplate();
-    root->transform()->SetParent(go->transform(), false);
-    root->SetActive(true);
-    return go;
+    return TableTemplate::SceneCanvas("KlondikeTableCanvas", engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+                                      &SolitaireTableCanvas::BuildTemplate);
 }
 
 }  // namespace CardGame::Solitaire

@@ -311,22 +311,7 @@ void SpiderTableCanvas::ReloadTheme(Theme::Type type)
             for (auto& ref : m_goTableauPiles)
                 if (auto* v = ref.get()) v->ReloadTheme();
             break;
-        case Theme::Type::TableEffect: {
-            engine::Transform* container = m_tfEffectContainer.get();
-            if (!container) break;
-            while (container->childCount() > 0) {
-                engine::GameObject* child = container->GetChild(0)->gameObject();
-                child->transform()->SetParent(nullptr, false);
-                engine::Destroy(child);
-            }
-            const EffectTheme* theme = DataMgr::S().GetUsingEffectTheme();
-            if (theme && theme->resource)
-                if (engine::GameObject* effect = theme->resource()) {
-                    effect->transform()->SetParent(container, false);
-                    effect->SetActive(true);
-                }
-            break;
-        }
+        case Theme::Type::TableEffect: TableCanvasParts::ReloadTableEffect(m_tfEffectContainer.get()); break;
         case Theme::Type::WinAnimation: break;
     }
 }
@@ -579,30 +564,15 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     canvas->m_leftHandLandscapeLayoutGroups = cells(land, stockLL, collectionLL);
     canvas->m_rightHandLandscapeLayoutGroups = cells(land, stockLR, collectionLR);
 
-    // The win show's animator: an idle default state and "SolitaireStart" with the clip themes replace.
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
-    controller->AddState("SolitaireStart", std::make_shared<engine::AnimationClip>("SolitaireDefault"));
-    controller->defaultState = "Idle";
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->set_runtimeAnimatorController(controller);
-    animator->set_enabled(false);
+    TableTemplate::AddWinAnimator(root);
     return root;
 }
 
 engine::GameObject* SpiderTableCanvas::BuildSceneCanvas()
 {
-    auto* go = engine::GameObject::Create("TableCanvas");
-    go->AddComponent<RectTransform>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080, 1920};
     // The smaller of the two ratios: the width on screens narrower than the reference, else the height.
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    go->AddComponent<engine::Canvas>();
-    engine::GameObject* root = BuildTemplate();
-    root->transform()->SetParent(go->transform(), false);
-    root->SetActive(true);
-    return go;
+    return TableTemplate::SceneCanvas("TableCanvas", engine::CanvasScaler::ScreenMatchMode::Expand,
+                                      &SpiderTableCanvas::BuildTemplate);
 }
 
 }  // namespace CardGame::Spider
