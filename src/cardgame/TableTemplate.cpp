@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "cardgame/CollectionEffect.h"
 #include "cardgame/TableAnimationWin.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -56,6 +59,27 @@ void Tappable(RectTransform* pile)
     auto* hit = Picture(Stretch("Hit", pile), nullptr, {1, 1, 1, 0});
     hit->raycastTarget = true;
     pile->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
+}
+
+CollectionEffect* Sparks(engine::Transform* pile)
+{
+    RectTransform* fx = Stretch("Effect", pile);
+    auto* ps = fx->gameObject()->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 0.6f;
+    ps->emissionRateOverTime = 0;
+    ps->bursts = {{0, 24}};
+    ps->startLifetime = {0.4f, 0.8f};
+    ps->startSpeed = {150, 320};
+    ps->startSize = {10, 22};
+    ps->sprite = engine::Sprite::Load("art/ui/spark.png");
+    ps->raycastTarget = false;
+    auto* effect = fx->gameObject()->AddComponent<CollectionEffect>();
+    effect->m_particleSystem = ps;
+    effect->m_materials = {{0.75f, 0.8f, 1, 1}, {1, 0.45f, 0.45f, 1}, {0.6f, 1, 0.7f, 1}, {1, 0.8f, 0.4f, 1}};
+    fx->gameObject()->SetActive(false);
+    return effect;
 }
 
 void AddWinAnimator(engine::GameObject* root)

@@ -10,6 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+namespace CardGame {
+class CollectionEffect;
+}
+
 namespace CardGame::TableTemplate {
 
 // A new object with a rectangle, under the parent (local placement).
@@ -30,6 +34,9 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
 engine::Image* Picture(engine::RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white());
 // A tap target over the whole rectangle, drawn above what the pile already holds, for the pile view's button.
 void Tappable(engine::RectTransform* pile);
+// A pile's collection effect: a burst of sparks over the pile in the four suit colours, inactive until
+// it plays.
+CollectionEffect* Sparks(engine::Transform* pile);
 // The win show's animator on the table's root: an idle default state and "SolitaireStart" with the clip the
 // themes replace; disabled until a show plays.
 void AddWinAnimator(engine::GameObject* root);

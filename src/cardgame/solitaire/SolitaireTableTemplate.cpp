@@ -31,28 +31,8 @@ using TableTemplate::Box;
 using TableTemplate::Picture;
 using TableTemplate::Rect;
 using TableTemplate::Span;
+using TableTemplate::Sparks;
 using TableTemplate::Tappable;
-
-CollectionEffect* Sparks(engine::Transform* parent)
-{
-    RectTransform* fx = Span("Effect", parent);
-    auto* ps = fx->gameObject()->AddComponent<engine::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->loop = false;
-    ps->duration = 0.6f;
-    ps->emissionRateOverTime = 0;
-    ps->bursts = {{0, 24}};
-    ps->startLifetime = {0.4f, 0.8f};
-    ps->startSpeed = {150, 320};
-    ps->startSize = {10, 22};
-    ps->sprite = engine::Sprite::Load("art/ui/spark.png");
-    ps->raycastTarget = false;
-    auto* effect = fx->gameObject()->AddComponent<CollectionEffect>();
-    effect->m_particleSystem = ps;
-    effect->m_materials = {{0.75f, 0.8f, 1, 1}, {1, 0.45f, 0.45f, 1}, {0.6f, 1, 0.7f, 1}, {1, 0.8f, 0.4f, 1}};
-    fx->gameObject()->SetActive(false);
-    return effect;
-}
 
 constexpr Vector2 kCard{CardUI::kWidth, CardUI::kHeight};
 

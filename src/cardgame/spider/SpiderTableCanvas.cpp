@@ -503,23 +503,7 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
             pile->m_imageAreaIcon = Picture(Stretch("AreaIcon", p), art.areaFoundation);
         }
         pile->m_rtCardsContainer = Stretch("Cards", p);
-        RectTransform* fx = Stretch("Effect", p);
-        auto* ps = fx->gameObject()->AddComponent<engine::ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->loop = false;
-        ps->duration = 0.6f;
-        ps->emissionRateOverTime = 0;
-        ps->bursts = {{0, 24}};
-        ps->startLifetime = {0.4f, 0.8f};
-        ps->startSpeed = {150, 320};
-        ps->startSize = {10, 22};
-        ps->sprite = engine::Sprite::Load("art/ui/spark.png");
-        ps->raycastTarget = false;
-        auto* effect = fx->gameObject()->AddComponent<CollectionEffect>();
-        effect->m_particleSystem = ps;
-        effect->m_materials = {{0.75f, 0.8f, 1, 1}, {1, 0.45f, 0.45f, 1}, {0.6f, 1, 0.7f, 1}, {1, 0.8f, 0.4f, 1}};
-        fx->gameObject()->SetActive(false);
-        pile->m_collectionEffect = effect;
+        pile->m_collectionEffect = TableTemplate::Sparks(p);
         canvas->m_goCollectionPiles[static_cast<size_t>(i)] = pile;
     }
 
