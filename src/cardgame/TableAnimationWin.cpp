@@ -37,12 +37,14 @@ void WinClipShow::Play(engine::Component* canvas, std::function<void()> finished
     auto self = shared_from_this();
     m_callbackTimerId = Tessel::Timer::S()->Post2Scale(
         [self, owner](int) {
+            (void)owner;  // held until the show ends
             self->m_callbackTimerId = -1;
             self->End();
         },
         length + 0.31f);
     m_soundTimerId = Tessel::Timer::S()->Post2Scale(
         [self, owner](int) {
+            (void)owner;
             self->m_soundTimerId = -1;
             SFXMgr::S().Game(GameSound::WinAnimation);
         },
