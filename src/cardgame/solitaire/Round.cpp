@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cardgame/DataMgr.h"
+#include "cardgame/RoundClock.h"
 #include "cardgame/solitaire/OperationError.h"
 #include "cardgame/solitaire/OperationFlip.h"
 #include "cardgame/solitaire/OperationGroup.h"
@@ -407,18 +408,12 @@ void Round::RefreshStatus()
 
 void Round::StartClock()
 {
-    if (Tessel::Timer* timer = Tessel::Timer::S())
-        m_countTimerID = timer->Post2Update([this](float seconds) { OnCountTime(seconds); });
+    StartRoundClock(m_countTimerID, [this](float seconds) { OnCountTime(seconds); });
 }
 
 void Round::CancelClock()
 {
-    if (m_countTimerID == -1)
-        return;
-    // Through the entry itself: a round destroyed while the application quits must not create a timer.
-    if (auto* item = Tessel::Timer::TimeItem::GetTimeItemByID(m_countTimerID))
-        item->Cancel();
-    m_countTimerID = -1;
+    CancelRoundClock(m_countTimerID);
 }
 
 void Round::OnCountTime(float seconds)

@@ -7,6 +7,7 @@
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
 #include "cardgame/Pile.h"
+#include "cardgame/TableCanvasParts.h"
 #include "cardgame/solitaire/TableAnimations.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -42,16 +43,11 @@ void Fill(PileUI* view, const std::function<CardUI*(const Card*)>& viewOf, const
 
 void SolitaireTableCanvas::Awake()
 {
-    for (int i = 0; i < Table::kCardCount; ++i) {
-        engine::GameObject* go = m_goCardUILitPrefab ? m_goCardUILitPrefab() : nullptr;
-        CardUI* view = go ? go->GetComponent<CardUI>() : nullptr;
-        if (!view) continue;
-        // Kept unseen until the first reload places it.
-        engine::Transform* parking = m_tfParking.get();
-        go->transform()->SetParent(parking ? parking : m_transContainer.get(), false);
-        go->SetActive(true);
-        m_realCardUIs[static_cast<size_t>(i)] = view;
-    }
+    for (int i = 0; i < Table::kCardCount; ++i)
+        if (CardUI* view = TableCanvasParts::CreateCardView(
+                m_goCardUILitPrefab, m_tfParking.get(), m_transContainer.get(), [this](CardUI* v) { OnCardDidClicked(v); },
+                [this](CardUI* v) { OnCardWillDraged(v); }, [this](CardUI* v) { OnCardDidDraged(v); }))
+            m_realCardUIs[static_cast<size_t>(i)] = view;
 }
 
 void SolitaireTableCanvas::Start()
@@ -60,6 +56,8 @@ void SolitaireTableCanvas::Start()
     if (engine::CanvasScaler* scaler = m_canvasScaler.get()) m_defaultCanvasReferenceResolution = scaler->referenceResolution;
     m_started = true;
     CheckOrientation(true);
+    for (PileUI* pile : PlayPileViews())
+        if (pile) pile->pileDidClickedCallback = [this](PileUI* p) { OnPileDidClicked(p); };
     Reload(false);
 }
 
@@ -199,12 +197,7 @@ PileUI* SolitaireTableCanvas::GetPileUI(SolitaireRegion::Type type, int index) c
 
 engine::Rect SolitaireTableCanvas::RectTransToScreenPos(engine::RectTransform* rt) const
 {
-    if (!rt) return {};
-    engine::Vector3 corners[4];
-    rt->GetWorldCorners(corners);
-    const engine::Vector2 a = rt->WorldToScreenPoint(corners[0]);
-    const engine::Vector2 b = rt->WorldToScreenPoint(corners[2]);
-    return engine::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return TableCanvasParts::ScreenRect(rt);
 }
 
 std::vector<PileUI*> SolitaireTableCanvas::PlayPileViews() const
@@ -240,7 +233,8 @@ void SolitaireTableCanvas::Reload(bool keepOldPosition)
     }
     Round* round = m_gameRound;
     auto viewOf = [this](const Card* card) { return card ? GetCardUI(card->cardID) : nullptr; };
-    auto manual = [round](const Card* card) { return round->GetCardCanBeOperatedManually(card); };
+    const bool blocked = m_isMagicRunning;
+    auto manual = [round, blocked](const Card* card) { return !blocked && round->GetCardCanBeOperatedManually(card); };
     for (auto& ref : m_goTableauPiles) {
         Fill(ref.get(), viewOf, manual);
         if (SolitaireTableauPile* column = ref.get()) column->Relayout();
@@ -393,6 +387,7 @@ void SolitaireTableCanvas::CancelCurrentAnimation()
     if (TableAnimationPtr running = std::move(m_tableAnimation)) {
         m_tableAnimation = nullptr;
         running->Cancel();
+        if (running->tag == "Magic") EndMagicBlock();
     }
 }
 
@@ -423,6 +418,7 @@ void SolitaireTableCanvas::OnAnimationFinished(const std::string& tag, TableAnim
         Reload(true);
         CheckAutoCompleteAndWin();
     } else if (tag == "Magic") {
+        m_isMagicRunning = false;
         DoRealCardUIStatusChangedAnimation(0.25f);
         moveCallback();
     }
@@ -432,7 +428,8 @@ void SolitaireTableCanvas::OnAnimationFinished(const std::string& tag, TableAnim
 void SolitaireTableCanvas::CheckAutoCompleteAndWin()
 {
     Round* round = m_gameRound;
-    if (!round) return;
+    // An animation the magic displaced may end during its effect: the magic's own follow-up checks later.
+    if (!round || m_isMagicRunning) return;
     if (round->status() == Round::Status::Autocompleting && round->DoAutoCompleteStep()) {
         if (SolitaireStep* step = round->lastStep()) PlayStepSound(*step);
         DoRealCardUIStatusChangedAnimation(0.25f);
@@ -464,22 +461,7 @@ void SolitaireTableCanvas::ReloadTheme(Theme::Type type)
                 if (auto* v = ref.get()) v->ReloadTheme();
             if (auto* v = m_goHandPile.get()) v->ReloadTheme();
             break;
-        case Theme::Type::TableEffect: {
-            engine::Transform* container = m_tfEffectContainer.get();
-            if (!container) break;
-            while (container->childCount() > 0) {
-                engine::GameObject* child = container->GetChild(0)->gameObject();
-                child->transform()->SetParent(nullptr, false);
-                engine::Destroy(child);
-            }
-            const EffectTheme* theme = DataMgr::S().GetUsingEffectTheme();
-            if (theme && theme->resource)
-                if (engine::GameObject* effect = theme->resource()) {
-                    effect->transform()->SetParent(container, false);
-                    effect->SetActive(true);
-                }
-            break;
-        }
+        case Theme::Type::TableEffect: TableCanvasParts::ReloadTableEffect(m_tfEffectContainer.get()); break;
         case Theme::Type::WinAnimation: break;
     }
 }

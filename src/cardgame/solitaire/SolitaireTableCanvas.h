@@ -4,7 +4,8 @@
 // time whose tag decides what follows it.
 //
 // SolitaireTableCanvas.cpp holds creation, layout, binding, the all-cards move, the runner and themes;
-// SolitaireTableCanvasInput.cpp holds what hints and moves need of sounds, fake cards and the mask.
+// SolitaireTableCanvasInput.cpp holds the input: taps, drags and drops, the tools, the hints with their fake
+// cards and the mask, and the sounds of moves.
 #include <array>
 #include <functional>
 #include <list>
@@ -25,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/Args.h"
+#include "foundation/services/GameSound.h"
 #include "foundation/ui/UITemplate.h"
 
 namespace CardGame {
@@ -54,6 +56,8 @@ public:
     ActionTemplate<bool, std::string, std::function<void()>, Tessel::Args> playExternalAnimationDelegate;
     std::function<void(std::string)> stopExternalAnimationDelegate;
     std::function<void(TableAnimation*)> animationFinishedCallback;
+    // Every game sound the table plays, as it plays it.
+    ActionVoid<GameSound> soundCallback;
 
     // Scene-set references.
     engine::Ref<engine::Image> m_imageBackground;
@@ -92,7 +96,14 @@ public:
     void ReloadSetting(Setting::Type type);
     void CancelCurrentAnimation();
     bool CancelSpecifiedAnimation(const std::string& tag);
-    // The player's tools; each does nothing without a round or when the round refuses.
+    // Input from the card views and the pile views, set when the canvas is created and on its first frame.
+    void OnCardDidClicked(CardUI* view);
+    void OnCardWillDraged(CardUI* view);
+    void OnCardDidDraged(CardUI* view);
+    void OnPileDidClicked(PileUI* view);
+
+    // The player's tools; each does nothing without a round, when the round refuses or while the magic's
+    // effect plays.
     void Undo();
     void AutoComplete();
     // The host plays the effect at the magic card's world position; the follow-up moves the cards.
@@ -122,6 +133,17 @@ public:
     void PlayStepSound(const Step& step);
     // Shows hint `index` of the round's hint list; past its end nothing happens.
     void DoHintAnimation(int index);
+    // The shake of a tap without a move: the step's card and the cards on it.
+    void DoRealCardOperationErrorAnimation(const UserStep& step, float duration);
+    // Applies a drop's chosen step; the views fly back when the round refuses it.
+    void DoDragEndAnimation(CardUI* view, std::shared_ptr<UserStep> step);
+    // The magic's host effect at the magic card's world position.
+    void DoMagicExternalAnimation();
+    // The all-cards move, which carries a card back to its pile.
+    void RevertCardToOriginalPile(CardUI* view);
+    // From the start of the magic's effect until it finishes or is cancelled the table takes no input:
+    // the round has moved the card already, but no view follows until the effect's end.
+    bool isMagicRunning() const { return m_isMagicRunning; }
 
     // The machinery.
     void ShowAnimation(TableAnimationPtr animation, bool cancelCurrent);
@@ -149,6 +171,10 @@ private:
     void SaveRealCardUIStatus();
     std::vector<PileUI*> AllPileViews() const;
     std::vector<PileUI*> PlayPileViews() const;
+    void PlayGameSound(GameSound sound);
+    // The sound of a tap or a drop and the combo's reset.
+    void PlayMoveSound(const UserStep& step, bool haptic);
+    void EndMagicBlock();
 
     Round* m_gameRound = nullptr;
     engine::Ref<engine::CanvasScaler> m_canvasScaler;
@@ -165,6 +191,9 @@ private:
     bool m_isLoaded = false;               // declared, not used
     bool m_animationIsWaitForPlay = false;  // declared, not used
     int m_collectionSoundCombo = 0;
+    bool m_isMagicRunning = false;
+    // The views a drag lifted, the dragged one first.
+    std::vector<engine::Ref<CardUI>> m_draggedCardUIs;
 };
 
 }  // namespace CardGame::Solitaire

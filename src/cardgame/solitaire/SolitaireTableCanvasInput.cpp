@@ -1,16 +1,22 @@
-// What moves and hints need of the canvas: the sounds and collection effects of steps, the hint display
-// with its fake cards, and the mask that dims the table.
+// The input half of the Klondike canvas: taps on cards and piles, drags and the choice of the drop target,
+// the sounds and collection effects of moves, the player's tools, the hint display with its fake cards and
+// the mask that dims the table.
+#include <cmath>
+#include <limits>
+
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
+#include "cardgame/TableCanvasParts.h"
 #include "cardgame/solitaire/ComStep.h"
+#include "cardgame/solitaire/OperationError.h"
 #include "cardgame/solitaire/OperationGroup.h"
 #include "cardgame/solitaire/OperationPileTrans.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
 #include "cardgame/solitaire/TableAnimations.h"
 #include "cardgame/solitaire/UserStep.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "foundation/services/GameSound.h"
+#include "foundation/services/HapticMgr.h"
 #include "foundation/services/SFXMgr.h"
 
 namespace CardGame::Solitaire {
@@ -30,12 +36,166 @@ std::vector<OperationPileTrans*> FirstTransfers(const Step& step)
     return out;
 }
 
-bool IsFoundation(const Pile* pile)
+bool IsRegion(const Pile* pile, SolitaireRegion::Type type)
 {
     const SolitaireRegion* region = SolitaireRegion::Of(pile);
-    return region && region->type() == SolitaireRegion::Type::Foundation;
+    return region && region->type() == type;
+}
+
+bool IsFoundation(const Pile* pile) { return IsRegion(pile, SolitaireRegion::Type::Foundation); }
+
+// Where a drop candidate's operation leads: a transfer's destination, or a group's last transfer's.
+Pile* DropDestination(const Operation* op)
+{
+    if (auto* t = dynamic_cast<const OperationPileTrans*>(op)) return t->to();
+    Pile* last = nullptr;
+    if (auto* g = dynamic_cast<const OperationGroup*>(op))
+        for (auto& inner : g->operations())
+            if (auto* t = dynamic_cast<const OperationPileTrans*>(inner.get())) last = t->to();
+    return last;
+}
+
+bool IsCollecting(UserSolutionType type)
+{
+    return type == UserSolutionType::TableauToFoundation || type == UserSolutionType::WasteToFoundation;
 }
 }  // namespace
+
+// ------------------------------------------------------------------------------------------------ taps and drags
+
+void SolitaireTableCanvas::OnCardDidClicked(CardUI* view)
+{
+    if (!m_gameRound || m_isMagicRunning || !view) return;
+    std::shared_ptr<UserStep> step = m_gameRound->CardClicked(view->cardInfo);
+    if (!step) return;
+    CancelCurrentAnimation();
+    if (step->solutionType == UserSolutionType::NoSolution) {
+        DoRealCardOperationErrorAnimation(*step, 0.4f);
+        invalidOperationCallback();
+    } else {
+        DoRealCardUIStatusChangedAnimation(0.25f);
+        moveCallback();
+    }
+    PlayMoveSound(*step, true);
+}
+
+void SolitaireTableCanvas::OnPileDidClicked(PileUI* view)
+{
+    if (!m_gameRound || m_isMagicRunning || !view) return;
+    if (!m_gameRound->PileClicked(view->pileInfo)) return;
+    CancelCurrentAnimation();
+    DoRealCardUIStatusChangedAnimation(0.25f);
+    moveCallback();
+}
+
+void SolitaireTableCanvas::OnCardWillDraged(CardUI* view)
+{
+    if (!m_gameRound || m_isMagicRunning || !view) return;
+    CancelCurrentAnimation();
+    m_draggedCardUIs.assign(1, engine::Ref<CardUI>(view));
+    const Card* card = view->cardInfo;
+    if (card && IsRegion(card->pile, SolitaireRegion::Type::Tableau))
+        if (PileUI* column = GetPileUI(SolitaireRegion::Type::Tableau, card->pile->index())) {
+            bool above = false;
+            for (const auto& r : column->cardUIs()) {
+                if (above) m_draggedCardUIs.push_back(r);
+                else if (r.get() == view) above = true;
+            }
+        }
+    // Chained, so the cards on it follow the dragged one.
+    view->transform()->SetParent(m_transContainer.get(), true);
+    for (size_t k = 1; k < m_draggedCardUIs.size(); ++k)
+        if (CardUI* v = m_draggedCardUIs[k].get(); v && m_draggedCardUIs[k - 1])
+            v->transform()->SetParent(m_draggedCardUIs[k - 1]->transform(), true);
+    invalidOperationCallback();
+}
+
+void SolitaireTableCanvas::OnCardDidDraged(CardUI* view)
+{
+    if (!view) return;
+    if (m_isMagicRunning) {
+        // A drag begun before the magic: the lifted views go back to where the table last put them, and the
+        // effect plays on.
+        if (m_draggedCardUIs.empty() || m_draggedCardUIs.front().get() != view) m_draggedCardUIs.assign(1, view);
+        for (const auto& r : m_draggedCardUIs)
+            if (CardUI* v = r.get()) v->RevertToRealStatus();
+        m_draggedCardUIs.clear();
+        return;
+    }
+    m_draggedCardUIs.clear();
+    if (!m_gameRound) return;
+    CancelCurrentAnimation();
+    // A card the round no longer lets the player take (the game is over or finishing by itself) changes
+    // nothing: the drop is not applied, whatever the candidates.
+    if (!m_gameRound->GetCardCanBeOperatedManually(view->cardInfo)) {
+        DoRealCardUIStatusChangedAnimation(0.25f);
+        return;
+    }
+    const auto candidates = m_gameRound->GetCardManualSolutions(view->cardInfo);
+    if (candidates.empty()) {
+        DoRealCardUIStatusChangedAnimation(0.25f);
+        return;
+    }
+    const engine::Rect dropped = RectTransToScreenPos(view->rectTransform());
+    const engine::Vector2 centre = dropped.center();
+    std::shared_ptr<UserStep> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    auto consider = [&](engine::RectTransform* rt, const std::shared_ptr<UserStep>& candidate) {
+        if (!rt) return;
+        const engine::Rect r = RectTransToScreenPos(rt);
+        if (!r.Overlaps(dropped)) return;
+        const engine::Vector2 c = r.center();
+        const float d = std::hypot(c.x - centre.x, c.y - centre.y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = candidate;
+        }
+    };
+    for (const auto& candidate : candidates) {
+        if (!candidate) continue;
+        for (const auto& op : candidate->operations) {
+            Pile* destination = DropDestination(op.get());
+            if (!destination) continue;
+            if (IsFoundation(destination)) {
+                if (PileUI* base = GetPileUI(SolitaireRegion::Type::Foundation, destination->index()))
+                    consider(base->pileBaseUI(), candidate);
+            } else if (IsRegion(destination, SolitaireRegion::Type::Tableau)) {
+                PileUI* column = GetPileUI(SolitaireRegion::Type::Tableau, destination->index());
+                if (!column) continue;
+                consider(column->pileBaseUI(), candidate);
+                for (const auto& r : column->cardUIs())
+                    if (CardUI* v = r.get()) consider(v->rectTransform(), candidate);
+            }
+        }
+    }
+    if (best) DoDragEndAnimation(view, best);
+    else DoRealCardUIStatusChangedAnimation(0.25f);
+}
+
+void SolitaireTableCanvas::DoDragEndAnimation(CardUI*, std::shared_ptr<UserStep> step)
+{
+    if (!m_gameRound || !step) return;
+    if (!m_gameRound->ApplyStep(step)) {
+        DoRealCardUIStatusChangedAnimation(0.25f);
+        return;
+    }
+    DoRealCardUIStatusChangedAnimation(0.25f);
+    moveCallback();
+    PlayMoveSound(*step, false);
+}
+
+void SolitaireTableCanvas::DoRealCardOperationErrorAnimation(const UserStep& step, float duration)
+{
+    const auto* error = step.operations.empty() ? nullptr : dynamic_cast<const OperationError*>(step.operations.front().get());
+    CardUI* view = error && error->card() ? GetCardUI(error->card()->cardID) : nullptr;
+    Reload(true);
+    SaveRealCardUIStatus();
+    ShowAnimation(std::make_shared<TableAnimationUserOperationWrong>("UserOperationWrong", view, duration), true);
+}
+
+void SolitaireTableCanvas::RevertCardToOriginalPile(CardUI*) { DoRealCardUIStatusChangedAnimation(0.25f); }
+
+// ------------------------------------------------------------------------------------------------ sounds
 
 void SolitaireTableCanvas::PlayCollectionEffect(const Step& step)
 {
@@ -55,17 +215,36 @@ void SolitaireTableCanvas::PlayCollectionEffect(const Step& step)
     }
 }
 
+void SolitaireTableCanvas::PlayGameSound(GameSound sound)
+{
+    SFXMgr::S().Game(sound);
+    soundCallback(sound);
+}
+
 void SolitaireTableCanvas::PlayComboSound()
 {
-    SFXMgr::S().Game(static_cast<GameSound>(static_cast<int>(GameSound::CollectionComb1) + m_collectionSoundCombo % 10));
+    PlayGameSound(static_cast<GameSound>(static_cast<int>(GameSound::CollectionComb1) + m_collectionSoundCombo % 10));
     ++m_collectionSoundCombo;
+}
+
+void SolitaireTableCanvas::PlayMoveSound(const UserStep& step, bool haptic)
+{
+    if (IsCollecting(step.solutionType)) {
+        PlayCollectionEffect(step);
+        PlayComboSound();
+    } else {
+        PlayGameSound(GameSound::Move);
+        if (haptic && step.solutionType != UserSolutionType::NoSolution) HapticMgr::S().Occurre(HapticType::Tap);
+    }
+    if (step.solutionType == UserSolutionType::TableauSwap || step.solutionType == UserSolutionType::WasteToTableau)
+        m_collectionSoundCombo = 0;
 }
 
 void SolitaireTableCanvas::PlayStepSound(const Step& step)
 {
     const auto* com = dynamic_cast<const ComStep*>(&step);
     if (!com) {
-        SFXMgr::S().Game(GameSound::Move);
+        PlayGameSound(GameSound::Move);
         return;
     }
     switch (com->solutionType) {
@@ -75,7 +254,7 @@ void SolitaireTableCanvas::PlayStepSound(const Step& step)
             PlayCollectionEffect(step);
             PlayComboSound();
             break;
-        default: SFXMgr::S().Game(GameSound::Move); break;
+        default: PlayGameSound(GameSound::Move); break;
     }
     switch (com->solutionType) {
         case ComSolutionType::TableauSwapSingle:
@@ -89,14 +268,15 @@ void SolitaireTableCanvas::PlayStepSound(const Step& step)
 
 void SolitaireTableCanvas::Undo()
 {
-    if (!m_gameRound || !m_gameRound->Undo()) return;
+    if (!m_gameRound || m_isMagicRunning || !m_gameRound->Undo()) return;
     DoRealCardUIStatusChangedAnimation(0.25f, "Undo");
     moveCallback();
 }
 
 void SolitaireTableCanvas::AutoComplete()
 {
-    if (!m_gameRound || !m_gameRound->AutoComplete() || !m_gameRound->DoAutoCompleteStep()) return;
+    if (!m_gameRound || m_isMagicRunning || !m_gameRound->AutoComplete() || !m_gameRound->DoAutoCompleteStep())
+        return;
     if (SolitaireStep* step = m_gameRound->lastStep()) PlayStepSound(*step);
     DoRealCardUIStatusChangedAnimation(0.25f);
     moveCallback();
@@ -104,7 +284,17 @@ void SolitaireTableCanvas::AutoComplete()
 
 void SolitaireTableCanvas::Magic()
 {
-    if (!m_gameRound || !m_gameRound->Magic()) return;
+    if (!m_gameRound || m_isMagicRunning || !m_gameRound->Magic()) return;
+    m_isMagicRunning = true;
+    // A lifted view would still follow the pointer; no view is taken until the effect has ended.
+    for (auto& ref : m_realCardUIs)
+        if (CardUI* view = ref.get()) view->set_movable(false);
+    DoMagicExternalAnimation();
+}
+
+void SolitaireTableCanvas::DoMagicExternalAnimation()
+{
+    if (!m_gameRound) return;
     const auto* step = dynamic_cast<const MagicStep*>(m_gameRound->lastStep());
     CardUI* view = step && step->targetCard ? GetCardUI(step->targetCard->cardID) : nullptr;
     Tessel::Args info;
@@ -113,16 +303,27 @@ void SolitaireTableCanvas::Magic()
     ShowAnimation(std::make_shared<TableAnimationExternal>("Magic", std::move(info)), false);
 }
 
+void SolitaireTableCanvas::EndMagicBlock()
+{
+    if (!m_isMagicRunning) return;
+    m_isMagicRunning = false;
+    // A cancelled effect brings no follow-up: the views take the places the magic gave the cards at once.
+    if (m_gameRound) {
+        Reload(false);
+        SaveRealCardUIStatus();
+    }
+}
+
 void SolitaireTableCanvas::Shuffle()
 {
-    if (!m_gameRound || !m_gameRound->Shuffle()) return;
+    if (!m_gameRound || m_isMagicRunning || !m_gameRound->Shuffle()) return;
     DoRealCardUIStatusChangedAnimation(0.25f, "Shuffle");
     moveCallback();
 }
 
 void SolitaireTableCanvas::Hint()
 {
-    if (!m_gameRound) return;
+    if (!m_gameRound || m_isMagicRunning) return;
     const ComSolution::Steps* hints = m_gameRound->nextHintSteps();
     if (hints && !hints->empty()) DoHintAnimation(0);
 }
@@ -131,7 +332,7 @@ void SolitaireTableCanvas::Hint()
 
 void SolitaireTableCanvas::DoHintAnimation(int index)
 {
-    if (!m_gameRound) return;
+    if (!m_gameRound || m_isMagicRunning) return;
     const ComSolution::Steps* hints = m_gameRound->nextHintSteps();
     if (!hints) return;
     const int count = static_cast<int>(hints->size());
@@ -168,76 +369,21 @@ void SolitaireTableCanvas::DoHintAnimation(int index)
 
 void SolitaireTableCanvas::ShowFakeCard(Pile* pile, int length, bool isNew)
 {
-    PileUI* hintPile = m_goHintPile.get();
-    if (!pile || !hintPile) return;
+    if (!pile || !m_goHintPile.get()) return;
     m_fakeListsCreated = true;
-    if (isNew) {
-        while (!m_usedFakeCardUIs.empty()) {
-            m_unusedFakeCardUIs.push_back(m_usedFakeCardUIs.back());
-            m_usedFakeCardUIs.pop_back();
-        }
-        hintPile->ClearCards();
-        for (int k = 0; k < length; ++k) {
-            CardUI* fake = nullptr;
-            while (!fake && !m_unusedFakeCardUIs.empty()) {
-                fake = m_unusedFakeCardUIs.back().get();
-                m_unusedFakeCardUIs.pop_back();
-            }
-            if (!fake && m_goCardUIDefaultPrefab)
-                if (engine::GameObject* go = m_goCardUIDefaultPrefab()) {
-                    go->transform()->SetParent(hintPile->pileBaseUI(), false);
-                    go->SetActive(true);
-                    fake = go->GetComponent<CardUI>();
-                }
-            if (fake) m_usedFakeCardUIs.emplace_back(fake);
-        }
-        for (const auto& r : m_usedFakeCardUIs)
-            if (CardUI* fake = r.get()) {
-                hintPile->AddCard(fake);
-                fake->gameObject()->SetActive(true);
-            }
-        for (const auto& r : m_unusedFakeCardUIs)
-            if (CardUI* fake = r.get()) fake->gameObject()->SetActive(false);
-    }
-    const int count = static_cast<int>(pile->cards.size());
-    int j = 0;
-    for (const auto& r : m_usedFakeCardUIs) {
-        const int at = count - length + j++;
-        Card* card = pile->GetCardAtIndex(at);
-        if (CardUI* fake = r.get(); fake && card) fake->CopyFromAnother(GetCardUI(card->cardID));
-    }
+    TableCanvasParts::ShowFakeCards(m_usedFakeCardUIs, m_unusedFakeCardUIs, m_goHintPile.get(), m_goCardUIDefaultPrefab,
+                                    pile, length, isNew, [this](int id) { return GetCardUI(id); });
 }
 
 void SolitaireTableCanvas::ClearFakeCards()
 {
     if (!m_fakeListsCreated) return;
-    while (!m_usedFakeCardUIs.empty()) {
-        m_unusedFakeCardUIs.push_back(m_usedFakeCardUIs.back());
-        m_usedFakeCardUIs.pop_back();
-    }
-    if (PileUI* hintPile = m_goHintPile.get()) hintPile->ClearCards();
-    for (const auto& r : m_unusedFakeCardUIs)
-        if (CardUI* fake = r.get()) fake->gameObject()->SetActive(false);
+    TableCanvasParts::ClearFakeCards(m_usedFakeCardUIs, m_unusedFakeCardUIs, m_goHintPile.get());
 }
 
 void SolitaireTableCanvas::SwitchLight(bool on, float duration, std::function<void()> finished)
 {
-    engine::Tweens::Kill("SwitchLight");
-    engine::Image* mask = m_imageNLFakeMaskLight.get();
-    if (!mask) return;
-    const float target = on ? 0.f : 0.45f;
-    if (!(duration > 0)) {
-        mask->set_color({0, 0, 0, target});
-        return;
-    }
-    const float from = on ? 0.45f : 0.f;
-    mask->set_color({0, 0, 0, from});
-    engine::Ref<engine::Image> ref(mask);
-    auto tween = engine::Tweens::Float(from, target, duration, [ref](float a) {
-        if (engine::Image* m = ref.get()) m->set_color({0, 0, 0, a});
-    });
-    tween->SetId("SwitchLight");
-    if (finished) tween->OnComplete(std::move(finished));
+    TableCanvasParts::SwitchLight(m_imageNLFakeMaskLight.get(), on, duration, std::move(finished));
 }
 
 }  // namespace CardGame::Solitaire

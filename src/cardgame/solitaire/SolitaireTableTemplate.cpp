@@ -6,6 +6,7 @@
 #include "cardgame/CardUI.h"
 #include "cardgame/CollectionEffect.h"
 #include "cardgame/DataMgr.h"
+#include "cardgame/TableTemplate.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
 #include "cardgame/solitaire/TableAnimations.h"
 #include "engine/anim/AnimationClip.h"
@@ -26,73 +27,12 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Rect(const std::string& name, engine::Transform* parent)
-{
-    auto* go = engine::GameObject::Create(name);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetParent(parent, false);
-    return rt;
-}
-
-// Spans the anchors, inset by left, bottom, right, top.
-RectTransform* Span(const std::string& name, engine::Transform* parent, Vector2 min = {0, 0}, Vector2 max = {1, 1},
-                    float l = 0, float b = 0, float r = 0, float t = 0)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors(min, max);
-    rt->set_offsetMin({l, b});
-    rt->set_offsetMax({-r, -t});
-    return rt;
-}
-
-// A fixed-size box whose pivot sits at the anchor.
-RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->set_pivot(anchor);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white())
-{
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->set_sprite(std::move(sprite));
-    image->set_color(colour);
-    image->raycastTarget = false;
-    return image;
-}
-
-// A tap target over the whole rectangle, for the pile view's button.
-void Tappable(RectTransform* pile)
-{
-    auto* hit = Picture(Span("Hit", pile), nullptr, {1, 1, 1, 0});
-    hit->raycastTarget = true;
-    pile->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
-}
-
-CollectionEffect* Sparks(engine::Transform* parent)
-{
-    RectTransform* fx = Span("Effect", parent);
-    auto* ps = fx->gameObject()->AddComponent<engine::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->loop = false;
-    ps->duration = 0.6f;
-    ps->emissionRateOverTime = 0;
-    ps->bursts = {{0, 24}};
-    ps->startLifetime = {0.4f, 0.8f};
-    ps->startSpeed = {150, 320};
-    ps->startSize = {10, 22};
-    ps->sprite = engine::Sprite::Load("art/ui/spark.png");
-    ps->raycastTarget = false;
-    auto* effect = fx->gameObject()->AddComponent<CollectionEffect>();
-    effect->m_particleSystem = ps;
-    effect->m_materials = {{0.75f, 0.8f, 1, 1}, {1, 0.45f, 0.45f, 1}, {0.6f, 1, 0.7f, 1}, {1, 0.8f, 0.4f, 1}};
-    fx->gameObject()->SetActive(false);
-    return effect;
-}
+using TableTemplate::Box;
+using TableTemplate::Picture;
+using TableTemplate::Rect;
+using TableTemplate::Span;
+using TableTemplate::Sparks;
+using TableTemplate::Tappable;
 
 constexpr Vector2 kCard{CardUI::kWidth, CardUI::kHeight};
 
@@ -207,12 +147,13 @@ engine::GameObject* SolitaireTableCanvas::BuildTemplate()
         auto* pile = p->gameObject()->AddComponent<SolitaireHandPile>();
         pile->m_imageAreaBg = Picture(Box("AreaBg", p, {0.5f, 0.5f}, {0, 0}, kCard), art.areaBg);
         pile->m_imageAreaIcon = Picture(Box("AreaIcon", p, {0.5f, 0.5f}, {0, 0}, kCard), art.areaHand);
+        // Under the cards: a tap on the top card draws through the card view; a tap on the empty stock
+        // reaches the pile's button and recycles the waste.
+        Tappable(p);
         pile->m_rtCardsContainer = Box("Cards", p, {0.5f, 0.5f}, {0, 0}, kCard);
         RectTransform* light = Box("Light", p, {0.5f, 0.5f}, {0, 0}, kCard + Vector2{12, 12});
         pile->m_imagePileLight = Picture(light, nullptr, {1, 0.86f, 0.35f, 0});
         light->gameObject()->SetActive(false);
-        // Above the cards, so a tap on the stock reaches the pile's button, not a card view.
-        Tappable(p);
         canvas->m_goHandPile = pile;
     }
 
@@ -261,29 +202,14 @@ engine::GameObject* SolitaireTableCanvas::BuildTemplate()
         canvas->m_leftHandLayoutGroups.push_back({l->left1, {l->hand}});
     }
 
-    // The win show's animator: an idle default state and "SolitaireStart" with the clip themes replace.
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
-    controller->AddState(TableAnimationWin::kStartState, std::make_shared<engine::AnimationClip>(TableAnimationWin::kDefaultClip));
-    controller->defaultState = "Idle";
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->set_runtimeAnimatorController(controller);
-    animator->set_enabled(false);
+    TableTemplate::AddWinAnimator(root);
     return root;
 }
 
 engine::GameObject* SolitaireTableCanvas::BuildSceneCanvas()
 {
-    auto* go = engine::GameObject::Create("KlondikeTableCanvas");
-    go->AddComponent<RectTransform>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080, 1920};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-    go->AddComponent<engine::Canvas>();
-    engine::GameObject* root = BuildTemplate();
-    root->transform()->SetParent(go->transform(), false);
-    root->SetActive(true);
-    return go;
+    return TableTemplate::SceneCanvas("KlondikeTableCanvas", engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+                                      &SolitaireTableCanvas::BuildTemplate);
 }
 
 }  // namespace CardGame::Solitaire

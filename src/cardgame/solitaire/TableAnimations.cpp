@@ -3,7 +3,7 @@
 #include "cardgame/Card.h"
 #include "cardgame/PileUI.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
-#include "cardgame/spider/CancelTimer.h"
+#include "cardgame/CancelTimer.h"
 #include "cardgame/spider/TableAnimationRealCardsUIStatusChanged.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -17,7 +17,6 @@
 namespace CardGame::Solitaire {
 
 namespace {
-using Spider::CancelTimer;
 using Views = std::vector<engine::Ref<CardUI>>;
 
 // The views of the piles, each bottom to top, in the order given.
@@ -387,70 +386,6 @@ void TableAnimationExternal::Cancel()
     if (canvas && canvas->stopExternalAnimationDelegate) canvas->stopExternalAnimationDelegate(tag);
     else m_otherInfo.clear();
     m_tableUI = nullptr;
-}
-
-// ------------------------------------------------------------------------------------------------ win clip
-
-TableAnimationWin::TableAnimationWin(std::string aTag, engine::ClipPtr clip)
-    : TableAnimation(std::move(aTag)), m_animationClip(std::move(clip))
-{
-}
-
-TableAnimationWin::~TableAnimationWin()
-{
-    CancelTimer(m_callbackTimerId);
-    CancelTimer(m_soundTimerId);
-}
-
-void TableAnimationWin::DoAnimation(SolitaireTableCanvas* tableUI, Finished finished)
-{
-    m_tableUI = tableUI;
-    m_finishedAction = std::move(finished);
-    m_playing = true;
-    if (engine::Animator* animator = tableUI ? tableUI->GetComponent<engine::Animator>() : nullptr) {
-        animator->set_enabled(true);
-        // An override made by an earlier show would hide "SolitaireDefault": the base is wrapped instead.
-        std::shared_ptr<engine::AnimatorController> current = animator->runtimeAnimatorController();
-        if (auto* earlier = dynamic_cast<engine::AnimatorOverrideController*>(current.get());
-            earlier && earlier->baseController())
-            current = earlier->baseController();
-        auto controller = std::make_shared<engine::AnimatorOverrideController>(current);
-        controller->Override(kDefaultClip, m_animationClip);
-        animator->set_runtimeAnimatorController(controller);
-        animator->Play(kStartState, 0, 0);
-    }
-    const float length = m_animationClip ? m_animationClip->length() : 0.f;
-    auto self = std::static_pointer_cast<TableAnimationWin>(shared_from_this());
-    m_callbackTimerId = Tessel::Timer::S()->Post2Scale(
-        [self](int) {
-            self->m_callbackTimerId = -1;
-            self->End();
-        },
-        length + 0.31f);
-    m_soundTimerId = Tessel::Timer::S()->Post2Scale(
-        [self](int) {
-            self->m_soundTimerId = -1;
-            SFXMgr::S().Game(GameSound::WinAnimation);
-        },
-        0.45f);
-}
-
-void TableAnimationWin::End()
-{
-    m_playing = false;
-    if (SolitaireTableCanvas* canvas = m_tableUI.get())
-        if (auto* animator = canvas->GetComponent<engine::Animator>()) animator->set_enabled(false);
-    Call(m_finishedAction);
-}
-
-void TableAnimationWin::Cancel()
-{
-    CancelTimer(m_callbackTimerId);
-    CancelTimer(m_soundTimerId);
-    // What the clip moved goes back to the pose the show started from.
-    if (SolitaireTableCanvas* canvas = m_tableUI.get(); canvas && m_playing && m_animationClip)
-        m_animationClip->SampleAnimation(canvas->gameObject(), 0);
-    End();
 }
 
 // ------------------------------------------------------------------------------------------------ win fall

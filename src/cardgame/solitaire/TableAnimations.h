@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cardgame/CardUI.h"
+#include "cardgame/TableAnimationWin.h"
+#include "cardgame/solitaire/SolitaireTableCanvas.h"
 #include "cardgame/solitaire/TableAnimation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Tween.h"
@@ -147,28 +149,9 @@ private:
     std::shared_ptr<Gate> m_gate;
 };
 
-// The win clip of the animation theme in use, on the canvas's animator. A cancel still reports the end.
-class TableAnimationWin : public TableAnimation {
-public:
-    static constexpr const char* kStartState = "SolitaireStart";
-    static constexpr const char* kDefaultClip = "SolitaireDefault";
-
-    TableAnimationWin(std::string aTag, engine::ClipPtr clip);
-    ~TableAnimationWin() override;
-
-    void DoAnimation(SolitaireTableCanvas* tableUI, Finished finished) override;
-    void Cancel() override;
-
-private:
-    void End();
-
-    engine::Ref<SolitaireTableCanvas> m_tableUI;
-    engine::ClipPtr m_animationClip;
-    int m_callbackTimerId = -1;
-    int m_soundTimerId = -1;
-    Finished m_finishedAction;
-    bool m_playing = false;
-};
+// The win clip of the animation theme in use, on the canvas's animator (the clip show both tables share).
+// A cancel still reports the end.
+using TableAnimationWin = TableAnimationWinOf<SolitaireTableCanvas>;
 
 // The win show without a clip: the 52 views of the animation view fall in thirteen waves, kings first,
 // and bounce on the line below tableau 0. A cancel still reports the end.

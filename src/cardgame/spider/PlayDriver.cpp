@@ -2,40 +2,6 @@
 
 namespace CardGame::Spider {
 
-PlayDriver::PlayDriver(Round& round, int maxSteps) : m_round(round), m_maxSteps(maxSteps) {}
-
-bool PlayDriver::Step()
-{
-    if (m_steps >= m_maxSteps || !m_round.table())
-        return false;
-    switch (m_round.status()) {
-    case Round::Status::Autocompletable:
-        if (!m_round.AutoComplete())
-            return false;
-        [[fallthrough]];
-    case Round::Status::Autocompleting:
-        if (!m_round.DoAutoCompleteStep())
-            return false;
-        break;
-    case Round::Status::Playing:
-        if (!FollowAdvice())
-            return false;
-        break;
-    default:
-        return false;  // Win, Failed, Standby
-    }
-    ++m_steps;
-    m_round.CheckCollect();
-    return true;
-}
-
-Round::Status PlayDriver::Play()
-{
-    while (Step()) {
-    }
-    return m_round.status();
-}
-
 bool PlayDriver::FollowAdvice()
 {
     const auto hints = m_round.HintMoves();

@@ -7,6 +7,8 @@
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
 #include "cardgame/CollectionEffect.h"
+#include "cardgame/TableCanvasParts.h"
+#include "cardgame/TableTemplate.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -61,19 +63,11 @@ void SpiderTableCanvas::OnCanvasOrientationChanged(bool)
 
 void SpiderTableCanvas::CreateCardViews()
 {
-    for (int i = 0; i < Table::kCardCount; ++i) {
-        engine::GameObject* go = m_goCardUILitPrefab ? m_goCardUILitPrefab() : nullptr;
-        CardUI* view = go ? go->GetComponent<CardUI>() : nullptr;
-        if (!view) continue;
-        // Kept unseen until the first reload places it.
-        engine::Transform* parking = m_tfParking.get();
-        go->transform()->SetParent(parking ? parking : m_transContainer.get(), false);
-        go->SetActive(true);
-        view->cardDidClickedCallback = [this](CardUI* c) { OnCardDidClicked(c); };
-        view->cardWillDragedCallback = [this](CardUI* c) { OnCardWillDraged(c); };
-        view->cardDidDragedCallback = [this](CardUI* c) { OnCardDidDraged(c); };
-        m_realCardUIs[static_cast<size_t>(i)] = view;
-    }
+    for (int i = 0; i < Table::kCardCount; ++i)
+        if (CardUI* view = TableCanvasParts::CreateCardView(
+                m_goCardUILitPrefab, m_tfParking.get(), m_transContainer.get(), [this](CardUI* c) { OnCardDidClicked(c); },
+                [this](CardUI* c) { OnCardWillDraged(c); }, [this](CardUI* c) { OnCardDidDraged(c); }))
+            m_realCardUIs[static_cast<size_t>(i)] = view;
 }
 
 void SpiderTableCanvas::Start()
@@ -317,22 +311,7 @@ void SpiderTableCanvas::ReloadTheme(Theme::Type type)
             for (auto& ref : m_goTableauPiles)
                 if (auto* v = ref.get()) v->ReloadTheme();
             break;
-        case Theme::Type::TableEffect: {
-            engine::Transform* container = m_tfEffectContainer.get();
-            if (!container) break;
-            while (container->childCount() > 0) {
-                engine::GameObject* child = container->GetChild(0)->gameObject();
-                child->transform()->SetParent(nullptr, false);
-                engine::Destroy(child);
-            }
-            const EffectTheme* theme = DataMgr::S().GetUsingEffectTheme();
-            if (theme && theme->resource)
-                if (engine::GameObject* effect = theme->resource()) {
-                    effect->transform()->SetParent(container, false);
-                    effect->SetActive(true);
-                }
-            break;
-        }
+        case Theme::Type::TableEffect: TableCanvasParts::ReloadTableEffect(m_tfEffectContainer.get()); break;
         case Theme::Type::WinAnimation: break;
     }
 }
@@ -386,44 +365,11 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Rect(const std::string& name, engine::Transform* parent)
-{
-    auto* go = engine::GameObject::Create(name);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetParent(parent, false);
-    return rt;
-}
-
-// Fills the parent, inset by left, bottom, right, top.
-RectTransform* Stretch(const std::string& name, engine::Transform* parent, float l = 0, float b = 0, float r = 0,
-                       float t = 0)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->set_offsetMin({l, b});
-    rt->set_offsetMax({-r, -t});
-    return rt;
-}
-
-// A fixed-size box whose pivot sits at the anchor.
-RectTransform* Box(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
-{
-    RectTransform* rt = Rect(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->set_pivot(anchor);
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, SpritePtr sprite, engine::Color colour = engine::Color::white())
-{
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->set_sprite(std::move(sprite));
-    image->set_color(colour);
-    image->raycastTarget = false;
-    return image;
-}
+using TableTemplate::Box;
+using TableTemplate::Picture;
+using TableTemplate::Rect;
+using TableTemplate::Stretch;
+using TableTemplate::Tappable;
 
 engine::Image* Light(engine::Transform* parent)
 {
@@ -525,9 +471,7 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
         pile->m_rtCardsContainer = Stretch("Cards", p);
         pile->m_imagePileLight = Light(p);
         // Above the cards, so a tap on the stock reaches the pile's button, not a card view.
-        auto* hit = Picture(Stretch("Hit", p), nullptr, {1, 1, 1, 0});
-        hit->raycastTarget = true;
-        p->gameObject()->AddComponent<engine::Button>()->transition = engine::Selectable::Transition::None;
+        Tappable(p);
         canvas->m_goHandPile[static_cast<size_t>(i)] = pile;
     }
     // The stock's area stays when its piles are hidden.
@@ -559,23 +503,7 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
             pile->m_imageAreaIcon = Picture(Stretch("AreaIcon", p), art.areaFoundation);
         }
         pile->m_rtCardsContainer = Stretch("Cards", p);
-        RectTransform* fx = Stretch("Effect", p);
-        auto* ps = fx->gameObject()->AddComponent<engine::ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->loop = false;
-        ps->duration = 0.6f;
-        ps->emissionRateOverTime = 0;
-        ps->bursts = {{0, 24}};
-        ps->startLifetime = {0.4f, 0.8f};
-        ps->startSpeed = {150, 320};
-        ps->startSize = {10, 22};
-        ps->sprite = engine::Sprite::Load("art/ui/spark.png");
-        ps->raycastTarget = false;
-        auto* effect = fx->gameObject()->AddComponent<CollectionEffect>();
-        effect->m_particleSystem = ps;
-        effect->m_materials = {{0.75f, 0.8f, 1, 1}, {1, 0.45f, 0.45f, 1}, {0.6f, 1, 0.7f, 1}, {1, 0.8f, 0.4f, 1}};
-        fx->gameObject()->SetActive(false);
-        pile->m_collectionEffect = effect;
+        pile->m_collectionEffect = TableTemplate::Sparks(p);
         canvas->m_goCollectionPiles[static_cast<size_t>(i)] = pile;
     }
 
@@ -620,30 +548,15 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     canvas->m_leftHandLandscapeLayoutGroups = cells(land, stockLL, collectionLL);
     canvas->m_rightHandLandscapeLayoutGroups = cells(land, stockLR, collectionLR);
 
-    // The win show's animator: an idle default state and "SolitaireStart" with the clip themes replace.
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
-    controller->AddState("SolitaireStart", std::make_shared<engine::AnimationClip>("SolitaireDefault"));
-    controller->defaultState = "Idle";
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->set_runtimeAnimatorController(controller);
-    animator->set_enabled(false);
+    TableTemplate::AddWinAnimator(root);
     return root;
 }
 
 engine::GameObject* SpiderTableCanvas::BuildSceneCanvas()
 {
-    auto* go = engine::GameObject::Create("TableCanvas");
-    go->AddComponent<RectTransform>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080, 1920};
     // The smaller of the two ratios: the width on screens narrower than the reference, else the height.
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    go->AddComponent<engine::Canvas>();
-    engine::GameObject* root = BuildTemplate();
-    root->transform()->SetParent(go->transform(), false);
-    root->SetActive(true);
-    return go;
+    return TableTemplate::SceneCanvas("TableCanvas", engine::CanvasScaler::ScreenMatchMode::Expand,
+                                      &SpiderTableCanvas::BuildTemplate);
 }
 
 }  // namespace CardGame::Spider

@@ -7,6 +7,7 @@
 #include "cardgame/DataMgr.h"
 #include "cardgame/Pile.h"
 #include "cardgame/PileUI.h"
+#include "cardgame/TableCanvasParts.h"
 #include "cardgame/Theme.h"
 #include "cardgame/spider/OperationFlip.h"
 #include "cardgame/spider/OperationGroup.h"
@@ -25,7 +26,6 @@
 #include "cardgame/spider/TableAnimationUserOperationWrong.h"
 #include "cardgame/spider/TableAnimationWin.h"
 #include "cardgame/spider/TableAnimationWinFall.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "foundation/services/GameSound.h"
 #include "foundation/services/HapticMgr.h"
@@ -142,13 +142,7 @@ std::vector<engine::Ref<CardUI>> SpiderTableCanvas::GetCardUIs(const UserStep& s
 
 engine::Rect SpiderTableCanvas::RectTransToScreenPos(engine::RectTransform* rt) const
 {
-    if (!rt)
-        return {};
-    engine::Vector3 corners[4];
-    rt->GetWorldCorners(corners);
-    const engine::Vector2 a = rt->WorldToScreenPoint(corners[0]);
-    const engine::Vector2 b = rt->WorldToScreenPoint(corners[2]);
-    return engine::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return TableCanvasParts::ScreenRect(rt);
 }
 
 // ---- the running animation ----
@@ -634,83 +628,18 @@ void SpiderTableCanvas::HideAutoHint()
 
 void SpiderTableCanvas::ShowFakeCard(Pile* pile, int length, bool isNew)
 {
-    PileUI* hintPile = GetPileUI(SpiderRegion::Type::Hint, 0);
-    if (!pile || !hintPile)
-        return;
-    if (isNew) {
-        while (!m_usedFakeCardUIs.empty()) {
-            m_unusedFakeCardUIs.push_back(m_usedFakeCardUIs.back());
-            m_usedFakeCardUIs.pop_back();
-        }
-        hintPile->ClearCards();
-        for (int k = 0; k < length; ++k) {
-            CardUI* fake = nullptr;
-            while (!fake && !m_unusedFakeCardUIs.empty()) {
-                fake = m_unusedFakeCardUIs.back().get();
-                m_unusedFakeCardUIs.pop_back();
-            }
-            if (!fake && m_goCardUILitPrefab)
-                if (engine::GameObject* go = m_goCardUILitPrefab()) {
-                    go->transform()->SetParent(hintPile->pileBaseUI(), false);
-                    go->SetActive(true);
-                    fake = go->GetComponent<CardUI>();
-                }
-            if (fake)
-                m_usedFakeCardUIs.emplace_back(fake);
-        }
-        for (const auto& r : m_usedFakeCardUIs)
-            if (CardUI* fake = r.get()) {
-                hintPile->AddCard(fake);
-                fake->gameObject()->SetActive(true);
-            }
-        for (const auto& r : m_unusedFakeCardUIs)
-            if (CardUI* fake = r.get())
-                fake->gameObject()->SetActive(false);
-    }
-    const int count = static_cast<int>(pile->cards.size());
-    int k = 0;
-    for (const auto& r : m_usedFakeCardUIs) {
-        Card* card = pile->GetCardAtIndex(count - length + k++);
-        CardUI* fake = r.get();
-        if (fake && card)
-            fake->CopyFromAnother(GetCardUI(card->cardID));
-    }
+    TableCanvasParts::ShowFakeCards(m_usedFakeCardUIs, m_unusedFakeCardUIs, GetPileUI(SpiderRegion::Type::Hint, 0),
+                                    m_goCardUILitPrefab, pile, length, isNew, [this](int id) { return GetCardUI(id); });
 }
 
 void SpiderTableCanvas::ClearFakeCards()
 {
-    while (!m_usedFakeCardUIs.empty()) {
-        m_unusedFakeCardUIs.push_back(m_usedFakeCardUIs.back());
-        m_usedFakeCardUIs.pop_back();
-    }
-    if (PileUI* hintPile = GetPileUI(SpiderRegion::Type::Hint, 0))
-        hintPile->ClearCards();
-    for (const auto& r : m_unusedFakeCardUIs)
-        if (CardUI* fake = r.get())
-            fake->gameObject()->SetActive(false);
+    TableCanvasParts::ClearFakeCards(m_usedFakeCardUIs, m_unusedFakeCardUIs, GetPileUI(SpiderRegion::Type::Hint, 0));
 }
 
 void SpiderTableCanvas::SwitchLight(bool on, float duration, std::function<void()> finished)
 {
-    engine::Tweens::Kill("SwitchLight");
-    engine::Image* mask = m_imageNLFakeMaskLight.get();
-    if (!mask)
-        return;
-    const float target = on ? 0.0f : 0.45f;
-    if (duration <= 0) {
-        mask->set_color({0, 0, 0, target});
-        return;
-    }
-    const float from = on ? 0.45f : 0.0f;
-    mask->set_color({0, 0, 0, from});
-    engine::Ref<engine::Image> ref(mask);
-    auto tween = engine::Tweens::Float(from, target, duration, [ref](float a) {
-        if (engine::Image* m = ref.get())
-            m->set_color({0, 0, 0, a});
-    });
-    tween->SetId("SwitchLight");
-    if (finished)
-        tween->OnComplete(std::move(finished));
+    TableCanvasParts::SwitchLight(m_imageNLFakeMaskLight.get(), on, duration, std::move(finished));
 }
 
 } // namespace CardGame::Spider

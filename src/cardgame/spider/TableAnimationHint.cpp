@@ -1,6 +1,6 @@
 #include "cardgame/spider/TableAnimationHint.h"
 
-#include "cardgame/spider/CancelTimer.h"
+#include "cardgame/CancelTimer.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 
 namespace CardGame::Spider {

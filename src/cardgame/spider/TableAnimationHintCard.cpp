@@ -1,7 +1,7 @@
 #include "cardgame/spider/TableAnimationHintCard.h"
 
 #include "cardgame/PileUI.h"
-#include "cardgame/spider/CancelTimer.h"
+#include "cardgame/CancelTimer.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/core/GameObject.h"
 #include "foundation/core/Timer.h"

@@ -1,6 +1,6 @@
 #include "cardgame/spider/TableAnimationHintEmptyPile.h"
 
-#include "cardgame/spider/CancelTimer.h"
+#include "cardgame/CancelTimer.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "cardgame/spider/SpiderTableauPile.h"

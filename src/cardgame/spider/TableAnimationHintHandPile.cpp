@@ -1,6 +1,6 @@
 #include "cardgame/spider/TableAnimationHintHandPile.h"
 
-#include "cardgame/spider/CancelTimer.h"
+#include "cardgame/CancelTimer.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderHandPile.h"
 #include "cardgame/spider/SpiderTableCanvas.h"

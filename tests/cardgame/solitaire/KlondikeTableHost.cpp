@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 namespace SolitaireTest {
@@ -138,6 +139,53 @@ std::string KlondikeTableFixture::MismatchWithModel()
         }
     }
     return out.str();
+}
+
+namespace {
+engine::Vector2 ScreenPoint(engine::RectTransform* any, engine::Vector3 world) { return any->WorldToScreenPoint(world); }
+engine::Vector3 Grab(CardUI* view) { return {0, view->cardSize().y * 0.4f, 0}; }
+}  // namespace
+
+void KlondikeTableFixture::Click(CardUI* view)
+{
+    const engine::Vector2 p = ScreenPoint(view->rectTransform(), view->transform()->position() + Grab(view));
+    engine::Input::PointerDown(p);
+    Frame();
+    engine::Input::PointerUp(p);
+    Frame();
+}
+
+void KlondikeTableFixture::ClickPile(PileUI* pile)
+{
+    engine::RectTransform* base = pile->pileBaseUI();
+    const engine::Vector2 p = ScreenPoint(base, base->position());
+    engine::Input::PointerDown(p);
+    Frame();
+    engine::Input::PointerUp(p);
+    Frame();
+}
+
+void KlondikeTableFixture::DragTo(CardUI* view, engine::Vector3 world)
+{
+    const engine::Vector2 from = ScreenPoint(view->rectTransform(), view->transform()->position() + Grab(view));
+    const engine::Vector2 to = ScreenPoint(view->rectTransform(), world + Grab(view));
+    engine::Input::PointerDown(from);
+    Frame();
+    for (int k = 1; k <= 10; ++k) {
+        engine::Input::PointerMove(from + (to - from) * (static_cast<float>(k) / 10.0f));
+        Frame();
+    }
+    engine::Input::PointerUp(to);
+    Frame();
+}
+
+engine::Vector3 KlondikeTableFixture::DropPoint(const Pile* pile) const
+{
+    PileUI* view = PileView(pile);
+    if (!view) return {};
+    for (auto it = view->cardUIs().rbegin(); it != view->cardUIs().rend(); ++it)
+        if (CardUI* v = it->get()) return v->transform()->position();
+    return view->pileBaseUI()->position();
 }
 
 } // namespace SolitaireTest

@@ -38,6 +38,15 @@ protected:
     CardUI* View(const Card* card) const { return table->GetCardUI(card->cardID); }
     PileUI* PileView(const Pile* pile) const;
 
+    // Pointer input through the engine, a frame per event: a press and release on the view's top strip
+    // (the part a covered card still shows), or on the middle of a pile view's base.
+    void Click(CardUI* view);
+    void ClickPile(PileUI* pile);
+    // Grabs the view by its top strip and lets it go with its centre at `world`, over ten moves.
+    void DragTo(CardUI* view, engine::Vector3 world);
+    // Where a card dropped on the pile's view lands on it: over its top card view, else over its base.
+    engine::Vector3 DropPoint(const Pile* pile) const;
+
     SolitaireTableCanvas* table = nullptr;
     engine::GameObject* sceneCanvas = nullptr;
     std::unique_ptr<Round> round;

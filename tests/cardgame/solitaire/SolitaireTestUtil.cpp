@@ -172,4 +172,18 @@ std::string Cards(const Pile& pile)
     return s;
 }
 
+OperationPileTrans* OnlyTransfer(const Step& step)
+{
+    if (step.operations.size() != 1) return nullptr;
+    if (auto* t = dynamic_cast<OperationPileTrans*>(step.operations.front().get())) return t;
+    OperationPileTrans* only = nullptr;
+    if (auto* g = dynamic_cast<OperationGroup*>(step.operations.front().get()))
+        for (auto& op : g->operations())
+            if (auto* t = dynamic_cast<OperationPileTrans*>(op.get())) {
+                if (only) return nullptr;
+                only = t;
+            }
+    return only;
+}
+
 } // namespace SolitaireTest

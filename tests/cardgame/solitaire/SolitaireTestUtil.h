@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/solitaire/OperationPileTrans.h"
 #include "cardgame/solitaire/Round.h"
 #include "cardgame/solitaire/SolitaireStep.h"
 #include "cardgame/solitaire/Table.h"
@@ -68,5 +69,7 @@ std::string Targets(const Steps& steps)
 }
 // The pile bottom to top as tokens (face-down cards with '#').
 std::string Cards(const Pile& pile);
+// The transfer of a step that makes one: its only operation, or a group holding exactly one; else null.
+OperationPileTrans* OnlyTransfer(const Step& step);
 
 } // namespace SolitaireTest

@@ -1,7 +1,7 @@
 #pragma once
 #include "foundation/core/Timer.h"
 
-namespace CardGame::Spider {
+namespace CardGame {
 
 // Stops a pending timer entry and marks the id free; safe when the timer is already gone at shutdown.
 inline void CancelTimer(int& id)
@@ -12,4 +12,4 @@ inline void CancelTimer(int& id)
     id = -1;
 }
 
-} // namespace CardGame::Spider
+} // namespace CardGame
