@@ -15,4 +15,5 @@ void TaskStarChest::OpenOnce() {
     player.set_coins(player.coins() + coins.coins);
     set_realStars(0);
     set_displayedStars(0);
+    set_openStarChestCount(openStarChestCount() + 1);
 }

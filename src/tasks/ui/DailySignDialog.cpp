@@ -68,7 +68,11 @@ void DailySignDialog::Show(int dayNO, CloseCallback callback) {
     SFXMgr::S().Basic(BasicSound::OpenDialog);
     engine::GameObject* go = UIMgr::S().OpenUIDialog(UIDialogName::DailySignDialog);
     DailySignDialog* dialog = go ? go->GetComponent<DailySignDialog>() : nullptr;
-    if (!dialog) return;
+    if (!dialog) {
+        // Nothing could open: the flow that waits on the dialog goes on.
+        if (callback) callback();
+        return;
+    }
     dialog->currentDay = dayNO;
     dialog->m_currentDailySignName = UIDialogName::DailySignDialog;
     dialog->closeCallback = std::move(callback);
