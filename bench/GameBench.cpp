@@ -13,8 +13,6 @@
 #include <fstream>
 #include <string>
 
-#include "android/ClassRegistry.h"
-#include "android/sim/Simulator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -23,13 +21,8 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
-#include "foundation/data/DataMgr.h"
-#include "platform/attribution/ZuAdjust.h"
-#include "platform/bridge/Platform.h"
-#include "platform/cloud/KrCloud.h"
-#include "platform/statistics/KrSta.h"
 #include "shell/Scenes.h"
-#include "tasks/TasksMgr.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
@@ -39,18 +32,10 @@ constexpr engine::Color kClear{0.05f, 0.25f, 0.16f, 1};
 void FreshProcess()
 {
     engine::Debug::echo = false;
-    engine::PlayerLoop::ResetForTests();
-    engine::PlayerPrefs::DeleteAll();
-    engine::Screen::SetSize(1080, 1920);
-    Platform::ResetForTests();
-    KrSta::ResetForTests();
-    KrCloud::ResetForTests();
-    ZuAdjust::ResetForTests();
-    android::Simulator::S().ResetForTests();
-    DataMgr::S().Reset();
-    TasksMgr::S().Init();
-    android::ClassRegistry::S().ClearCalls();
-    Scenes::Register();
+    test_support::ResetProcess([] {
+        engine::PlayerPrefs::DeleteAll();
+        engine::Screen::SetSize(1080, 1920);
+    });
 }
 
 bool OnGamePage() { return engine::GameObject::Find("Canvas/GamePage") != nullptr; }

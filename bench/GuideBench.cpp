@@ -6,8 +6,6 @@
 //                                          included
 #include <benchmark/benchmark.h>
 
-#include "android/ClassRegistry.h"
-#include "android/sim/Simulator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -17,15 +15,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
-#include "foundation/data/DataMgr.h"
-#include "platform/attribution/ZuAdjust.h"
-#include "platform/bridge/Platform.h"
-#include "platform/cloud/KrCloud.h"
-#include "platform/statistics/KrSta.h"
 #include "shell/CalculateFPS.h"
 #include "shell/FPSDisplay.h"
 #include "shell/Scenes.h"
-#include "tasks/TasksMgr.h"
+#include "support/FreshProcess.h"
 #include "tasks/ui/GuideButton.h"
 
 namespace {
@@ -35,18 +28,10 @@ constexpr double kDt = 1.0 / 60.0;
 // The dealt game page with a looping finger on one of its buttons and both readouts on.
 bool GuidedGamePage() {
     engine::Debug::echo = false;
-    engine::PlayerLoop::ResetForTests();
-    engine::PlayerPrefs::DeleteAll();
-    engine::Screen::SetSize(1080, 1920);
-    Platform::ResetForTests();
-    KrSta::ResetForTests();
-    KrCloud::ResetForTests();
-    ZuAdjust::ResetForTests();
-    android::Simulator::S().ResetForTests();
-    DataMgr::S().Reset();
-    TasksMgr::S().Init();
-    android::ClassRegistry::S().ClearCalls();
-    Scenes::Register();
+    test_support::ResetProcess([] {
+        engine::PlayerPrefs::DeleteAll();
+        engine::Screen::SetSize(1080, 1920);
+    });
     engine::SceneManager::LoadScene(Scenes::kFirstScene);
     for (int i = 0; i < 600 && !engine::GameObject::Find("Canvas/GamePage"); ++i) engine::PlayerLoop::Tick(kDt);
     engine::PlayerLoop::RunFor(4, kDt);

@@ -109,25 +109,7 @@ BrainProgress* BrainProgress::Build(engine::Transform* parent, float width) {
     brain->m_imageBrainLevel = image;
 
     const float trackW = width - 300;
-    engine::RectTransform* track = TemplateRect("SliderBrainProgress", root, {trackW, 40}, {-width / 2 + 130 + trackW / 2, 0});
-    auto* trackImage = track->gameObject()->AddComponent<engine::Image>();
-    trackImage->set_sprite(engine::Sprite::Load("art/ui/bar_track.png"));
-    trackImage->set_type(engine::Image::Type::Sliced);
-    trackImage->raycastTarget = false;
-    engine::RectTransform* fillArea = TemplateRect("FillArea", track, {0, 0}, {0, 0});
-    fillArea->SetAnchors({0, 0}, {1, 1});
-    fillArea->set_sizeDelta({-8, -8});
-    engine::RectTransform* fill = TemplateRect("Fill", fillArea, {0, 0}, {0, 0});
-    fill->SetAnchors({0, 0}, {0, 1});
-    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
-    fillImage->set_sprite(engine::Sprite::Load("art/ui/bar_fill_exp.png"));
-    fillImage->set_type(engine::Image::Type::Sliced);
-    fillImage->raycastTarget = false;
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = fill;
-    slider->set_interactable(false);
-    slider->SetValueWithoutNotify(0);
-    brain->m_sliderBrainProgress = slider;
+    brain->m_sliderBrainProgress = TemplateBar("SliderBrainProgress", root, {trackW, 40}, {-width / 2 + 130 + trackW / 2, 0});
     brain->m_textBrainProgress =
         TemplateLabel(TemplateRect("TextBrainProgress", root, {150, 80}, {width / 2 - 80, 0}), "0%", 44, kInk, true);
     return brain;

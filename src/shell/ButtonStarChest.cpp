@@ -94,25 +94,8 @@ ButtonStarChest* ButtonStarChest::Build(engine::Transform* parent, engine::Vecto
     auto* chest = button->gameObject()->AddComponent<ButtonStarChest>();
     chest->m_goChest = root->Find("Icon")->gameObject();
 
-    engine::RectTransform* track = TemplateRect("SliderProgress", root, {170, 34}, {0, -78});
-    auto* trackImage = track->gameObject()->AddComponent<engine::Image>();
-    trackImage->set_sprite(engine::Sprite::Load("art/ui/bar_track.png"));
-    trackImage->set_type(engine::Image::Type::Sliced);
-    trackImage->raycastTarget = false;
-    engine::RectTransform* fillArea = TemplateRect("FillArea", track, {0, 0}, {0, 0});
-    fillArea->SetAnchors({0, 0}, {1, 1});
-    fillArea->set_sizeDelta({-6, -6});
-    engine::RectTransform* fill = TemplateRect("Fill", fillArea, {0, 0}, {0, 0});
-    fill->SetAnchors({0, 0}, {0, 1});
-    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
-    fillImage->set_sprite(engine::Sprite::Load("art/ui/bar_fill_exp.png"));
-    fillImage->set_type(engine::Image::Type::Sliced);
-    fillImage->raycastTarget = false;
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = fill;
-    slider->set_interactable(false);
-    slider->SetValueWithoutNotify(0);
-    chest->m_silderProgress = slider;
+    chest->m_silderProgress = TemplateBar("SliderProgress", root, {170, 34}, {0, -78}, "art/ui/bar_fill_exp.png", 6);
+    engine::Transform* track = chest->m_silderProgress->transform();
 
     engine::RectTransform* collecting = TemplateRect("CollectingInfo", track, {170, 34}, {0, 0});
     chest->m_textStarInfo = TemplateLabel(collecting, "0/0", 26, engine::Color::white(), true);

@@ -124,25 +124,7 @@ ExpBar* ExpBar::Build(engine::Transform* parent, engine::Vector2 size, engine::V
 
     // The slider: a dark track with a cyan fill, right of the trophy.
     const float trackW = size.x - h * 1.1f;
-    engine::RectTransform* track = TemplateRect("SliderExp", root, {trackW, h * 0.42f}, {h * 0.55f, -h * 0.18f});
-    auto* trackImage = track->gameObject()->AddComponent<engine::Image>();
-    trackImage->set_sprite(engine::Sprite::Load("art/ui/bar_track.png"));
-    trackImage->set_type(engine::Image::Type::Sliced);
-    trackImage->raycastTarget = false;
-    engine::RectTransform* fillArea = TemplateRect("FillArea", track, {0, 0}, {0, 0});
-    fillArea->SetAnchors({0, 0}, {1, 1});
-    fillArea->set_sizeDelta({-8, -8});
-    engine::RectTransform* fill = TemplateRect("Fill", fillArea, {0, 0}, {0, 0});
-    fill->SetAnchors({0, 0}, {0, 1});  // the slider moves the right edge
-    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
-    fillImage->set_sprite(engine::Sprite::Load("art/ui/bar_fill_exp.png"));
-    fillImage->set_type(engine::Image::Type::Sliced);
-    fillImage->raycastTarget = false;
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = fill;
-    slider->set_interactable(false);
-    slider->SetValueWithoutNotify(0);
-    bar->m_sliderExp = slider;
+    bar->m_sliderExp = TemplateBar("SliderExp", root, {trackW, h * 0.42f}, {h * 0.55f, -h * 0.18f});
 
     engine::RectTransform* levelRect = TemplateRect("TextLevel", root, {trackW, h * 0.5f}, {h * 0.55f, h * 0.26f});
     auto* level = levelRect->gameObject()->AddComponent<engine::Text>();

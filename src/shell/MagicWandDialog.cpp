@@ -15,14 +15,13 @@
 #include "foundation/ui/UIMgr.h"
 #include "platform/ad/ADMgr.h"
 #include "platform/ad/AdInfo.h"
+#include "shell/BoosterOffer.h"
 #include "shell/CoinShopDialog.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/ui/GuideButton.h"
 
 namespace {
-void SetShown(const engine::Ref<engine::Button>& b, bool on) {
-    if (engine::Button* button = b.get()) button->gameObject()->SetActive(on);
-}
+using BoosterOffer::SetShown;
 void Lock(const engine::Ref<engine::Button>& b) {
     if (engine::Button* button = b.get()) button->set_interactable(false);
 }
@@ -50,16 +49,7 @@ void MagicWandDialog::Start() {
 
     AdInfo& info = DataMgr::S().adInfo();
     const bool free = m_isFailed ? info.firstOfMagicDead() : info.firstOfMagicNormal();
-    if (free) {
-        SetShown(m_buttonUse, true);
-        SetShown(m_buttonVideo, false);
-        SetShown(m_buttonCoin, false);
-    } else {
-        SetShown(m_buttonUse, false);
-        const bool video = ADMgr::S().AskForAVideo(kVideoAdId, false);
-        SetShown(m_buttonVideo, video);
-        SetShown(m_buttonCoin, !video);
-    }
+    BoosterOffer::ShowChoice(free, kVideoAdId, m_buttonUse, m_buttonVideo, m_buttonCoin);
     if (engine::Text* t = m_coinNumText.get()) t->set_text(std::to_string(kPirce));
     if (engine::Text* t = m_textTitle.get()) t->set_text(Loc::Get(m_isFailed ? "No useful moves detected" : "Magic Wand"));
     if (engine::GameObject* go = m_goFail[0].get()) go->SetActive(!m_isFailed);
@@ -116,12 +106,7 @@ void MagicWandDialog::OnClickCoin() {
 }
 
 // Paid: the player can only use the wand now.
-void MagicWandDialog::PaidShowUse() {
-    SetShown(m_buttonCoin, false);
-    SetShown(m_buttonClose, false);
-    SetShown(m_buttonVideo, false);
-    SetShown(m_buttonUse, true);
-}
+void MagicWandDialog::PaidShowUse() { BoosterOffer::ShowUseOnly(m_buttonUse, m_buttonVideo, m_buttonCoin, m_buttonClose); }
 
 void MagicWandDialog::OnClickUse() {
     if (m_answered) return;
@@ -179,17 +164,16 @@ engine::GameObject* MagicWandDialog::BuildTemplate() {
     dialog->m_goFail[0] = TemplateLabel(TemplateRect("NormalText", panel, {780, 120}, {0, -80}), Loc::Get("MagicWandTip"), 38, kInk, false)->gameObject();
     dialog->m_goFail[1] = TemplateLabel(TemplateRect("FailText", panel, {780, 120}, {0, -80}), Loc::Get("MagicWandFailTip"), 38, kInk, false)->gameObject();
 
-    dialog->m_buttonUse = TemplateCaptionButton("ButtonUse", panel, {460, 130}, {0, -300}, kGreen, Loc::Get("Use"), 48);
+    const BoosterOffer::Buttons buttons = BoosterOffer::Build(panel, {0, -300}, kPirce);
+    dialog->m_buttonUse = buttons.use;
     // The first free wand points its guide's finger here.
     auto* guide = dialog->m_buttonUse->gameObject()->AddComponent<GuideButton>();
     guide->guideTag = "Magic";
     guide->maskColor = GuideButton::kSeeThroughMask;
-    dialog->m_buttonVideo = TemplateCaptionButton("ButtonVideo", panel, {460, 130}, {0, -300}, kGreen, Loc::Get("Free"), 48);
-    engine::Text* price = nullptr;
-    engine::Button* coin = TemplateCaptionButton("ButtonCoin", panel, {460, 130}, {0, -300}, {0.85f, 0.55f, 0.10f, 1}, std::to_string(kPirce), 48, &price);
-    dialog->m_buttonCoin = coin;
-    dialog->m_coinNumText = price;
-    engine::RectTransform* coinIcon = TemplateRect("CoinIcon", coin->transform(), {64, 64}, {-150, 0});
+    dialog->m_buttonVideo = buttons.video;
+    dialog->m_buttonCoin = buttons.coin;
+    dialog->m_coinNumText = buttons.price;
+    engine::RectTransform* coinIcon = TemplateRect("CoinIcon", buttons.coin->transform(), {64, 64}, {-150, 0});
     auto* coinImage = coinIcon->gameObject()->AddComponent<engine::Image>();
     coinImage->set_sprite(engine::Sprite::Load("art/ui/icon_coin.png"));
     coinImage->raycastTarget = false;

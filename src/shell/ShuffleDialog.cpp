@@ -13,13 +13,8 @@
 #include "foundation/ui/UIMgr.h"
 #include "platform/ad/ADMgr.h"
 #include "platform/ad/AdInfo.h"
+#include "shell/BoosterOffer.h"
 #include "shell/CoinShopDialog.h"
-
-namespace {
-void SetShown(const engine::Ref<engine::Button>& b, bool on) {
-    if (engine::Button* button = b.get()) button->gameObject()->SetActive(on);
-}
-}  // namespace
 
 void ShuffleDialog::Show(std::function<void()> usedCallback) {
     engine::GameObject* go = UIMgr::S().OpenUIDialog(UIDialogName::ShuffleDialog);
@@ -31,16 +26,7 @@ void ShuffleDialog::Start() {
     if (auto* b = m_buttonCoin.get()) b->onClick.Add(this, &ShuffleDialog::OnClickCoin);
     if (auto* b = m_buttonUse.get()) b->onClick.Add(this, &ShuffleDialog::OnClickUse);
     if (auto* b = m_buttonClose.get()) b->onClick.Add(this, &ShuffleDialog::OnClickClose);
-    if (DataMgr::S().adInfo().firstOfShuffle()) {
-        SetShown(m_buttonUse, true);
-        SetShown(m_buttonVideo, false);
-        SetShown(m_buttonCoin, false);
-    } else {
-        SetShown(m_buttonUse, false);
-        const bool video = ADMgr::S().AskForAVideo(kVideoAdId, false);
-        SetShown(m_buttonVideo, video);
-        SetShown(m_buttonCoin, !video);
-    }
+    BoosterOffer::ShowChoice(DataMgr::S().adInfo().firstOfShuffle(), kVideoAdId, m_buttonUse, m_buttonVideo, m_buttonCoin);
     if (engine::Text* t = m_coinNumText.get()) t->set_text(std::to_string(kPirce));
 }
 
@@ -68,12 +54,7 @@ void ShuffleDialog::OnClickCoin() {
     PaidShowUse();
 }
 
-void ShuffleDialog::PaidShowUse() {
-    SetShown(m_buttonCoin, false);
-    SetShown(m_buttonClose, false);
-    SetShown(m_buttonVideo, false);
-    SetShown(m_buttonUse, true);
-}
+void ShuffleDialog::PaidShowUse() { BoosterOffer::ShowUseOnly(m_buttonUse, m_buttonVideo, m_buttonCoin, m_buttonClose); }
 
 void ShuffleDialog::OnClickUse() {
     if (m_closed) return;
@@ -102,11 +83,11 @@ engine::GameObject* ShuffleDialog::BuildTemplate() {
     auto* dialog = go->AddComponent<ShuffleDialog>();
     engine::RectTransform* panel = TemplatePanel(root, {900, 700});
     TemplateLabel(TemplateRect("Title", panel, {800, 110}, {0, 250}), Loc::Get("Shuffle"), 56, kInk, true);
-    dialog->m_buttonUse = TemplateCaptionButton("ButtonUse", panel, {460, 130}, {0, -200}, kGreen, Loc::Get("Use"), 48);
-    dialog->m_buttonVideo = TemplateCaptionButton("ButtonVideo", panel, {460, 130}, {0, -200}, kGreen, Loc::Get("Free"), 48);
-    engine::Text* price = nullptr;
-    dialog->m_buttonCoin = TemplateCaptionButton("ButtonCoin", panel, {460, 130}, {0, -200}, {0.85f, 0.55f, 0.10f, 1}, std::to_string(kPirce), 48, &price);
-    dialog->m_coinNumText = price;
+    const BoosterOffer::Buttons buttons = BoosterOffer::Build(panel, {0, -200}, kPirce);
+    dialog->m_buttonUse = buttons.use;
+    dialog->m_buttonVideo = buttons.video;
+    dialog->m_buttonCoin = buttons.coin;
+    dialog->m_coinNumText = buttons.price;
     dialog->m_buttonClose = TemplateCloseButton(panel, {390, 290});
     return go;
 }

@@ -13,24 +13,16 @@ int TaskNightPush::FinishedAndClaimedCount() {
     return goals ? goals->finishedAndClaimedCount() : 0;
 }
 
-int TaskNightPush::StrIndex() const {
-    const int i = GetSettingInt(kNightPushStrIndexName, 0) % kNights;
-    return i < 0 ? i + kNights : i;
-}
-
 void TaskNightPush::CountDeliveries() const {
     const double now = ZuPush::NowUnix();
     ZuPush::CheckRetain(kDailyTaskPushId, KrSta::NoticeType::DailyTask, now);
-    int delivered = 0;
-    for (int k = 0; k < kNights; ++k)
-        if (ZuPush::CheckRetain(GetNormalNightPushIdOfDay(k), KrSta::NoticeType::NormalNight, now)) ++delivered;
-    if (delivered > 0) SetSettingInt(kNightPushStrIndexName, (StrIndex() + delivered) % kNights, false, false);
+    kNightly.CountDeliveries(*this, now);
 }
 
 void TaskNightPush::Reschedule() const {
     if (!ZuPush::GetSystemPushIsOpen()) return;
     ZuPush::CancelPush(kDailyTaskPushId);
-    for (int k = 0; k < kNights; ++k) ZuPush::CancelPush(GetNormalNightPushIdOfDay(k));
+    kNightly.Cancel();
     const double now = ZuPush::NowUnix();
     const DateTime today = DateTime::Today();
     bool pushedBack = false;
@@ -45,11 +37,5 @@ void TaskNightPush::Reschedule() const {
     if (!ZuPush::basePushIsOpen() || !ZuPush::commonPushIsOpen()) return;
     int first = pushedBack ? 1 : 0;
     if (!(ZuPush::LocalDueTime(today, first, 19, 50) > now)) ++first;
-    int i = StrIndex();
-    for (int k = 0; k < kNights; ++k) {
-        const std::string term = "DailyNightPush" + std::to_string(i + 1);
-        ZuPush::SchedulePush(GetNormalNightPushIdOfDay(k), ZuPush::LocalDueTime(today, first + k, 19, 50),
-                             ZuPush::FormatPushStr(Loc::Get(term)));
-        i = (i + 1) % kNights;
-    }
+    kNightly.Schedule(*this, [&](int k) { return ZuPush::LocalDueTime(today, first + k, 19, 50); });
 }

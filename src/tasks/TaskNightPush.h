@@ -4,9 +4,9 @@
 // on where the delivered ones left off.
 #include <functional>
 
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/PushSeries.h"
 
-class TaskNightPush : public BasicTaskCreator<TaskNightPush> {
+class TaskNightPush : public PushTaskCreator<TaskNightPush> {
 public:
     static constexpr int kDailyTaskPushId = 11400;
     static constexpr int kNormalNightPushId = 11600;
@@ -25,16 +25,9 @@ public:
     static int GetDailyTaskPushId() { return kDailyTaskPushId; }
     static int GetNormalNightPushIdOfDay(int day) { return kNormalNightPushId + day; }
 
-    void OnAccept() override {}
-    void OnStart() override { CountDeliveries(); }
-    void OnEnterBackground() override { Reschedule(); }
-    void OnEnterForeground() override { CountDeliveries(); }
-    void OnAppQuit() override { Reschedule(); }
-    void OnRefreshPush() override { Reschedule(); }
-
 private:
-    void CountDeliveries() const;
-    void Reschedule() const;
-    // The stored index, read modulo the thirty texts.
-    int StrIndex() const;
+    static constexpr PushSeries kNightly{kNormalNightPushId, kNights, kNightPushStrIndexName, "DailyNightPush",
+                                         KrSta::NoticeType::NormalNight};
+    void CountDeliveries() const override;
+    void Reschedule() const override;
 };

@@ -8,25 +8,17 @@
 #include "foundation/storage/DateTime.h"
 #include "platform/push/ZuPush.h"
 
-int TaskNoonPush::StrIndex() const {
-    const int i = GetSettingInt(kSatNoonPushStrIndexName, 0) % kWeeks;
-    return i < 0 ? i + kWeeks : i;
-}
-
 void TaskNoonPush::CountDeliveries() const {
     const double now = ZuPush::NowUnix();
     if (ZuPush::CheckRetain(kNextDayNoonPushId, KrSta::NoticeType::NextDayNoon, now))
         SetSettingInt(kNextNoonIsPushedName, 1, false, false);
-    int delivered = 0;
-    for (int k = 0; k < kWeeks; ++k)
-        if (ZuPush::CheckRetain(GetSaturdayNoonPushIdOfWeek(k), KrSta::NoticeType::SaturdayNoon, now)) ++delivered;
-    if (delivered > 0) SetSettingInt(kSatNoonPushStrIndexName, (StrIndex() + delivered) % kWeeks, false, false);
+    kSaturdays.CountDeliveries(*this, now);
 }
 
 void TaskNoonPush::Reschedule() const {
     if (!ZuPush::GetSystemPushIsOpen()) return;
     ZuPush::CancelPush(kNextDayNoonPushId);
-    for (int k = 0; k < kWeeks; ++k) ZuPush::CancelPush(GetSaturdayNoonPushIdOfWeek(k));
+    kSaturdays.Cancel();
     if (!ZuPush::basePushIsOpen() || !ZuPush::commonPushIsOpen()) return;
     const DateTime today = DateTime::Today();
     bool nextDayScheduled = false;
@@ -39,11 +31,5 @@ void TaskNoonPush::Reschedule() const {
     const int weekday = today.DayOfWeek();
     int first = weekday == 6 ? 7 : 6 - weekday;
     if (weekday == 5 && nextDayScheduled) first += 7;
-    int i = StrIndex();
-    for (int k = 0; k < kWeeks; ++k) {
-        const std::string term = "SatNoonPush" + std::to_string(i + 1);
-        ZuPush::SchedulePush(GetSaturdayNoonPushIdOfWeek(k), ZuPush::LocalDueTime(today, first + 7 * k, 12, 35),
-                             ZuPush::FormatPushStr(Loc::Get(term)));
-        i = (i + 1) % kWeeks;
-    }
+    kSaturdays.Schedule(*this, [&](int k) { return ZuPush::LocalDueTime(today, first + 7 * k, 12, 35); });
 }

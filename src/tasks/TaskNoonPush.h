@@ -1,9 +1,9 @@
 #pragma once
 // The noon reminders: a one-time next-day reminder at 12:35 after a day with wins (11500) and four
 // Saturday reminders at 12:35 (11700..11703) whose texts carry on where the delivered ones left off.
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/PushSeries.h"
 
-class TaskNoonPush : public BasicTaskCreator<TaskNoonPush> {
+class TaskNoonPush : public PushTaskCreator<TaskNoonPush> {
 public:
     static constexpr int kNextDayNoonPushId = 11500;
     static constexpr int kSaturdayNoonPushId = 11700;
@@ -19,16 +19,9 @@ public:
     static int GetNextDayNoonPushId() { return kNextDayNoonPushId; }
     static int GetSaturdayNoonPushIdOfWeek(int week) { return kSaturdayNoonPushId + week; }
 
-    void OnAccept() override {}
-    void OnStart() override { CountDeliveries(); }
-    void OnEnterBackground() override { Reschedule(); }
-    void OnEnterForeground() override { CountDeliveries(); }
-    void OnAppQuit() override { Reschedule(); }
-    void OnRefreshPush() override { Reschedule(); }
-
 private:
-    void CountDeliveries() const;
-    void Reschedule() const;
-    // The stored index, read modulo the four texts.
-    int StrIndex() const;
+    static constexpr PushSeries kSaturdays{kSaturdayNoonPushId, kWeeks, kSatNoonPushStrIndexName, "SatNoonPush",
+                                           KrSta::NoticeType::SaturdayNoon};
+    void CountDeliveries() const override;
+    void Reschedule() const override;
 };

@@ -23,22 +23,19 @@
 #include "foundation/services/Loc.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/push/ZuPush.h"
-#include "support/OwnXServer.h"
+#include "support/GameWindow.h"
+#include "support/Translations.h"
 
 namespace {
 
-using test_support::OwnXServer;
 using test_support::RunProgram;
+using test_support::Sleep;
 namespace fs = std::filesystem;
 
-constexpr const char* kTitle = "Spider Solitaire";
-constexpr int kWidth = 540, kHeight = 960;
 constexpr int64_t kStart = 1715335200;  // Friday 10 May 2024, 10:00 UTC
 constexpr int64_t kDay = 86400;
 // The sign-in's Done after its collection: (-220, -600) from the centre in 1080 x 1920 units.
 constexpr int kDoneX = 160, kDoneY = 780;
-
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -62,13 +59,13 @@ void WithStoreAt(const fs::path& folder, F&& f) {
     else unsetenv("SPIDER_DATA_DIR");
 }
 
-class DailySignWindowTest : public ::testing::Test {
+class DailySignWindowTest : public test_support::GameWindowTest {
 protected:
+    DailySignWindowTest() : GameWindowTest("spider_sign_window_", "sign_window_") {}
     void SetUp() override {
-        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the window";
-        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed";
         if (RunProgram({"openbox", "--version"}) != 0) GTEST_SKIP() << "openbox is not installed; minimising needs a window manager";
-        if (auto why = server.Start()) GTEST_SKIP() << *why;
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
         std::vector<char*> argv = {const_cast<char*>("openbox"), nullptr};
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
@@ -78,49 +75,24 @@ protected:
         posix_spawn_file_actions_destroy(&quiet);
         if (rc != 0) GTEST_SKIP() << "openbox did not start";
         Sleep(0.5);
-        data = fs::temp_directory_path() / ("spider_sign_window_" + std::to_string(getpid()));
-        fs::remove_all(data);
-        fs::create_directories(data);
     }
     void TearDown() override {
-        for (pid_t* p : {&pid, &wm})
-            if (*p > 0) {
-                kill(*p, SIGKILL);
-                waitpid(*p, nullptr, 0);
-                *p = 0;
-            }
-        std::error_code ec;
-        fs::remove_all(data, ec);
+        Kill(pid);
+        Kill(wm);
+        GameWindowTest::TearDown();
     }
     void Launch() {
-        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        std::vector<std::string> args = {exe, "--size", size, "--now", std::to_string(kStart)};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const char* oldData = std::getenv("SPIDER_DATA_DIR");
-        const std::string savedData = oldData ? oldData : "";
-        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
         setenv("TZ", "UTC", 1);
-        ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0) << exe;
-        if (oldData) setenv("SPIDER_DATA_DIR", savedData.c_str(), 1);
-        else unsetenv("SPIDER_DATA_DIR");
+        GameWindowTest::Launch({"--now", std::to_string(kStart)});
         launched = std::chrono::steady_clock::now();
     }
     // Seconds of the game's clock now, as far as this process can tell (it runs from kStart).
     int64_t GameNowUpperBound() const {
         return kStart + 1 + std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - launched).count();
     }
-    std::shared_ptr<engine::Texture2D> Screenshot(const std::string& id, const std::string& name) {
-        const std::string path = enginetest::TestOutputPath("sign_window_" + name + ".png");
-        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
-        return engine::Texture2D::Load(path);
-    }
     static bool Green(engine::Color32 p) { return p.g > 120 && p.r < 90 && p.b < 120; }
 
-    OwnXServer server;
-    fs::path data;
-    pid_t pid = 0, wm = 0;
+    pid_t wm = 0;
     std::chrono::steady_clock::time_point launched;
 };
 
@@ -131,21 +103,21 @@ TEST_F(DailySignWindowTest, TheLaunchPopupPaysTheFirstDayAndLeavingSchedulesTheR
         PlayerPrefsMgr::Save(true);
     });
     Launch();
-    const std::string id = test_support::FindWindow(kTitle, [] { Sleep(0.1); });
+    const std::string id = FindGameWindow();
     ASSERT_FALSE(id.empty()) << "the game opened no window";
 
     // Start-up, the launch flow, then the collection; Done shows when it has played.
     bool done = false;
     for (int i = 0; i < 60 && !done; ++i) {
         Sleep(1);
-        auto shot = Screenshot(id, "waiting");
+        auto shot = Screenshot("waiting");
         done = shot && shot->width() == kWidth && Green(shot->GetPixel(kDoneX, kDoneY));
     }
-    Screenshot(id, "collected");
+    Screenshot("collected");
     ASSERT_TRUE(done) << "the sign-in's Done never showed";
-    ASSERT_EQ(RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(kDoneX), std::to_string(kDoneY), "click", "1"}), 0);
+    ASSERT_EQ(Click(kDoneX, kDoneY), 0);
     Sleep(2);
-    Screenshot(id, "after_done");
+    Screenshot("after_done");
     const int64_t doneBy = GameNowUpperBound();
 
     const fs::path listFile = data / "native" / "notifications.json";
@@ -160,7 +132,7 @@ TEST_F(DailySignWindowTest, TheLaunchPopupPaysTheFirstDayAndLeavingSchedulesTheR
     const int64_t leftBy = GameNowUpperBound();
     ASSERT_TRUE(list.is_array()) << listFile;
 
-    ASSERT_TRUE(engine::Localization::LoadTable(ReadFile(fs::path(SPIDER_SOURCE_DIR) / "assets/bundles/localization/Translations.txt")));
+    ASSERT_TRUE(engine::Localization::LoadTable(test_support::ReadTranslations()));
     auto text = [](const std::string& term) { return ZuPush::FormatPushStr(Loc::Get(term)); };
     // id -> (text, earliest due, latest due)
     struct Expected { std::string body; int64_t from, to; };
@@ -190,11 +162,7 @@ TEST_F(DailySignWindowTest, TheLaunchPopupPaysTheFirstDayAndLeavingSchedulesTheR
     }
 
     // Ended as the window's close button does; the store holds the pay-out and the day.
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
-    int status = 0;
-    for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
-    ASSERT_TRUE(WIFEXITED(status)) << "the game did not end by itself";
-    pid = 0;
+    ASSERT_TRUE(Close()) << "the game did not end by itself";
     int coins = 0, day = 0;
     WithStoreAt(data, [&] {
         coins = PlayerPrefsMgr::GetInt("Player_coins", -1);

@@ -17,18 +17,13 @@
 #include "foundation/ui/UIFixture.h"
 #include "shell/ShellDialogs.h"
 #include "support/RemoteSettingsFile.h"
+#include "support/Translations.h"
 #include "tasks/TaskLanguageSetting.h"
 #include "tasks/TasksMgr.h"
 
 namespace dialogtest {
 
-inline std::string ReadTranslations() {
-    const auto path = std::filesystem::path(SPIDER_SOURCE_DIR) / "assets/bundles/localization/Translations.txt";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::ReadTranslations;
 
 class DialogTest : public uitest::UITest {
 protected:

@@ -38,11 +38,7 @@
 #include "platform/PnJni.h"
 #include "platform/PnJni_Android.h"
 #include "platform/ad/AdInfo.h"
-#include "platform/attribution/ZuAdjust.h"
-#include "platform/bridge/Platform.h"
-#include "platform/cloud/KrCloud.h"
 #include "platform/share/ZuShare.h"
-#include "platform/statistics/KrSta.h"
 #include "shell/AutoCompleteNotification.h"
 #include "shell/GameControlBar.h"
 #include "shell/GameMgr.h"
@@ -53,7 +49,7 @@
 #include "shell/PausePanel.h"
 #include "shell/Scenes.h"
 #include "shell/SettingDialog.h"
-#include "tasks/TasksMgr.h"
+#include "support/FreshProcess.h"
 
 using CardGame::Spider::Round;
 using CardGame::Spider::SpiderTableCanvas;
@@ -94,18 +90,7 @@ struct PlayControlsTest : FreshStore {
         engine::Debug::echo = true;
         FreshStore::TearDown();
     }
-    static void ResetProcess() {
-        engine::PlayerLoop::ResetForTests();
-        Platform::ResetForTests();
-        KrSta::ResetForTests();
-        KrCloud::ResetForTests();
-        ZuAdjust::ResetForTests();
-        android::Simulator::S().ResetForTests();
-        DataMgr::S().Reset();
-        TasksMgr::S().Init();
-        android::ClassRegistry::S().ClearCalls();
-        Scenes::Register();
-    }
+    static void ResetProcess() { test_support::ResetProcess(); }
 
     // A player with a win, coins and the wand met, on the game page with the deal landed; a saved
     // position to resume when given.

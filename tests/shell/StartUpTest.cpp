@@ -57,6 +57,7 @@
 #include "shell/ResultRewardDialog.h"
 #include "shell/Scenes.h"
 #include "tasks/TaskDailyChallenge.h"
+#include "support/FreshProcess.h"
 #include "tasks/TasksMgr.h"
 
 using CardGame::Spider::Round;
@@ -81,18 +82,7 @@ struct StartUpTest : FreshStore {
     }
 
     // What a new process starts without: the once-per-process flags, the records, the scenes.
-    static void ResetProcess() {
-        engine::PlayerLoop::ResetForTests();
-        Platform::ResetForTests();
-        KrSta::ResetForTests();
-        KrCloud::ResetForTests();
-        ZuAdjust::ResetForTests();
-        android::Simulator::S().ResetForTests();
-        DataMgr::S().Reset();
-        TasksMgr::S().Init();
-        android::ClassRegistry::S().ClearCalls();
-        Scenes::Register();
-    }
+    static void ResetProcess() { test_support::ResetProcess(); }
     // The process dies (only what is on disk stays) and starts again.
     static void Relaunch() {
         engine::PlayerPrefs::Save();

@@ -17,17 +17,12 @@
 #include "foundation/storage/FreshStore.h"
 #include "foundation/storage/Utils.h"
 #include "platform/PnJni.h"
+#include "support/Translations.h"
 #include "tasks/TasksMgr.h"
 
 namespace push_test {
 
-inline std::string ReadTranslations() {
-    const auto path = std::filesystem::path(SPIDER_SOURCE_DIR) / "assets/bundles/localization/Translations.txt";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::ReadTranslations;
 
 struct PushFixture : FreshStore {
     void SetUp() override {

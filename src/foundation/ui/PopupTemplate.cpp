@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/render/Sprite.h"
 #include "engine/loc/Localization.h"
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupPanelFit.h"
@@ -37,6 +39,28 @@ engine::RectTransform* TemplateFill(const std::string& name, engine::Transform* 
     engine::RectTransform* rt = TemplateRect(name, parent, {0, 0}, {0, 0});
     rt->SetAnchors({0, 0}, {1, 1});
     return rt;
+}
+
+engine::Slider* TemplateBar(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
+                            const std::string& fillPath, float inset) {
+    engine::RectTransform* track = TemplateRect(name, parent, size, pos);
+    auto* trackImage = track->gameObject()->AddComponent<engine::Image>();
+    trackImage->set_sprite(engine::Sprite::Load("art/ui/bar_track.png"));
+    trackImage->set_type(engine::Image::Type::Sliced);
+    trackImage->raycastTarget = false;
+    engine::RectTransform* fillArea = TemplateFill("FillArea", track);
+    fillArea->set_sizeDelta({-inset, -inset});
+    engine::RectTransform* fill = TemplateRect("Fill", fillArea, {0, 0}, {0, 0});
+    fill->SetAnchors({0, 0}, {0, 1});  // the slider moves the right edge
+    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
+    fillImage->set_sprite(engine::Sprite::Load(fillPath));
+    fillImage->set_type(engine::Image::Type::Sliced);
+    fillImage->raycastTarget = false;
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->set_interactable(false);
+    slider->SetValueWithoutNotify(0);
+    return slider;
 }
 
 engine::Button* TemplateButton(engine::RectTransform* rt, engine::Color color) {

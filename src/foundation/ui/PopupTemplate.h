@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Slider;
 }  // namespace engine
 
 // The popups' one palette.
@@ -59,3 +60,7 @@ engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector
 engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector2 pos);
 // A rectangle stretched over its parent.
 engine::RectTransform* TemplateFill(const std::string& name, engine::Transform* parent);
+// A bar from 0 to 1 that the player cannot drag: the dark track, and the fill `inset` inside it drawn
+// with the sprite at `fillPath`. It starts empty.
+engine::Slider* TemplateBar(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
+                            const std::string& fillPath = "art/ui/bar_fill_exp.png", float inset = 8);

@@ -175,7 +175,7 @@ engine::GameObject* DailyGoalCell::BuildTemplate() {
     engine::Text* content = TemplateLabel(TemplateRect("TextTaskContent", root, {560, 70}, {-130, 50}), "", 34, kInk, true);
     content->set_alignment(engine::TextAnchor::MiddleLeft);
     cell->m_textTaskContent = content;
-    cell->m_sliderTaskCondition = DailyGoalsUI::Bar("SliderTaskCondition", root, {340, 36}, {-240, -35}, "ui/bar_fill_exp.png");
+    cell->m_sliderTaskCondition = TemplateBar("SliderTaskCondition", root, {340, 36}, {-240, -35});
     engine::Text* condition = TemplateLabel(TemplateRect("TextTaskCondition", root, {120, 50}, {20, -35}), "", 34, kInk, false);
     cell->m_textTaskCondition = condition;
 

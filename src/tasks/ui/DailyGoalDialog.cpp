@@ -264,7 +264,7 @@ engine::GameObject* DailyGoalDialog::BuildTemplate() {
     TemplateLabel(TemplateRect("Hint", panel, {840, 70}, {0, 460}), Loc::Get("DailyGoalsHint"), 36, kInk, false);
 
     // The activity bar with its icon at the left end, the three chests above their places on it.
-    dialog->m_sliderActive = DailyGoalsUI::Bar("SliderActive", panel, {640, 40}, {20, 200}, "ui/bar_fill_exp.png");
+    dialog->m_sliderActive = TemplateBar("SliderActive", panel, {640, 40}, {20, 200});
     dialog->m_imageTopExp = DailyGoalsUI::Picture("ImageTopExp", panel, {96, 96}, {-350, 200}, "ui/goals/token.png");
     for (int a = 0; a < 3; ++a) {
         const std::string n = std::to_string(a + 1);

@@ -8,7 +8,6 @@
 namespace engine {
 class Image;
 class RectTransform;
-class Slider;
 class Transform;
 }  // namespace engine
 
@@ -20,8 +19,5 @@ void Register();
 // A picture of the generated art ("art/" + path) that takes no taps.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
                        const std::string& path);
-// A bar from 0 to 1 that the player cannot drag.
-engine::Slider* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
-                    const std::string& fillPath);
 
 }  // namespace DailyGoalsUI

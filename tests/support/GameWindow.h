@@ -1,0 +1,137 @@
+#pragma once
+// A fixture for the built game (SPIDER_EXECUTABLE) in a real 540 x 960 window, on an X server of the
+// test's own: a fresh data folder, the game launched on it, its window found, screenshots kept in the
+// test output, taps and clicks through xdotool. Skipped, saying why, where Xvfb, xdotool or
+// ImageMagick's import cannot run.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UiTestSupport.h"
+#include "support/OwnXServer.h"
+
+namespace test_support {
+
+inline void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    static constexpr const char* kTitle = "Spider Solitaire";
+    static constexpr int kWidth = 540, kHeight = 960;
+
+    // `dataPrefix` names the temporary data folder, `shotPrefix` the screenshots.
+    GameWindowTest(std::string dataPrefix, std::string shotPrefix)
+        : m_dataPrefix(std::move(dataPrefix)), m_shotPrefix(std::move(shotPrefix)) {}
+
+    void SetUp() override {
+        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
+        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
+        if (auto why = server.Start()) GTEST_SKIP() << *why;
+        const char* own = std::getenv("SPIDER_DATA_DIR");
+        ownData = own ? std::optional<std::string>(own) : std::nullopt;
+        data = std::filesystem::temp_directory_path() / (m_dataPrefix + std::to_string(getpid()));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+    }
+    void TearDown() override {
+        Kill(pid);
+        std::error_code ec;
+        if (!data.empty() && !std::getenv("SPIDER_KEEP_TEST_DATA")) std::filesystem::remove_all(data, ec);
+    }
+    static void Kill(pid_t& p) {
+        if (p <= 0) return;
+        kill(p, SIGKILL);
+        waitpid(p, nullptr, 0);
+        p = 0;
+    }
+
+    // Starts the game on the test's data folder, with `extra` after its window size. This process's
+    // own SPIDER_DATA_DIR is as it was afterwards.
+    void Launch(const std::vector<std::string>& extra = {}) {
+        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        std::vector<std::string> args = {exe, "--size", size};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
+        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        if (ownData) setenv("SPIDER_DATA_DIR", ownData->c_str(), 1);
+        else unsetenv("SPIDER_DATA_DIR");
+        ASSERT_EQ(rc, 0) << exe;
+    }
+    // The game's window, kept for the screenshots and taps below; empty when none opened.
+    const std::string& FindGameWindow() {
+        id = FindWindow(kTitle, [] { Sleep(0.1); });
+        return id;
+    }
+    // A close request, as the window's close button sends: the game's exit status when it ended by
+    // itself within ten seconds; otherwise nothing, and it is killed.
+    std::optional<int> Close() {
+        if (pid <= 0 || kill(pid, SIGTERM) != 0) return std::nullopt;
+        int status = 0;
+        for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
+        if (!WIFEXITED(status)) {
+            Kill(pid);
+            return std::nullopt;
+        }
+        pid = 0;
+        return WEXITSTATUS(status);
+    }
+
+    // The window as it stands, kept in the test output under `name`; null when it could not be taken.
+    std::shared_ptr<engine::Texture2D> Screenshot(const std::string& name) {
+        const std::string path = enginetest::TestOutputPath(m_shotPrefix + name + ".png");
+        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
+        return engine::Texture2D::Load(path);
+    }
+    // Screenshots every half second until `seen` holds; the last one, or null after `seconds`.
+    template <class F>
+    std::shared_ptr<engine::Texture2D> WaitFor(const std::string& name, F seen, double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            auto shot = Screenshot(name);
+            if (shot && seen(*shot)) return shot;
+            Sleep(0.5);
+        }
+        return nullptr;
+    }
+    // A click at window pixels; xdotool's exit status.
+    int Click(int x, int y) {
+        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
+    }
+    // A tap at reference units (1080 x 1920, origin at the centre, y up), pressed for a few frames as a
+    // finger would; xdotool's exit status.
+    int Tap(float x, float y) {
+        const int px = static_cast<int>(kWidth / 2 + x * kWidth / 1080.f);
+        const int py = static_cast<int>(kHeight / 2 - y * kHeight / 1920.f);
+        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(px), std::to_string(py), "mousedown", "1",
+                           "sleep", "0.1", "mouseup", "1"});
+    }
+    // Pixels (every second one each way) that differ between two pictures inside a band of window rows.
+    static int Changed(const engine::Texture2D& a, const engine::Texture2D& b, int y0 = 0, int y1 = kHeight) {
+        int changed = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = 0; x < kWidth; x += 2)
+                if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) ++changed;
+        return changed;
+    }
+
+    OwnXServer server;
+    std::filesystem::path data;
+    std::optional<std::string> ownData;  // this process's own SPIDER_DATA_DIR
+    std::string id;
+    pid_t pid = 0;
+
+private:
+    std::string m_dataPrefix, m_shotPrefix;
+};
+
+}  // namespace test_support
