@@ -8,11 +8,14 @@
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
 #include "cardgame/spider/Table.h"
+#include "android/ClassRegistry.h"
+#include "android/sim/Simulator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+#include "platform/statistics/KrSta.h"
 
 namespace fuzz {
 
@@ -83,6 +86,13 @@ void FreshStore(int year, int month, int day, int hour)
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     SetLocalNow(year, month, day, hour);
+}
+
+void DeviceRun::Clear()
+{
+    android::Simulator::S().ResetForTests();
+    android::ClassRegistry::S().ClearCalls();
+    KrSta::ResetForTests();
 }
 
 void SetLocalNow(int year, int month, int day, int hour)

@@ -33,6 +33,20 @@ int32_t IntField(const std::string& field);
 
 // An empty preference store and the given local time (UTC zone): the same store before every input.
 void FreshStore(int year, int month, int day, int hour = 12);
+// Holds a run's traces of the simulated device (its notifications, the native calls, the statistics
+// log) to the run: they are emptied when it starts and when it ends, so what a run keeps costs no leak
+// scan on every run.
+class DeviceRun {
+public:
+    DeviceRun() { Clear(); }
+    ~DeviceRun() { Clear(); }
+    DeviceRun(const DeviceRun&) = delete;
+    DeviceRun& operator=(const DeviceRun&) = delete;
+
+private:
+    static void Clear();
+};
+
 // Moves the clock to the given local time (UTC zone), leaving the store as it is.
 void SetLocalNow(int year, int month, int day, int hour = 12);
 

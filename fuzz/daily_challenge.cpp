@@ -107,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RequireMonthText(f[2]);
 
     fuzz::FreshStore(today.year, today.month, today.day);
+    const fuzz::DeviceRun device;
     PlayerPrefsMgr::SetString(Key("MonthlyRecord_", today.year, today.month), f[1], false);
     PlayerPrefsMgr::SetString(Key("MonthlyRecord_", lastYear, lastMonth), f[2], false);
     PlayerPrefsMgr::SetInt(Key("Medals_", today.year, today.month), fuzz::IntField(f[3]), false);

@@ -119,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> f = fuzz::Fields(data, size, 3);
     fuzz::FreshStore(2024, 5, 10);
+    const fuzz::DeviceRun device;
     PlayerPrefsMgr::SetString("Task_5_Progress", f[0], false);
     if (!f[1].empty())
         PlayerPrefsMgr::SetInt("Task_5_Day", fuzz::IntField(f[1]), false);

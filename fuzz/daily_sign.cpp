@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "android/sim/Simulator.h"
 #include "foundation/storage/IntParse.h"
 #include "foundation/storage/NumberText.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
 #include "platform/push/ZuPush.h"
-#include "platform/statistics/KrSta.h"
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskIdlePush.h"
 #include "tasks/TaskNightPush.h"
@@ -30,18 +28,6 @@
 namespace {
 
 using Sign = TaskDailySign;
-
-// The device's notification list and the statistics log start and end empty: what a run keeps would
-// cost a leak scan on every run.
-struct Device {
-    Device() { Clear(); }
-    ~Device() { Clear(); }
-    static void Clear()
-    {
-        android::Simulator::S().ResetForTests();
-        KrSta::ResetForTests();
-    }
-};
 
 void SetIntIfGiven(const std::string& key, const std::string& field)
 {
@@ -85,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> f = fuzz::Fields(data, size, 15);
     fuzz::FreshStore(2024, 5, 10, 15);
-    const Device device;
+    const fuzz::DeviceRun device;
     if (!f[0].empty())
         PlayerPrefsMgr::SetString("Task_4_DailyAwardMultipleList", f[0], false);
     PlayerPrefsMgr::SetString("Task_4_DailyAwardTime", f[1], false);

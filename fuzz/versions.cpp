@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<std::string> f = fuzz::Fields(data, size, 5);
     fuzz::FreshStore(2024, 5, 10);
+    const fuzz::DeviceRun device;
 
     for (const std::string& text : {f[0], f[1]}) {
         const int number = VersionNumberOrZero(text);
