@@ -8,7 +8,14 @@
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
 #include "cardgame/spider/Table.h"
+#include "android/ClassRegistry.h"
+#include "android/sim/Simulator.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/storage/DateTime.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
+#include "platform/statistics/KrSta.h"
 
 namespace fuzz {
 
@@ -45,6 +52,53 @@ void Fail(const std::string& what)
     std::fflush(stderr);
     RemoveFolder();  // abort runs no exit handlers
     std::abort();
+}
+
+std::vector<std::string> Fields(const uint8_t* data, size_t size, size_t count)
+{
+    std::vector<std::string> fields(count);
+    const std::string_view text = Text(data, size);
+    size_t start = 0;
+    for (size_t i = 0; i < count && start <= text.size(); ++i) {
+        const size_t end = i + 1 == count ? std::string_view::npos : text.find('\n', start);
+        fields[i] = std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return fields;
+}
+
+int32_t IntField(const std::string& field)
+{
+    uint32_t value = 0;
+    size_t i = 0;
+    const bool negative = !field.empty() && field[0] == '-';
+    if (negative)
+        ++i;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        value = value * 10u + static_cast<uint32_t>(field[i] - '0');
+    return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+void FreshStore(int year, int month, int day, int hour)
+{
+    engine::PlayerPrefs::DeleteAll();
+    PlayerPrefsMgr::ResetForTests();
+    SetLocalNow(year, month, day, hour);
+}
+
+void DeviceRun::Clear()
+{
+    android::Simulator::S().ResetForTests();
+    android::ClassRegistry::S().ClearCalls();
+    KrSta::ResetForTests();
+}
+
+void SetLocalNow(int year, int month, int day, int hour)
+{
+    engine::Clock::SetTimeZoneForTests("UTC");
+    engine::Clock::SetNowForTests(DateTime(year, month, day, hour, 0, 0, DateTime::Kind::Local).ToUniversalTime().wallMillis());
 }
 
 } // namespace fuzz

@@ -14,6 +14,15 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/bridge/HbVessaMessenger.h"
+#include "platform/push/ZuPush.h"
+#include "tasks/TaskDailyChallenge.h"
+#include "tasks/TaskDailyGoals.h"
+#include "tasks/TaskDailySign.h"
+#include "tasks/TaskGuide.h"
+#include "tasks/TaskIdlePush.h"
+#include "tasks/TaskNightPush.h"
+#include "tasks/TaskNoonPush.h"
+#include "tasks/TasksMgr.h"
 #include "tools/packer/PackBundle.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +157,118 @@ void JsonTexts()
     Write("json_reader", "number", "-1.5e+300");
 }
 
+// The stored-settings targets' inputs: one stored value a line, as the tasks wrote them.
+std::string Lines(std::initializer_list<std::string> fields)
+{
+    std::string text;
+    for (const std::string& field : fields)
+        text += (text.empty() ? "" : "\n") + field;
+    return text;
+}
+
+std::string Stored(const std::string& key) { return PlayerPrefsMgr::GetString(key); }
+std::string StoredInt(const std::string& key) { return std::to_string(PlayerPrefsMgr::GetInt(key)); }
+
+void DailyChallenges()
+{
+    // Today 2024-05-10 (the target's date 0): days won this month and last, one challenge left in play.
+    fuzz::FreshStore(2024, 5, 10);
+    TaskDailyChallenge task;
+    task.OnStart();
+    auto win = [&](int year, int month, int day) {
+        auto record = task.GetMonthlyRecord(year, month);
+        task.set_currentMonthlyRecord(record);
+        task.set_playingChallenge(record->dailyRecords[static_cast<size_t>(day - 1)]->challenges);
+        task.OnGameWin();
+    };
+    auto write = [&](const std::string& name, const std::string& day) {
+        Write("daily_challenge", name,
+              Lines({"0", Stored("Task_6_MonthlyRecord_2024_5"), Stored("Task_6_MonthlyRecord_2024_4"),
+                     StoredInt("Task_6_Medals_2024_5"), StoredInt("Task_6_Medals_2024_4"), StoredInt("Task_6_FirstDay"),
+                     Stored("Task_6_playingChallenge"), StoredInt("Task_6_allTimeMedal"), day}));
+    };
+    write("fresh", "9");
+    win(2024, 5, 10);
+    win(2024, 5, 1);
+    win(2024, 4, 30);
+    task.set_playingChallenge(nullptr);
+    write("won-days", "4");
+    task.set_currentMonthlyRecord(task.GetMonthlyRecord(2024, 4));
+    task.set_playingChallenge(task.GetMonthlyRecord(2024, 4)->dailyRecords[14]->challenges);
+    write("playing-last-month", "0");
+    for (int d = 1; d <= 30; ++d)
+        win(2024, 4, d);
+    write("last-month-all-won", "2");
+}
+
+void DailyGoals()
+{
+    fuzz::FreshStore(2024, 5, 10);
+    TaskDailyGoals task;
+    task.ReadDailyGoalsConfigText(R"([{"ID":1,"ConditionType":1,"ConditionValue":3},{"ID":2,"ConditionType":2,"ConditionValue":1},
+{"ID":3,"ConditionType":3,"ConditionValue":2}])");
+    task.OnStart();
+    task.OnNewDay();
+    auto write = [&](const std::string& name, const std::string& actions) {
+        Write("daily_goals", name, Lines({Stored("Task_5_Progress"), StoredInt("Task_5_Day"), actions}));
+    };
+    write("new-day", "wvck");
+    task.OnGameWin();
+    write("one-win", "w");
+    task.OnWatchVideo();
+    TaskDailyGoals::Goal* video = task.GetDailyGoalByType(TaskDailyGoals::DailyGoalType::PlayOrWatchVideo);
+    video->set_isClaimed(true);
+    write("video-claimed", "wwk");
+    Write("daily_goals", "yesterday", Lines({Stored("Task_5_Progress"), "20240509", "c"}));
+}
+
+void DailySigns()
+{
+    fuzz::FreshStore(2024, 5, 9, 15);
+    TaskDailySign sign;
+    TaskIdlePush idle;
+    TaskNoonPush noon;
+    TaskNightPush night;
+    sign.OnStart();
+    idle.OnStart();
+    auto write = [&](const std::string& name) {
+        const std::string id = std::to_string(TaskDailySign::kPushId);
+        Write("daily_sign", name,
+              Lines({Stored("Task_4_DailyAwardMultipleList"), Stored("Task_4_DailyAwardTime"), StoredInt("Task_4_DailyAwardDay"),
+                     Stored("ZuPush_DailyHistory"),
+                     StoredInt(ZuPush::kBasePushOpenKey) + StoredInt(ZuPush::kRewardPushOpenKey) + StoredInt(ZuPush::kCommonPushOpenKey),
+                     StoredInt(ZuPush::StatusKey(TaskDailySign::kPushId)), Stored(ZuPush::TimeKey(TaskDailySign::kPushId)),
+                     StoredInt("Task_12_PauseTimes"), StoredInt("Task_12_PauseTimeStamp"), StoredInt("Task_12_PushAppearTime"),
+                     StoredInt("Task_12_PushStrIndex"), StoredInt("Task_13_SatNoonPushStrIndex"),
+                     StoredInt("Task_14_NightPushStrIndex"), "2"}));
+    };
+    ZuPush::set_basePushIsOpen(true);
+    ZuPush::set_rewardPushIsOpen(true);
+    ZuPush::set_commonPushIsOpen(true);
+    write("fresh");
+    const int day = sign.GetCurrentSignedDay();
+    sign.SetDailyAwardMultiple(2, day);
+    sign.SetTodayIsSigned(day);
+    idle.OnEnterBackground();
+    fuzz::SetLocalNow(2024, 5, 9, 16);
+    idle.OnEnterBackground();
+    noon.OnEnterBackground();
+    night.OnEnterBackground();
+    write("signed-yesterday");
+    for (int next = 2; next <= 7; ++next) {
+        sign.SetDailyAwardMultiple(next % 3 + 1, next);
+        sign.SetTodayIsSigned(next);
+    }
+    write("day-seven-yesterday");
+}
+
+void Versions()
+{
+    Write("versions", "same", Lines({TasksMgr::kVersion, TasksMgr::kVersion, "0", "-2", "0"}));
+    Write("versions", "older", Lines({"0.9.12", "0.9.12", "1", "3", "4"}));
+    Write("versions", "finished-guides", Lines({"1.0.3", "", "-1", "-1", "10"}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,5 +285,11 @@ int main(int argc, char** argv)
     NativeMessages();
     Bundles();
     JsonTexts();
+    DailyChallenges();
+    DailyGoals();
+    DailySigns();
+    Versions();
+    engine::PlayerPrefs::DeleteAll();
+    PlayerPrefsMgr::ResetForTests();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "tasks/TaskDailyChallenge.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -26,9 +27,27 @@ struct Civil {
     int year = 0, month = 0, day = 0;
 };
 
+// Rounded down, without negating: the earliest reading a clock holds has no positive twin.
 int64_t DayNumber(const DateTime& date) {
     const int64_t ms = date.wallMillis();
-    return ms >= 0 ? ms / kMillisPerDay : -((-ms + kMillisPerDay - 1) / kMillisPerDay);
+    const int64_t days = ms / kMillisPerDay;
+    return ms % kMillisPerDay < 0 ? days - 1 : days;
+}
+
+// Day timestamps beyond the calendar's years are as unreadable as text.
+constexpr int64_t kMaxAbsDaySeconds = 250000000000LL;
+
+// A stored whole number within [low, high]; anything else (a fraction, a number beyond 64 bits, text)
+// makes the stored challenge unreadable.
+int64_t WholeNumberIn(const nlohmann::json& value, int64_t low, int64_t high) {
+    if (value.is_number_unsigned()) {
+        const uint64_t n = value.get<uint64_t>();
+        if (high >= 0 && n <= static_cast<uint64_t>(high)) return static_cast<int64_t>(n);
+    } else if (value.is_number_integer()) {
+        const int64_t n = value.get<int64_t>();
+        if (n >= low && n <= high) return n;
+    }
+    throw std::out_of_range("not a whole number in range: " + value.dump());
 }
 
 Civil CivilOf(const DateTime& date) {
@@ -417,8 +436,8 @@ void TaskDailyChallenge::OnGameResume() {
     auto stored = std::make_shared<Challenge>();
     try {
         const auto json = nlohmann::json::parse(text);
-        stored->type = json.at("type").get<int>();
-        stored->m_dayTimestamp = json.at("m_dayTimestamp").get<int64_t>();
+        stored->type = static_cast<int>(WholeNumberIn(json.at("type"), INT32_MIN, INT32_MAX));
+        stored->m_dayTimestamp = WholeNumberIn(json.at("m_dayTimestamp"), -kMaxAbsDaySeconds, kMaxAbsDaySeconds);
     } catch (const std::exception& e) {
         Tessel::Log::e("TaskDailyChallenge: the stored challenge cannot be read and is dropped: {0}", std::string(e.what()));
         SetSettingString(kPlayingChallengeKey, "", false, true);

@@ -314,6 +314,30 @@ TEST_F(ChallengeFixture, AChallengeOutsideTheHeldMonthsOrUnreadableIsDropped) {
     }
 }
 
+// Numbers no challenge can hold (a damaged or hand-edited backup) drop the challenge instead of
+// overflowing on the way to a date.
+TEST_F(ChallengeFixture, AStoredChallengeWithNumbersOutOfRangeIsDropped) {
+    SetLocalNow(2024, 5, 10);
+    for (const std::string text : {"{\"type\":2,\"m_dayTimestamp\":9223372036854775807}",
+                                   "{\"type\":2,\"m_dayTimestamp\":-9223372036854775807}",
+                                   "{\"type\":2,\"m_dayTimestamp\":1e300}",
+                                   "{\"type\":2,\"m_dayTimestamp\":1715299200.5}",
+                                   "{\"type\":1e20,\"m_dayTimestamp\":1715299200}",
+                                   "{\"type\":2,\"m_dayTimestamp\":18446744073709551615}"}) {
+        SetString("playingChallenge", text);
+        Task& task = Start();
+        task.OnGameResume();
+        EXPECT_FALSE(task.playingChallenge()) << text;
+        EXPECT_EQ(Get("playingChallenge"), "") << text;
+    }
+    // The same day stored with whole numbers is found.
+    SetString("playingChallenge", "{\"type\":2,\"m_dayTimestamp\":1715299200}");
+    Task& task = Start();
+    task.OnGameResume();
+    ASSERT_TRUE(task.playingChallenge());
+    EXPECT_EQ(task.playingChallenge()->day(), DateTime(2024, 5, 10, 0, 0, 0, DateTime::Kind::Local));
+}
+
 TEST_F(ChallengeFixture, NewTagCountsDaysByTheirDayOfMonth) {
     SetLocalNow(2024, 3, 3);
     std::vector<int> march(31, 0), feb(31, 0);
