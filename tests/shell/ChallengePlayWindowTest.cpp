@@ -3,10 +3,10 @@
 // button, the calendar's Play deals the day's deal with its date banner, and a row from the stock makes
 // the game save it. Between the runs the test plays that saved deal by the driver up to where it can
 // finish by itself (tapping a hundred moves by mouse would take minutes). Second run: the resumed
-// challenge offers to finish, OK plays it out, the win dialog stamps the day, the day's goals may claim
-// with a chest (Done tapped); the menu's calendar then shows the day won and opens the medal room. The
-// store afterwards holds the day won on its date and its medal. A screenshot of each step is kept in
-// the test output. Skipped, saying why, where Xvfb, xdotool or ImageMagick's import cannot run.
+// challenge offers to finish, OK plays it out, the win dialog stamps the day. Third run: the menu's
+// calendar shows the day won and opens the medal room. The store afterwards holds the day won on its
+// date and its medal. A screenshot of each step is kept in the test output. Skipped, saying why, where Xvfb, xdotool or
+// ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -54,7 +54,7 @@ constexpr int kYear = 2026, kMonth = 2, kDay = 12;
 constexpr int kMenuX = 54, kMenuY = 922;
 constexpr int kChallengeX = 183, kChallengeY = 575;
 constexpr int kPlayX = 385, kPlayY = 780, kMedalsX = 70, kMedalsY = 145;
-constexpr int kStockX = 505, kStockY = 160, kDoneX = kWidth / 2, kDoneY = kHeight / 2 + 185;
+constexpr int kStockX = 505, kStockY = 160;
 // The day's cell in the win dialog and in the calendar (February 2026 starts on a Sunday).
 constexpr int kStampX = 314, kStampY = 385, kCalendarDayX = 335, kCalendarDayY = 367;
 
@@ -284,18 +284,16 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     ASSERT_TRUE(WaitFor("10_stamp", [](const engine::Texture2D& s) { return Gold(s, kStampX, kStampY) > 150; }, 15, 0.1))
         << "no stamp on the day's cell";
 
-    // The win chain goes on: the day's goals may claim "win 1 daily challenge" with a chest, whose
-    // popup's Done closes it; then the table is back.
-    auto doneShown = [](const engine::Texture2D& s) { return Near(s.GetPixel(kDoneX, kDoneY), 141, 141, 148); };
-    auto tableBack = [](const engine::Texture2D& s) { return Near(s.GetPixel(30, 500), 33, 113, 70, 20); };
-    const Shot next = WaitFor("11_after_win", [&](const engine::Texture2D& s) { return doneShown(s) || tableBack(s); }, 40);
-    ASSERT_TRUE(next) << "the win chain did not end";
-    if (doneShown(*next)) {
-        ASSERT_TRUE(TapUntil(kDoneX, kDoneY, "12_chest_done", [&](const engine::Texture2D& s) { return !doneShown(s); }))
-            << "the chest popup stayed";
-    }
-    ASSERT_TRUE(WaitFor("12_table", tableBack, 20)) << "the table did not come back";
+    // The rest of the win chain (the day's goals, the result, ads and offers) belongs to other tests:
+    // once the win dialog has closed, the game ends with the win stored.
+    ASSERT_TRUE(WaitFor("11_after_win", [](const engine::Texture2D& s) { return Gold(s, kStampX, kStampY) < 50; }, 20))
+        << "the win dialog stayed";
+    Stop();
 
+    // Third run, the same day: the menu's calendar shows the day won.
+    Launch();
+    ASSERT_TRUE(WaitFor("12_next_deal", [](const engine::Texture2D& s) { return Near(s.GetPixel(30, 500), 33, 113, 70, 20); }, 30))
+        << "no table";
     // The calendar shows the day won; its Medals button opens the medal room.
     ASSERT_TRUE(OpenCalendar("13_menu", "14_calendar_won"));
     const Shot calendar = Screenshot("14_calendar_won");
