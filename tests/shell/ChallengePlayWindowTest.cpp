@@ -1,0 +1,317 @@
+// The daily challenge played in the built game's real window, on an X server of the test's own, on a
+// day whose one-suit deal the play driver wins. First run: the tool bar's Menu, the menu's challenge
+// button, the calendar's Play deals the day's deal with its date banner, and a row from the stock makes
+// the game save it. Between the runs the test plays that saved deal by the driver up to where it can
+// finish by itself (tapping a hundred moves by mouse would take minutes). Second run: the resumed
+// challenge offers to finish, OK plays it out, the win dialog stamps the day. Third run: the menu's
+// calendar shows the day won and opens the medal room. The store afterwards holds the day won on its
+// date and its medal. A screenshot of each step is kept in the test output. Skipped, saying why, where Xvfb, xdotool or
+// ImageMagick's import cannot run.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cardgame/DataMgr.h"
+#include "cardgame/spider/PlayDriver.h"
+#include "cardgame/spider/Round.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiTestSupport.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/storage/DateTime.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
+#include "shell/GameMgr.h"
+#include "support/OwnXServer.h"
+#include "tasks/TaskDailyChallenge.h"
+
+extern char** environ;
+
+namespace {
+
+using test_support::OwnXServer;
+using test_support::RunProgram;
+using CardGame::Spider::Round;
+namespace fs = std::filesystem;
+using Shot = std::shared_ptr<engine::Texture2D>;
+using Seen = std::function<bool(const engine::Texture2D&)>;
+
+constexpr const char* kTitle = "Spider Solitaire";
+constexpr int kWidth = 540, kHeight = 960;
+// A day whose one-suit challenge deal the play driver wins, passing where it can finish by itself; noon, so any zone within 11 hours keeps the date.
+constexpr int kYear = 2026, kMonth = 2, kDay = 12;
+// Window pixels: the tool bar's Menu, the menu's challenge button, the calendar's Play and Medals, the stock.
+constexpr int kMenuX = 54, kMenuY = 922;
+constexpr int kChallengeX = 183, kChallengeY = 575;
+constexpr int kPlayX = 385, kPlayY = 780, kMedalsX = 70, kMedalsY = 145;
+constexpr int kStockX = 505, kStockY = 160;
+// The day's cell in the win dialog and in the calendar (February 2026 starts on a Sunday).
+constexpr int kStampX = 314, kStampY = 385, kCalendarDayX = 335, kCalendarDayY = 367;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+long long NoonOfTheDay() { return DateTime::DaysFromCivil(kYear, kMonth, kDay) * 86400LL + 12 * 3600; }
+
+bool Near(engine::Color32 p, int r, int g, int b, int tolerance = 14) {
+    return std::abs(p.r - r) < tolerance && std::abs(p.g - g) < tolerance && std::abs(p.b - b) < tolerance;
+}
+
+class ChallengePlayWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
+        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
+        if (auto why = server.Start()) GTEST_SKIP() << *why;
+        data = fs::temp_directory_path() / ("spider_challenge_play_window_" + std::to_string(getpid()));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const char* own = std::getenv("SPIDER_DATA_DIR");
+        ownData = own ? own : "";
+    }
+    void TearDown() override {
+        Stop();
+        UseStore(ownData);
+        std::error_code ec;
+        if (!std::getenv("SPIDER_KEEP_TEST_DATA")) fs::remove_all(data, ec);
+    }
+    // Points this process's store at a data folder.
+    static void UseStore(const std::string& folder) {
+        // First: the resets below may open the store again.
+        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
+        engine::PlayerPrefs::CloseForTests();
+        PlayerPrefsMgr::ResetForTests();
+        DataMgr::S().Reset();
+    }
+    // A player past the first games' guides, so no guide covers the menu or the table.
+    void PrepareProfile() {
+        UseStore(data.string());
+        engine::PlayerPrefs::SetInt("Player_totalWinCount", 1);
+        engine::PlayerPrefs::SetInt("Player_totalPlayCount", 3);
+        engine::PlayerPrefs::SetInt("Player_failedTimes", 1);
+        engine::PlayerPrefs::SetInt("Player_coins", 100);
+        engine::PlayerPrefs::Save();
+        UseStore(ownData);
+    }
+    void Launch() {
+        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        // A few seconds on from the first run's start, the same day.
+        const long long now = NoonOfTheDay() + 60 * runs++;
+        std::vector<std::string> args = {exe, "--size", size, "--now", std::to_string(now)};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
+        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        setenv("SPIDER_DATA_DIR", ownData.c_str(), 1);
+        ASSERT_EQ(rc, 0) << exe;
+        id = test_support::FindWindow(kTitle, [] { Sleep(0.1); });
+        ASSERT_FALSE(id.empty()) << "the game opened no window";
+    }
+    // A close request; the game ends between frames with its store written.
+    void Stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
+        if (!WIFEXITED(status)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = 0;
+    }
+    Shot Screenshot(const std::string& name) {
+        const std::string path = enginetest::TestOutputPath("challenge_play_window_" + name + ".png");
+        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
+        return engine::Texture2D::Load(path);
+    }
+    // Screenshots every half second until `seen` holds; that one, or null after `seconds`.
+    Shot WaitFor(const std::string& name, const Seen& seen, double seconds, double every = 0.5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        do {
+            auto shot = Screenshot(name);
+            if (shot && seen(*shot)) return shot;
+            Sleep(every);
+        } while (std::chrono::steady_clock::now() < end);
+        return nullptr;
+    }
+    // A press held for a few frames, as a finger would.
+    int Tap(int x, int y) {
+        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1",
+                           "sleep", "0.1", "mouseup", "1"});
+    }
+    // Taps until `seen` shows: a loaded machine's frame can swallow a press, and a screen still coming
+    // up can ignore one.
+    Shot TapUntil(int x, int y, const std::string& name, const Seen& seen, int attempts = 4, double wait = 5) {
+        for (int i = 0; i < attempts; ++i) {
+            if (Tap(x, y) != 0) return nullptr;
+            if (auto shot = WaitFor(name, seen, wait)) return shot;
+        }
+        return nullptr;
+    }
+
+    // Pixels that differ between two pictures inside a band of window rows.
+    static int Changed(const engine::Texture2D& a, const engine::Texture2D& b, int y0, int y1) {
+        int changed = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = 0; x < kWidth; x += 2)
+                if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) ++changed;
+        return changed;
+    }
+    // Gold pixels (a won day's medal) in a cell around a point.
+    static int Gold(const engine::Texture2D& s, int cx, int cy) {
+        int gold = 0;
+        for (int y = cy - 22; y <= cy + 22; ++y)
+            for (int x = cx - 22; x <= cx + 22; ++x) {
+                const engine::Color32 p = s.GetPixel(x, y);
+                gold += p.r > 200 && p.g > 150 && p.g < 220 && p.b < 120;
+            }
+        return gold;
+    }
+    static bool MenuShown(const engine::Texture2D& s) {
+        int blue = 0;
+        for (int y = kChallengeY - 25; y <= kChallengeY + 25; y += 2)
+            for (int x = kChallengeX - 90; x <= kChallengeX + 90; x += 2) blue += Near(s.GetPixel(x, y), 64, 115, 191, 10);
+        return blue > 1500;
+    }
+    static bool CalendarShown(const engine::Texture2D& s) {
+        return Near(s.GetPixel(kPlayX, kPlayY + 15), 41, 148, 82) && Near(s.GetPixel(30, 500), 247, 242, 230);
+    }
+    // The tool bar's Menu, then the menu's challenge button.
+    bool OpenCalendar(const std::string& menuName, const std::string& calendarName) {
+        if (!TapUntil(kMenuX, kMenuY, menuName, MenuShown, 6, 4)) {
+            ADD_FAILURE() << "no menu with the challenge button";
+            return false;
+        }
+        if (!TapUntil(kChallengeX, kChallengeY, calendarName, CalendarShown)) {
+            ADD_FAILURE() << "the challenge button opened no calendar";
+            return false;
+        }
+        return true;
+    }
+
+    // What the game stored, read after it ended.
+    std::string Stored(const std::string& key) {
+        UseStore(data.string());
+        const std::string value = PlayerPrefsMgr::GetString(key, "");
+        UseStore(ownData);
+        return value;
+    }
+    int StoredInt(const std::string& key) {
+        UseStore(data.string());
+        const int value = PlayerPrefsMgr::GetInt(key, -1);
+        UseStore(ownData);
+        return value;
+    }
+
+    OwnXServer server;
+    fs::path data;
+    std::string ownData, id;
+    pid_t pid = 0;
+    int runs = 0;
+};
+
+TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
+    PrepareProfile();
+    Launch();
+    // The scenes and the opening graded deal; Menu is tapped until the menu rises with its challenge button.
+    const Shot dealt = WaitFor("1_dealt", [](const engine::Texture2D& s) { return Near(s.GetPixel(kMenuX, kMenuY - 30), 13, 44, 27, 40); }, 30);
+    ASSERT_TRUE(dealt) << "no table";
+    ASSERT_TRUE(OpenCalendar("2_menu", "3_calendar"));
+
+    // Play: the calendar and the menu close, today's challenge is dealt and its date banner comes down.
+    const Shot banner = TapUntil(kPlayX, kPlayY, "4_challenge_banner", [](const engine::Texture2D& s) {
+        return !Near(s.GetPixel(30, 500), 247, 242, 230) && Near(s.GetPixel(60, 30), 20, 31, 51, 25) &&
+               Near(s.GetPixel(480, 30), 20, 31, 51, 25);
+    }, 3, 8);
+    ASSERT_TRUE(banner) << "no challenge dealt with its date banner";
+    // The banner leaves by itself; then a row from the stock makes the game save the deal.
+    const Shot table = WaitFor("5_challenge", [](const engine::Texture2D& s) { return !Near(s.GetPixel(60, 30), 20, 31, 51, 25); }, 20);
+    ASSERT_TRUE(table) << "the banner stayed";
+    ASSERT_TRUE(TapUntil(kStockX, kStockY, "6_row", [&](const engine::Texture2D& s) { return Changed(*table, s, 200, 720) > 500; }))
+        << "no row from the stock";
+    Sleep(1);  // the row lands, the save follows its step
+    Stop();
+
+    // The saved game is the day's one-suit deal, played as the challenge of that day.
+    const std::string save = Stored(GameMgr::Key("Save"));
+    ASSERT_FALSE(save.empty()) << "the challenge was not saved";
+    const auto saved = Round::FromJson(save);
+    const auto seed = CardGame::DataMgr::S().GetSpiderChallangeRound(kYear, kMonth, kDay);
+    EXPECT_EQ(saved->gameMode(), CardGame::Spider::GameMode::OneSuit);
+    EXPECT_EQ(saved->defaultDatas(), seed.datas()) << "the day's deal";
+    EXPECT_EQ(saved->GetUserExtraInfo("game_mode").value_or(""), "challenge");
+    const std::string playing = Stored("Task_6_playingChallenge");
+    ASSERT_FALSE(playing.empty()) << "no challenge in play stored";
+    EXPECT_EQ(nlohmann::json::parse(playing).at("m_dayTimestamp").get<int64_t>(),
+              DateTime::DaysFromCivil(kYear, kMonth, kDay) * 86400);
+
+    // The driver plays that deal from its start to where it can finish by itself; the rest of it wins.
+    {
+        Round round;
+        round.InitDataBySavedObj(*saved);
+        while (!round.userSteps().empty()) ASSERT_TRUE(round.Undo());
+        CardGame::Spider::PlayDriver driver(round);
+        while (round.status() == Round::Status::Playing && driver.Step()) {
+        }
+        ASSERT_EQ(round.status(), Round::Status::Autocompletable) << "the driver does not bring this day to its finish";
+        UseStore(data.string());
+        PlayerPrefsMgr::SetString(GameMgr::Key("Save"), round.jsonString(), true);
+        PlayerPrefsMgr::Save(true);
+        engine::PlayerPrefs::Save();
+        UseStore(ownData);
+        EXPECT_EQ(driver.Play(), Round::Status::Win);
+    }
+
+    // Second run: the resumed challenge offers to finish (its dark panel at the bottom); OK plays it out.
+    Launch();
+    auto offer = [](const engine::Texture2D& s) { return Near(s.GetPixel(30, 740), 20, 31, 51); };
+    ASSERT_TRUE(WaitFor("7_resumed", offer, 40)) << "no offer to finish the game";
+    ASSERT_TRUE(TapUntil(185, 830, "8_finishing", [&](const engine::Texture2D& s) { return !offer(s); })) << "OK did nothing";
+
+    // The win dialog slides in and stamps the day: the gold medal and its ring on the day's cell.
+    ASSERT_TRUE(WaitFor("9_win_dialog", [](const engine::Texture2D& s) { return Near(s.GetPixel(30, 500), 247, 242, 230); }, 40))
+        << "no win dialog";
+    ASSERT_TRUE(WaitFor("10_stamp", [](const engine::Texture2D& s) { return Gold(s, kStampX, kStampY) > 150; }, 15, 0.1))
+        << "no stamp on the day's cell";
+
+    // The rest of the win chain (the day's goals, the result, ads and offers) belongs to other tests:
+    // once the win dialog has closed, the game ends with the win stored.
+    ASSERT_TRUE(WaitFor("11_after_win", [](const engine::Texture2D& s) { return Gold(s, kStampX, kStampY) < 50; }, 20))
+        << "the win dialog stayed";
+    Stop();
+
+    // Third run, the same day: the menu's calendar shows the day won.
+    Launch();
+    ASSERT_TRUE(WaitFor("12_next_deal", [](const engine::Texture2D& s) { return Near(s.GetPixel(30, 500), 33, 113, 70, 20); }, 30))
+        << "no table";
+    // The calendar shows the day won; its Medals button opens the medal room.
+    ASSERT_TRUE(OpenCalendar("13_menu", "14_calendar_won"));
+    const Shot calendar = Screenshot("14_calendar_won");
+    ASSERT_TRUE(calendar);
+    EXPECT_GT(Gold(*calendar, kCalendarDayX, kCalendarDayY), 150) << "the calendar shows the day won";
+    ASSERT_TRUE(TapUntil(kMedalsX, kMedalsY, "15_medal_room", [](const engine::Texture2D& s) {
+        return !Near(s.GetPixel(kMedalsX, kMedalsY), 237, 181, 46) && Near(s.GetPixel(55, 590), 160, 185, 215);
+    })) << "no medal room";
+    Stop();
+
+    // The store: the day won on its date, one medal this month and for all time, no challenge in play.
+    std::vector<int> days(31, 0);
+    days[kDay - 1] = 4;
+    const std::string month = std::to_string(kYear) + "_" + std::to_string(kMonth);
+    EXPECT_EQ(Stored("Task_6_MonthlyRecord_" + month), TaskDailyChallenge::EncodeMonth(days, TaskDailyChallenge::DaysInMonth(kYear, kMonth)));
+    EXPECT_EQ(StoredInt("Task_6_Medals_" + month), 1);
+    EXPECT_EQ(StoredInt("Task_6_allTimeMedal"), 1);
+    EXPECT_EQ(Stored("Task_6_playingChallenge"), "");
+}
+
+}  // namespace
