@@ -52,7 +52,7 @@ inline int RunProgram(const std::vector<std::string>& args, std::string* out = n
 // The X id of the window with exactly this title, asked of xdotool until it answers or `seconds` pass;
 // `between` runs after each miss (a frame of the window, or a short sleep). Empty when not found. A busy
 // machine maps a new window late, so the limit is time, not a number of tries.
-inline std::string FindWindow(const std::string& title, const std::function<void()>& between, double seconds = 20) {
+inline std::string FindWindow(const std::string& title, const std::function<void()>& between, double seconds = 60) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     do {
         std::string out;
