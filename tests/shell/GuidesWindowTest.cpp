@@ -1,9 +1,11 @@
 // The guides' finger and the menu's second row of entries in the built game's real window, on an X
-// server of the test's own, with prepared profiles and no video in the simulator. A saved stuck round
-// offers its free wand: the finger points at Use and a tap on it ends the guide for good. A player
-// with six wins, a full star chest and the house's games on offer opens the menu and taps each entry
-// of its second row. A screenshot of each step is kept in the test output. Skipped, saying why, where
-// Xvfb, xdotool or ImageMagick's import cannot run.
+// server of the test's own, with prepared profiles; no video is watched. A saved stuck round offers
+// its free wand: the finger points at Use, a tap on it ends the guide for good, and the next offer
+// comes without it. A player with six wins, a full star chest and the house's games on offer opens
+// the menu and taps each entry of its second row; where an entry opens a front that draws nothing
+// yet, the test checks what it does change (the chest's bar and store, the coins, the pressed look).
+// A screenshot of each step is kept in the test output. Skipped, saying why, where Xvfb, xdotool or
+// ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
 #include <spawn.h>

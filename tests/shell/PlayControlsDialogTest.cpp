@@ -115,4 +115,21 @@ TEST_F(PlayControlsDialogTest, TheStuckWandTitleShowsWhole) {
     EXPECT_LE(title->preferredHeight(), height);
 }
 
+TEST_F(PlayControlsDialogTest, TheMenuPanelTakesTapsWithoutLookingPressed) {
+    HomeDialog::Show(nullptr, nullptr);
+    auto* menu = Opened<HomeDialog>(UIDialogName::HomeDialog);
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    for (engine::RectTransform* panel : {menu->m_rtMainButton.get(), menu->m_rtMainButtonLanscape.get()}) {
+        auto* button = panel->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << "the panel swallows taps";
+        engine::PointerEventData e;
+        button->OnPointerEnter(e);
+        button->OnPointerDown(e);
+        EXPECT_EQ(button->targetGraphic->tint(), engine::Color(1, 1, 1, 1)) << "hovered and pressed";
+        button->OnPointerUp(e);
+        button->OnPointerExit(e);
+    }
+}
+
 }  // namespace
