@@ -171,7 +171,7 @@ protected:
     }
     Shot Screenshot(const std::string& name) {
         const std::string path = enginetest::TestOutputPath("guides_window_" + name + ".png");
-        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
+        if (Run({"import", "-window", id, path}) != 0) return nullptr;
         return engine::Texture2D::Load(path);
     }
     // Screenshots every half second until `seen` holds; the last one, or null after `seconds`.
@@ -195,13 +195,18 @@ protected:
     }
     // Pressed for a few frames, as a finger would.
     int Tap(int x, int y) {
-        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1",
-                           "sleep", "0.1", "mouseup", "1"});
+        return Run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep",
+                    "0.1", "mouseup", "1"});
     }
     int Press(int x, int y) {
-        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1"});
+        return Run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1"});
     }
-    int Release() { return RunProgram({"xdotool", "mouseup", "1"}); }
+    int Release() { return Run({"xdotool", "mouseup", "1"}); }
+    // A screenshot or a tap, given a time limit: a window going away under one must not hold the test.
+    static int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"timeout", "20"});
+        return RunProgram(args);
+    }
 
     OwnXServer server;
     fs::path data;
