@@ -143,7 +143,9 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     engine::RectTransform* panel = TemplateRect("MainButton", root, {1080, 960}, {0, 0});
     panel->SetAnchors({0.5f, 0}, {0.5f, 0});
     panel->set_pivot({0.5f, 0});
-    TemplateButton(panel, kPanel);  // takes taps, so a tap on the panel does not close the menu
+    // Takes taps, so a tap on the panel does not close the menu; as a background it keeps its look
+    // under the pointer.
+    TemplateButton(panel, kPanel)->transition = engine::Selectable::Transition::None;
     dialog->m_rtMainButton = panel;
     engine::RectTransform* status = TemplateRect("StatusBar", panel, {1080, 80}, {0, 430});
     dialog->m_rtStatusBar = status;
@@ -184,7 +186,7 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     engine::RectTransform* side = TemplateRect("MainButtonLanscape", root, {560, 1080}, {0, 0});
     side->SetAnchors({1, 0.5f}, {1, 0.5f});
     side->set_pivot({1, 0.5f});
-    TemplateButton(side, kPanel);
+    TemplateButton(side, kPanel)->transition = engine::Selectable::Transition::None;
     dialog->m_rtMainButtonLanscape = side;
     engine::Button* newL = TemplateCaptionButton("ButtonNewGame", side, {440, 140}, {0, 60}, kGreen, Loc::Get("New Game"), 50);
     engine::Button* restartL = TemplateCaptionButton("ButtonRestart", side, {440, 140}, {0, -110}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);

@@ -145,7 +145,10 @@ engine::GameObject* MagicWandDialog::BuildTemplate() {
     engine::RectTransform* content = TemplateFill("Content", root);
     dialog->m_goContent = content->gameObject();
     engine::RectTransform* panel = TemplatePanel(content, {900, 900});
-    dialog->m_textTitle = TemplateLabel(TemplateRect("Title", panel, {800, 110}, {0, 350}), Loc::Get("Magic Wand"), 56, kInk, true);
+    // Clear of the close button; the stuck title is longer than one line at full size, so it shrinks.
+    dialog->m_textTitle = TemplateLabel(TemplateRect("Title", panel, {680, 110}, {0, 350}), Loc::Get("Magic Wand"), 56, kInk, true);
+    dialog->m_textTitle->set_resizeTextForBestFit(true);
+    dialog->m_textTitle->resizeTextMinSize = 28;
 
     // The wand drawn large: a stick with a star at its tip.
     engine::RectTransform* art = TemplateRect("WandArt", panel, {300, 300}, {0, 120});

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "platform/ad/AdInfo.h"
@@ -99,6 +100,36 @@ TEST_F(PlayControlsDialogTest, TheWandDialogAnswersOnceAndLocksItsButtons) {
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_FALSE(dialog->m_buttonCoin->interactable());
     EXPECT_FALSE(dialog->m_buttonClose->interactable());
+}
+
+TEST_F(PlayControlsDialogTest, TheStuckWandTitleShowsWhole) {
+    MagicWandDialog::Show(true, nullptr, false);
+    auto* dialog = Opened<MagicWandDialog>(UIDialogName::MagicWandDialog);
+    ASSERT_NE(dialog, nullptr);
+    Frame();
+    engine::Text* title = dialog->m_textTitle.get();
+    ASSERT_EQ(title->text(), "No useful moves detected");
+    const float height = title->rectTransform()->rect().height;
+    // Laid out at the size it is drawn at, every line of it fits the title's box.
+    title->set_fontSize(title->cachedFontSize());
+    EXPECT_LE(title->preferredHeight(), height);
+}
+
+TEST_F(PlayControlsDialogTest, TheMenuPanelTakesTapsWithoutLookingPressed) {
+    HomeDialog::Show(nullptr, nullptr);
+    auto* menu = Opened<HomeDialog>(UIDialogName::HomeDialog);
+    ASSERT_NE(menu, nullptr);
+    Frame();
+    for (engine::RectTransform* panel : {menu->m_rtMainButton.get(), menu->m_rtMainButtonLanscape.get()}) {
+        auto* button = panel->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << "the panel swallows taps";
+        engine::PointerEventData e;
+        button->OnPointerEnter(e);
+        button->OnPointerDown(e);
+        EXPECT_EQ(button->targetGraphic->tint(), engine::Color(1, 1, 1, 1)) << "hovered and pressed";
+        button->OnPointerUp(e);
+        button->OnPointerExit(e);
+    }
 }
 
 }  // namespace

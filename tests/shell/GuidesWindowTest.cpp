@@ -1,0 +1,394 @@
+// The guides' finger and the menu's second row of entries in the built game's real window, on an X
+// server of the test's own, with prepared profiles; no video is watched. A saved stuck round offers
+// its free wand: the finger points at Use, a tap on it ends the guide for good, and the next offer
+// comes without it. A player with six wins, a full star chest and the house's games on offer opens
+// the menu and taps each entry of its second row; where an entry opens a front that draws nothing
+// yet, the test checks what it does change (the chest's bar and store, the coins, the pressed look).
+// A screenshot of each step is kept in the test output. Skipped, saying why, where Xvfb, xdotool or
+// ImageMagick's import cannot run.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "android/sim/Simulator.h"
+#include "cardgame/spider/SpiderTestUtil.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiTestSupport.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/data/Player.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
+#include "platform/ad/AdInfo.h"
+#include "shell/GameMgr.h"
+#include "support/OwnXServer.h"
+#include "tasks/TaskDailySign.h"
+#include "tasks/TaskGuide.h"
+#include "tasks/TaskID.h"
+#include "tasks/TasksMgr.h"
+
+extern char** environ;
+
+namespace {
+
+using test_support::OwnXServer;
+using test_support::RunProgram;
+namespace fs = std::filesystem;
+using Shot = std::shared_ptr<engine::Texture2D>;
+
+constexpr const char* kTitle = "Spider Solitaire";
+constexpr int kWidth = 540, kHeight = 960;
+constexpr int kStartCoins = 100;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Every column ends on a card nothing can take and the stock is empty: no move is left.
+SpiderTest::Position Stuck() {
+    SpiderTest::Position pos(CardGame::Spider::GameMode::FourSuit);
+    const char* columns[] = {"#6S KD", "KD", "KH", "KH", "KS", "KS", "KC", "KC", "5C", "9H"};
+    for (int k = 0; k < 10; ++k) pos.Column(k, columns[k]);
+    pos.RestFaceDownUnderColumns();
+    return pos;
+}
+
+// A box of window pixels.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+bool Near(engine::Color32 p, engine::Color32 q, int tolerance = 14) {
+    return std::abs(p.r - q.r) < tolerance && std::abs(p.g - q.g) < tolerance && std::abs(p.b - q.b) < tolerance;
+}
+
+// Pixels of a box that differ between two pictures.
+int Changed(const engine::Texture2D& a, const engine::Texture2D& b, Box box) {
+    int changed = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x)
+            if (!Near(a.GetPixel(x, y), b.GetPixel(x, y), 8)) ++changed;
+    return changed;
+}
+
+// Pixels of a box that `match`.
+int Count(const engine::Texture2D& s, Box box, const std::function<bool(engine::Color32)>& match) {
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) n += match(s.GetPixel(x, y));
+    return n;
+}
+// Pixels of a box more than a tenth darker in `b` than in `a`: a pressed control's tint (a hovered
+// one is only a shade darker).
+int Darker(const engine::Texture2D& a, const engine::Texture2D& b, Box box) {
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const engine::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            n += (q.r + q.g + q.b) * 10 < (p.r + p.g + p.b) * 9;
+        }
+    return n;
+}
+
+class GuidesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
+        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
+        if (auto why = server.Start()) GTEST_SKIP() << *why;
+        data = fs::temp_directory_path() / ("spider_guides_window_" + std::to_string(getpid()));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const char* own = std::getenv("SPIDER_DATA_DIR");
+        ownData = own ? own : "";
+    }
+    void TearDown() override {
+        Stop();
+        UseStore(ownData);
+        std::error_code ec;
+        if (!std::getenv("SPIDER_KEEP_TEST_DATA")) fs::remove_all(data, ec);
+    }
+    // Points this process's store at a data folder.
+    static void UseStore(const std::string& folder) {
+        // First: the resets below may open the store again.
+        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
+        engine::PlayerPrefs::CloseForTests();
+        PlayerPrefsMgr::ResetForTests();
+        DataMgr::S().Reset();
+    }
+    // Writes a profile into the data folder: `fill` runs with the store pointed there.
+    void Prepare(const std::function<void()>& fill) {
+        UseStore(data.string());
+        fill();
+        PlayerPrefsMgr::Save(true);
+        engine::PlayerPrefs::Save();
+        UseStore(ownData);
+    }
+    // Reads what the game stored, after it ended.
+    void Read(const std::function<void()>& read) {
+        UseStore(data.string());
+        read();
+        UseStore(ownData);
+    }
+
+    void Launch(const std::vector<std::pair<std::string, std::string>>& env = {}) {
+        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        std::vector<std::string> args = {exe, "--size", size};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        for (const auto& [name, value] : env) unsetenv(name.c_str());
+        setenv("SPIDER_DATA_DIR", ownData.c_str(), 1);
+        ASSERT_EQ(rc, 0) << exe;
+        id = test_support::FindWindow(kTitle, [] { Sleep(0.1); });
+        ASSERT_FALSE(id.empty()) << "the game opened no window";
+    }
+    // A close request; the game ends between frames with its store written.
+    bool Stop() {
+        if (pid <= 0) return true;
+        kill(pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
+        const bool ended = WIFEXITED(status);
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = 0;
+        return ended;
+    }
+    Shot Screenshot(const std::string& name) {
+        const std::string path = enginetest::TestOutputPath("guides_window_" + name + ".png");
+        if (Run({"import", "-window", id, path}) != 0) return nullptr;
+        return engine::Texture2D::Load(path);
+    }
+    // Screenshots every half second until `seen` holds; the last one, or null after `seconds`.
+    Shot WaitFor(const std::string& name, const std::function<bool(const engine::Texture2D&)>& seen, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        do {
+            auto shot = Screenshot(name);
+            if (shot && seen(*shot)) return shot;
+            Sleep(0.5);
+        } while (std::chrono::steady_clock::now() < end);
+        return nullptr;
+    }
+    // Taps until `done` shows (a loaded machine may swallow a short press); the screenshot that shows it.
+    Shot TapUntil(int x, int y, const std::string& name, const std::function<bool(const engine::Texture2D&)>& done,
+                  int attempts = 3, double seconds = 4) {
+        for (int i = 0; i < attempts; ++i) {
+            if (Tap(x, y) != 0) return nullptr;
+            if (auto shot = WaitFor(name, done, seconds)) return shot;
+        }
+        return nullptr;
+    }
+    // Pressed for a few frames, as a finger would.
+    int Tap(int x, int y) {
+        return Run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep",
+                    "0.1", "mouseup", "1"});
+    }
+    int Press(int x, int y) {
+        return Run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1"});
+    }
+    int Release() { return Run({"xdotool", "mouseup", "1"}); }
+    // A screenshot or a tap, given a time limit: a window going away under one must not hold the test.
+    static int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"timeout", "20"});
+        return RunProgram(args);
+    }
+
+    OwnXServer server;
+    fs::path data;
+    std::string ownData, id;
+    pid_t pid = 0;
+};
+
+// The finger's skin, in its light and shaded parts.
+bool Skin(engine::Color32 p) { return p.r > 205 && p.g > 165 && p.g < 225 && p.b > 130 && p.b < 195 && p.r - p.b > 40; }
+// Where the finger hangs: below and right of the wand dialog's Use button (window 270, 630).
+constexpr Box kFingerBox{200, 580, 480, 800};
+constexpr int kUseX = 270, kUseY = 630;
+// The wand dialog's green Use button.
+bool UseShown(const engine::Texture2D& s) {
+    return Count(s, {kUseX - 110, kUseY - 25, kUseX + 110, kUseY + 25}, [](engine::Color32 p) { return Near(p, {41, 148, 82, 255}, 25); }) > 6000;
+}
+
+TEST_F(GuidesWindowTest, TheFreeWandOnAStuckRoundShowsTheFingerAndATapOnUseEndsTheGuide) {
+    Prepare([] {
+        Player& player = DataMgr::S().player();
+        player.set_totalWinCount(1);
+        player.set_coins(kStartCoins);
+        player.set_failedTimes(true);
+        engine::PlayerPrefs::SetString(GameMgr::Key("Save"), Stuck().SavedGame());
+    });
+    Launch();
+    // The saved round resumes stuck; after a pause it offers the wand, free the first time, and the
+    // guide points its finger at Use.
+    Shot finger = WaitFor("1_finger", [](const engine::Texture2D& s) { return Count(s, kFingerBox, Skin) > 400; }, 40);
+    ASSERT_TRUE(finger) << "no finger at the wand dialog's Use";
+    EXPECT_TRUE(UseShown(*finger)) << "the wand is free: Use shows";
+    // Still there a moment later: it loops until the tap.
+    Sleep(1.3);
+    Shot still = Screenshot("2_finger_loops");
+    ASSERT_TRUE(still);
+    EXPECT_GT(Count(*still, kFingerBox, Skin), 400);
+
+    // A tap on Use ends the guide and uses the wand: the dialog and the finger go.
+    Shot used = TapUntil(kUseX, kUseY, "3_after_use",
+                         [](const engine::Texture2D& s) { return Count(s, kFingerBox, Skin) < 50 && !UseShown(s); });
+    ASSERT_TRUE(used) << "the finger stayed after the tap on Use";
+    Sleep(3);  // the wand's flight
+    Shot landed = Screenshot("4_wand_landed");
+    ASSERT_TRUE(landed);
+    EXPECT_LT(Count(*landed, kFingerBox, Skin), 50) << "the finger did not come back";
+    ASSERT_TRUE(Stop()) << "the game did not end by itself";
+
+    Read([] {
+        EXPECT_EQ(TaskGuide::GetGuideStep("Magic"), -1) << "the guide is over for good";
+        EXPECT_FALSE(DataMgr::S().adInfo().firstOfMagicDead()) << "the free stuck wand is spent";
+        EXPECT_EQ(DataMgr::S().player().coins(), kStartCoins) << "free";
+    });
+
+    // The next start shows no finger: the same stuck offer comes without it.
+    Prepare([] {
+        DataMgr::S().adInfo().set_firstOfMagicDead(true);
+        engine::PlayerPrefs::SetString(GameMgr::Key("Save"), Stuck().SavedGame());
+    });
+    Launch();
+    Shot again = WaitFor("5_offer_again", UseShown, 40);
+    ASSERT_TRUE(again) << "no second stuck offer";
+    Sleep(1);
+    Shot none = Screenshot("6_no_finger");
+    ASSERT_TRUE(none);
+    EXPECT_LT(Count(*none, kFingerBox, Skin), 50) << "a finished guide shows no finger";
+}
+
+// The tool bar's menu button; the menu's panel over the lower half, its second row of entries
+// centred on window row kRowY, each entry 65 pixels square.
+constexpr int kMenuX = 54, kBarY = 922, kRowY = 665, kHalf = 32;
+const engine::Color32 kPanelColour{247, 242, 230, 255};
+// The panel's colour, also a shade darker while the pointer is over it (the desktop's hover look).
+bool OnPanel(engine::Color32 p) { return Near(p, kPanelColour, 16); }
+// The more-games entry's coin tag.
+bool Red(engine::Color32 p) { return p.r > 180 && p.g < 100 && p.b < 100; }
+// The star chest's bar filled: its light blue.
+bool ChestFill(engine::Color32 p) { return p.b > 200 && p.g > 150 && p.r < 150; }
+
+// The centres of the second row's entries, left to right: runs of other than the panel's colour
+// across the row.
+std::vector<int> Entries(const engine::Texture2D& s) {
+    std::vector<int> centres;
+    int start = -1;
+    for (int x = 0; x <= kWidth; ++x) {
+        const bool on = x < kWidth && !OnPanel(s.GetPixel(x, kRowY));
+        if (on && start < 0) start = x;
+        if (!on && start >= 0) {
+            if (x - start > 40) centres.push_back((start + x) / 2);
+            start = -1;
+        }
+    }
+    return centres;
+}
+Box Face(int x) { return {x - kHalf, kRowY - kHalf, x + kHalf, kRowY + kHalf}; }
+
+TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
+    Prepare([this] {
+        Player& player = DataMgr::S().player();
+        player.set_totalWinCount(6);  // the share entry and the no-ads offer
+        player.set_dailyWinCount(1);  // the house's games
+        player.set_totalPlayCount(8);
+        player.set_coins(kStartCoins);
+        // A full chest: two stars of two, all of them shown.
+        TasksMgr::SetTaskSettingInt(TaskID::StarChest, "RealStars", 2, false, true);
+        TasksMgr::SetTaskSettingInt(TaskID::StarChest, "DisplayedStars", 2, false, true);
+        const fs::path offer = data / "native" / "more_games.json";
+        fs::create_directories(offer.parent_path());
+        std::ofstream(offer) << R"([{"id":"x"}])";
+        // Signed in today, so the day's bonus does not open over the table at the start.
+        TasksMgr::SetTaskSettingInt(TaskID::DailySign, TaskDailySign::kAwardDayName, 1, false, true);
+        TasksMgr::SetTaskSettingString(TaskID::DailySign, TaskDailySign::kAwardTimeName,
+                                       std::to_string(engine::Clock::NowSeconds()), false, true);
+    });
+    // The developer entry answers only in a developer build, whatever the switches say.
+    Launch({{"SPIDER_TEST_SWITCHES", "Test"}});
+    // The scenes, the opening deal and the bars; taps before the table is up are lost, so the menu
+    // button is tapped until the menu's panel covers the lower half.
+    Sleep(5);
+    auto menuUp = [](const engine::Texture2D& s) {
+        // Edge to edge and down to the bottom, as no dialog is.
+        return Count(s, {0, 500, 15, 950}, OnPanel) > 15 * 450 * 9 / 10;
+    };
+    Shot menu = TapUntil(kMenuX, kBarY, "1_menu", menuUp, 8);
+    ASSERT_TRUE(menu) << "the menu did not open";
+    Sleep(1);  // the pop-in of its buttons
+    menu = Screenshot("1_menu");
+    ASSERT_TRUE(menu);
+
+    // Chest, themes, more games and sharing show; the no-ads offer needs a store, which the desktop
+    // has none of; the developer entry needs a developer build.
+    const std::vector<int> entries = Entries(*menu);
+    const size_t expected = android::kDeveloperBuild ? 5 : 4;
+    ASSERT_EQ(entries.size(), expected) << "entries on the menu's second row";
+    const int chest = entries[0], theme = entries[1], more = entries[2], share = entries[3];
+
+    // The full chest opens on a tap: its bar starts again at 0 of the next target.
+    const Box chestBar{chest - 45, kRowY + 24, chest + 45, kRowY + 34};
+    ASSERT_GT(Count(*menu, chestBar, ChestFill), 150) << "the chest shows full";
+    Shot opened = TapUntil(chest, kRowY, "2_chest_opened", [&](const engine::Texture2D& s) { return Count(s, chestBar, ChestFill) < 10; });
+    ASSERT_TRUE(opened) << "the chest's bar did not empty";
+    ASSERT_TRUE(menuUp(*opened)) << "the menu stays";
+
+    // Themes and sharing open fronts that show nothing yet: the press reaches the entry (its face
+    // darkens while held) and the menu stays.
+    for (const auto& [x, name] : {std::pair{theme, "3_theme"}, std::pair{share, "5_share"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Press(x, kRowY), 0);
+        Shot held = WaitFor(std::string(name) + "_held", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) > 600; }, 4);
+        ASSERT_EQ(Release(), 0);
+        EXPECT_TRUE(held) << "the entry did not take the press";
+        Shot after = WaitFor(std::string(name) + "_released", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) < 100; }, 4);
+        ASSERT_TRUE(after) << "the entry stayed pressed";
+        EXPECT_TRUE(menuUp(*after)) << "the menu stays";
+        if (x == theme) {
+            // The day's first tap on more games pays and takes its coin tag away; the page opens later.
+            const Box tag{more + 8, kRowY - kHalf - 8, more + kHalf + 8, kRowY - 8};
+            ASSERT_GT(Count(*after, tag, Red), 30) << "the coin tag shows";
+            Shot paid = TapUntil(more, kRowY, "4_more_games", [&](const engine::Texture2D& s) { return Count(s, tag, Red) < 5; });
+            ASSERT_TRUE(paid) << "the more-games entry kept its coin tag";
+            Sleep(1.5);  // the input block until the page opens
+            opened = Screenshot("4_more_games_after");
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(menuUp(*opened));
+        }
+    }
+
+    if (android::kDeveloperBuild) {
+        // The developer entry opens the developer panel over the screen's middle.
+        const int test = entries[4];
+        Shot panel = TapUntil(test, kRowY, "6_developer_panel", [&](const engine::Texture2D& s) { return Changed(*menu, s, {0, 150, kWidth, 450}) > 20000; });
+        EXPECT_TRUE(panel) << "no developer panel";
+    }
+    ASSERT_TRUE(Stop()) << "the game did not end by itself";
+
+    Read([] {
+        EXPECT_EQ(TasksMgr::GetTaskSettingInt(TaskID::StarChest, "RealStars", -1, false), 0);
+        EXPECT_EQ(TasksMgr::GetTaskSettingInt(TaskID::StarChest, "openStarChestCount", -1, false), 1);
+        EXPECT_TRUE(DataMgr::S().adInfo().todayOpenedMoreGame());
+        // The more games' 20 and the chest's 10 to 20.
+        const int coins = DataMgr::S().player().coins();
+        EXPECT_GE(coins, kStartCoins + 30);
+        EXPECT_LE(coins, kStartCoins + 40);
+    });
+}
+}  // namespace
