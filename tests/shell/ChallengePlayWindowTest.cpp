@@ -9,17 +9,11 @@
 // ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cardgame/DataMgr.h"
@@ -27,27 +21,20 @@
 #include "cardgame/spider/Round.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/UiTestSupport.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "shell/GameMgr.h"
-#include "support/OwnXServer.h"
+#include "support/GameWindow.h"
 #include "tasks/TaskDailyChallenge.h"
-
-extern char** environ;
 
 namespace {
 
-using test_support::OwnXServer;
-using test_support::RunProgram;
+using test_support::Sleep;
 using CardGame::Spider::Round;
 namespace fs = std::filesystem;
 using Shot = std::shared_ptr<engine::Texture2D>;
-using Seen = std::function<bool(const engine::Texture2D&)>;
 
-constexpr const char* kTitle = "Spider Solitaire";
-constexpr int kWidth = 540, kHeight = 960;
 // A day whose one-suit challenge deal the play driver wins, passing where it can finish by itself; noon, so any zone within 11 hours keeps the date.
 constexpr int kYear = 2026, kMonth = 2, kDay = 12;
 // Window pixels: the tool bar's Menu, the menu's challenge button, the calendar's Play and Medals, the stock.
@@ -58,39 +45,20 @@ constexpr int kStockX = 505, kStockY = 160;
 // The day's cell in the win dialog and in the calendar (February 2026 starts on a Sunday).
 constexpr int kStampX = 314, kStampY = 385, kCalendarDayX = 335, kCalendarDayY = 367;
 
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
 long long NoonOfTheDay() { return DateTime::DaysFromCivil(kYear, kMonth, kDay) * 86400LL + 12 * 3600; }
 
 bool Near(engine::Color32 p, int r, int g, int b, int tolerance = 14) {
     return std::abs(p.r - r) < tolerance && std::abs(p.g - g) < tolerance && std::abs(p.b - b) < tolerance;
 }
 
-class ChallengePlayWindowTest : public ::testing::Test {
+class ChallengePlayWindowTest : public test_support::GameWindowTest {
 protected:
-    void SetUp() override {
-        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
-        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
-        if (auto why = server.Start()) GTEST_SKIP() << *why;
-        data = fs::temp_directory_path() / ("spider_challenge_play_window_" + std::to_string(getpid()));
-        fs::remove_all(data);
-        fs::create_directories(data);
-        const char* own = std::getenv("SPIDER_DATA_DIR");
-        ownData = own ? own : "";
-    }
+    ChallengePlayWindowTest() : GameWindowTest("spider_challenge_play_window_", "challenge_play_window_") { waitByClock = true; }
+
     void TearDown() override {
-        Stop();
-        UseStore(ownData);
-        std::error_code ec;
-        if (!std::getenv("SPIDER_KEEP_TEST_DATA")) fs::remove_all(data, ec);
-    }
-    // Points this process's store at a data folder.
-    static void UseStore(const std::string& folder) {
-        // First: the resets below may open the store again.
-        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
-        engine::PlayerPrefs::CloseForTests();
-        PlayerPrefsMgr::ResetForTests();
-        DataMgr::S().Reset();
+        Close();
+        if (!data.empty()) UseStore(ownData);
+        GameWindowTest::TearDown();
     }
     // A player past the first games' guides, so no guide covers the menu or the table.
     void PrepareProfile() {
@@ -103,70 +71,13 @@ protected:
         UseStore(ownData);
     }
     void Launch() {
-        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
         // A few seconds on from the first run's start, the same day.
         const long long now = NoonOfTheDay() + 60 * runs++;
-        std::vector<std::string> args = {exe, "--size", size, "--now", std::to_string(now)};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
-        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
-        setenv("SPIDER_DATA_DIR", ownData.c_str(), 1);
-        ASSERT_EQ(rc, 0) << exe;
-        id = test_support::FindWindow(kTitle, [] { Sleep(0.1); });
-        ASSERT_FALSE(id.empty()) << "the game opened no window";
-    }
-    // A close request; the game ends between frames with its store written.
-    void Stop() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
-        if (!WIFEXITED(status)) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = 0;
-    }
-    Shot Screenshot(const std::string& name) {
-        const std::string path = enginetest::TestOutputPath("challenge_play_window_" + name + ".png");
-        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
-        return engine::Texture2D::Load(path);
-    }
-    // Screenshots every half second until `seen` holds; that one, or null after `seconds`.
-    Shot WaitFor(const std::string& name, const Seen& seen, double seconds, double every = 0.5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        do {
-            auto shot = Screenshot(name);
-            if (shot && seen(*shot)) return shot;
-            Sleep(every);
-        } while (std::chrono::steady_clock::now() < end);
-        return nullptr;
-    }
-    // A press held for a few frames, as a finger would.
-    int Tap(int x, int y) {
-        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1",
-                           "sleep", "0.1", "mouseup", "1"});
-    }
-    // Taps until `seen` shows: a loaded machine's frame can swallow a press, and a screen still coming
-    // up can ignore one.
-    Shot TapUntil(int x, int y, const std::string& name, const Seen& seen, int attempts = 4, double wait = 5) {
-        for (int i = 0; i < attempts; ++i) {
-            if (Tap(x, y) != 0) return nullptr;
-            if (auto shot = WaitFor(name, seen, wait)) return shot;
-        }
-        return nullptr;
+        GameWindowTest::Launch({"--now", std::to_string(now)});
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
     }
 
-    // Pixels that differ between two pictures inside a band of window rows.
-    static int Changed(const engine::Texture2D& a, const engine::Texture2D& b, int y0, int y1) {
-        int changed = 0;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = 0; x < kWidth; x += 2)
-                if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) ++changed;
-        return changed;
-    }
     // Gold pixels (a won day's medal) in a cell around a point.
     static int Gold(const engine::Texture2D& s, int cx, int cy) {
         int gold = 0;
@@ -213,10 +124,6 @@ protected:
         return value;
     }
 
-    OwnXServer server;
-    fs::path data;
-    std::string ownData, id;
-    pid_t pid = 0;
     int runs = 0;
 };
 
@@ -240,7 +147,7 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     ASSERT_TRUE(TapUntil(kStockX, kStockY, "6_row", [&](const engine::Texture2D& s) { return Changed(*table, s, 200, 720) > 500; }))
         << "no row from the stock";
     Sleep(1);  // the row lands, the save follows its step
-    Stop();
+    Close();
 
     // The saved game is the day's one-suit deal, played as the challenge of that day.
     const std::string save = Stored(GameMgr::Key("Save"));
@@ -288,7 +195,7 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     // once the win dialog has closed, the game ends with the win stored.
     ASSERT_TRUE(WaitFor("11_after_win", [](const engine::Texture2D& s) { return Gold(s, kStampX, kStampY) < 50; }, 20))
         << "the win dialog stayed";
-    Stop();
+    Close();
 
     // Third run, the same day: the menu's calendar shows the day won.
     Launch();
@@ -302,7 +209,7 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     ASSERT_TRUE(TapUntil(kMedalsX, kMedalsY, "15_medal_room", [](const engine::Texture2D& s) {
         return !Near(s.GetPixel(kMedalsX, kMedalsY), 237, 181, 46) && Near(s.GetPixel(55, 590), 160, 185, 215);
     })) << "no medal room";
-    Stop();
+    Close();
 
     // The store: the day won on its date, one medal this month and for all time, no challenge in play.
     std::vector<int> days(31, 0);

@@ -8,17 +8,11 @@
 // ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "android/sim/Simulator.h"
@@ -26,32 +20,25 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/UiTestSupport.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/ad/AdInfo.h"
 #include "shell/GameMgr.h"
-#include "support/OwnXServer.h"
+#include "support/GameWindow.h"
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/TaskID.h"
 #include "tasks/TasksMgr.h"
 
-extern char** environ;
-
 namespace {
 
-using test_support::OwnXServer;
-using test_support::RunProgram;
+using test_support::Sleep;
 namespace fs = std::filesystem;
 using Shot = std::shared_ptr<engine::Texture2D>;
 
-constexpr const char* kTitle = "Spider Solitaire";
-constexpr int kWidth = 540, kHeight = 960;
+constexpr int kWidth = test_support::GameWindowTest::kWidth;
 constexpr int kStartCoins = 100;
-
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 // Every column ends on a card nothing can take and the stock is empty: no move is left.
 SpiderTest::Position Stuck() {
@@ -72,7 +59,7 @@ bool Near(engine::Color32 p, engine::Color32 q, int tolerance = 14) {
 }
 
 // Pixels of a box that differ between two pictures.
-int Changed(const engine::Texture2D& a, const engine::Texture2D& b, Box box) {
+int ChangedIn(const engine::Texture2D& a, const engine::Texture2D& b, Box box) {
     int changed = 0;
     for (int y = box.y0; y < box.y1; ++y)
         for (int x = box.x0; x < box.x1; ++x)
@@ -99,31 +86,17 @@ int Darker(const engine::Texture2D& a, const engine::Texture2D& b, Box box) {
     return n;
 }
 
-class GuidesWindowTest : public ::testing::Test {
+class GuidesWindowTest : public test_support::GameWindowTest {
 protected:
-    void SetUp() override {
-        if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
-        if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
-        if (auto why = server.Start()) GTEST_SKIP() << *why;
-        data = fs::temp_directory_path() / ("spider_guides_window_" + std::to_string(getpid()));
-        fs::remove_all(data);
-        fs::create_directories(data);
-        const char* own = std::getenv("SPIDER_DATA_DIR");
-        ownData = own ? own : "";
+    GuidesWindowTest() : GameWindowTest("spider_guides_window_", "guides_window_") {
+        waitByClock = true;
+        toolSeconds = 20;
     }
+
     void TearDown() override {
-        Stop();
-        UseStore(ownData);
-        std::error_code ec;
-        if (!std::getenv("SPIDER_KEEP_TEST_DATA")) fs::remove_all(data, ec);
-    }
-    // Points this process's store at a data folder.
-    static void UseStore(const std::string& folder) {
-        // First: the resets below may open the store again.
-        setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
-        engine::PlayerPrefs::CloseForTests();
-        PlayerPrefsMgr::ResetForTests();
-        DataMgr::S().Reset();
+        Close();
+        if (!data.empty()) UseStore(ownData);
+        GameWindowTest::TearDown();
     }
     // Writes a profile into the data folder: `fill` runs with the store pointed there.
     void Prepare(const std::function<void()>& fill) {
@@ -141,77 +114,15 @@ protected:
     }
 
     void Launch(const std::vector<std::pair<std::string, std::string>>& env = {}) {
-        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        std::vector<std::string> args = {exe, "--size", size};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        setenv("SPIDER_DATA_DIR", data.c_str(), 1);
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
-        for (const auto& [name, value] : env) unsetenv(name.c_str());
-        setenv("SPIDER_DATA_DIR", ownData.c_str(), 1);
-        ASSERT_EQ(rc, 0) << exe;
-        id = test_support::FindWindow(kTitle, [] { Sleep(0.1); });
-        ASSERT_FALSE(id.empty()) << "the game opened no window";
+        GameWindowTest::Launch({}, env);
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
     }
-    // A close request; the game ends between frames with its store written.
-    bool Stop() {
-        if (pid <= 0) return true;
-        kill(pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) Sleep(0.1);
-        const bool ended = WIFEXITED(status);
-        if (!ended) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = 0;
-        return ended;
-    }
-    Shot Screenshot(const std::string& name) {
-        const std::string path = enginetest::TestOutputPath("guides_window_" + name + ".png");
-        if (Run({"import", "-window", id, path}) != 0) return nullptr;
-        return engine::Texture2D::Load(path);
-    }
-    // Screenshots every half second until `seen` holds; the last one, or null after `seconds`.
-    Shot WaitFor(const std::string& name, const std::function<bool(const engine::Texture2D&)>& seen, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        do {
-            auto shot = Screenshot(name);
-            if (shot && seen(*shot)) return shot;
-            Sleep(0.5);
-        } while (std::chrono::steady_clock::now() < end);
-        return nullptr;
-    }
-    // Taps until `done` shows (a loaded machine may swallow a short press); the screenshot that shows it.
-    Shot TapUntil(int x, int y, const std::string& name, const std::function<bool(const engine::Texture2D&)>& done,
-                  int attempts = 3, double seconds = 4) {
-        for (int i = 0; i < attempts; ++i) {
-            if (Tap(x, y) != 0) return nullptr;
-            if (auto shot = WaitFor(name, done, seconds)) return shot;
-        }
-        return nullptr;
-    }
-    // Pressed for a few frames, as a finger would.
-    int Tap(int x, int y) {
-        return Run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep",
-                    "0.1", "mouseup", "1"});
-    }
+    // A press held until Release.
     int Press(int x, int y) {
-        return Run({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1"});
+        return RunTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1"});
     }
-    int Release() { return Run({"xdotool", "mouseup", "1"}); }
-    // A screenshot or a tap, given a time limit: a window going away under one must not hold the test.
-    static int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"timeout", "20"});
-        return RunProgram(args);
-    }
-
-    OwnXServer server;
-    fs::path data;
-    std::string ownData, id;
-    pid_t pid = 0;
+    int Release() { return RunTool({"xdotool", "mouseup", "1"}); }
 };
 
 // The finger's skin, in its light and shaded parts.
@@ -246,13 +157,13 @@ TEST_F(GuidesWindowTest, TheFreeWandOnAStuckRoundShowsTheFingerAndATapOnUseEndsT
 
     // A tap on Use ends the guide and uses the wand: the dialog and the finger go.
     Shot used = TapUntil(kUseX, kUseY, "3_after_use",
-                         [](const engine::Texture2D& s) { return Count(s, kFingerBox, Skin) < 50 && !UseShown(s); });
+                         [](const engine::Texture2D& s) { return Count(s, kFingerBox, Skin) < 50 && !UseShown(s); }, 3, 4);
     ASSERT_TRUE(used) << "the finger stayed after the tap on Use";
     Sleep(3);  // the wand's flight
     Shot landed = Screenshot("4_wand_landed");
     ASSERT_TRUE(landed);
     EXPECT_LT(Count(*landed, kFingerBox, Skin), 50) << "the finger did not come back";
-    ASSERT_TRUE(Stop()) << "the game did not end by itself";
+    ASSERT_TRUE(Close()) << "the game did not end by itself";
 
     Read([] {
         EXPECT_EQ(TaskGuide::GetGuideStep("Magic"), -1) << "the guide is over for good";
@@ -329,7 +240,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         // Edge to edge and down to the bottom, as no dialog is.
         return Count(s, {0, 500, 15, 950}, OnPanel) > 15 * 450 * 9 / 10;
     };
-    Shot menu = TapUntil(kMenuX, kBarY, "1_menu", menuUp, 8);
+    Shot menu = TapUntil(kMenuX, kBarY, "1_menu", menuUp, 8, 4);
     ASSERT_TRUE(menu) << "the menu did not open";
     Sleep(1);  // the pop-in of its buttons
     menu = Screenshot("1_menu");
@@ -345,7 +256,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     // The full chest opens on a tap: its bar starts again at 0 of the next target.
     const Box chestBar{chest - 45, kRowY + 24, chest + 45, kRowY + 34};
     ASSERT_GT(Count(*menu, chestBar, ChestFill), 150) << "the chest shows full";
-    Shot opened = TapUntil(chest, kRowY, "2_chest_opened", [&](const engine::Texture2D& s) { return Count(s, chestBar, ChestFill) < 10; });
+    Shot opened = TapUntil(chest, kRowY, "2_chest_opened", [&](const engine::Texture2D& s) { return Count(s, chestBar, ChestFill) < 10; }, 3, 4);
     ASSERT_TRUE(opened) << "the chest's bar did not empty";
     ASSERT_TRUE(menuUp(*opened)) << "the menu stays";
 
@@ -364,7 +275,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
             // The day's first tap on more games pays and takes its coin tag away; the page opens later.
             const Box tag{more + 8, kRowY - kHalf - 8, more + kHalf + 8, kRowY - 8};
             ASSERT_GT(Count(*after, tag, Red), 30) << "the coin tag shows";
-            Shot paid = TapUntil(more, kRowY, "4_more_games", [&](const engine::Texture2D& s) { return Count(s, tag, Red) < 5; });
+            Shot paid = TapUntil(more, kRowY, "4_more_games", [&](const engine::Texture2D& s) { return Count(s, tag, Red) < 5; }, 3, 4);
             ASSERT_TRUE(paid) << "the more-games entry kept its coin tag";
             Sleep(1.5);  // the input block until the page opens
             opened = Screenshot("4_more_games_after");
@@ -376,10 +287,10 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     if (android::kDeveloperBuild) {
         // The developer entry opens the developer panel over the screen's middle.
         const int test = entries[4];
-        Shot panel = TapUntil(test, kRowY, "6_developer_panel", [&](const engine::Texture2D& s) { return Changed(*menu, s, {0, 150, kWidth, 450}) > 20000; });
+        Shot panel = TapUntil(test, kRowY, "6_developer_panel", [&](const engine::Texture2D& s) { return ChangedIn(*menu, s, {0, 150, kWidth, 450}) > 20000; }, 3, 4);
         EXPECT_TRUE(panel) << "no developer panel";
     }
-    ASSERT_TRUE(Stop()) << "the game did not end by itself";
+    ASSERT_TRUE(Close()) << "the game did not end by itself";
 
     Read([] {
         EXPECT_EQ(TasksMgr::GetTaskSettingInt(TaskID::StarChest, "RealStars", -1, false), 0);

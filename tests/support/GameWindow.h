@@ -12,10 +12,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiTestSupport.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
 #include "support/OwnXServer.h"
 
 namespace test_support {
@@ -23,9 +27,11 @@ namespace test_support {
 inline void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 class GameWindowTest : public ::testing::Test {
-protected:
+public:
     static constexpr const char* kTitle = "Spider Solitaire";
     static constexpr int kWidth = 540, kHeight = 960;
+
+protected:
 
     // `dataPrefix` names the temporary data folder, `shotPrefix` the screenshots.
     GameWindowTest(std::string dataPrefix, std::string shotPrefix)
@@ -53,17 +59,37 @@ protected:
         p = 0;
     }
 
-    // Starts the game on the test's data folder, with `extra` after its window size. This process's
-    // own SPIDER_DATA_DIR is as it was afterwards.
-    void Launch(const std::vector<std::string>& extra = {}) {
+    // Points this process's store at a data folder; none unsets SPIDER_DATA_DIR.
+    static void UseStore(const std::optional<std::string>& folder) {
+        // First: the resets below may open the store again.
+        if (folder) setenv("SPIDER_DATA_DIR", folder->c_str(), 1);
+        else unsetenv("SPIDER_DATA_DIR");
+        engine::PlayerPrefs::CloseForTests();
+        ::PlayerPrefsMgr::ResetForTests();
+        ::DataMgr::S().Reset();
+    }
+
+    // Starts the game on the test's data folder, with `extra` after its window size and `env` in its
+    // environment. This process's own environment is as it was afterwards.
+    void Launch(const std::vector<std::string>& extra = {}, const std::vector<std::pair<std::string, std::string>>& env = {}) {
         const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
         std::vector<std::string> args = {exe, "--size", size};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        std::vector<std::optional<std::string>> before;
+        for (const auto& [name, value] : env) {
+            const char* was = std::getenv(name.c_str());
+            before.push_back(was ? std::optional<std::string>(was) : std::nullopt);
+            setenv(name.c_str(), value.c_str(), 1);
+        }
         setenv("SPIDER_DATA_DIR", data.c_str(), 1);
         const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        for (size_t i = env.size(); i-- > 0;) {
+            if (before[i]) setenv(env[i].first.c_str(), before[i]->c_str(), 1);
+            else unsetenv(env[i].first.c_str());
+        }
         if (ownData) setenv("SPIDER_DATA_DIR", ownData->c_str(), 1);
         else unsetenv("SPIDER_DATA_DIR");
         ASSERT_EQ(rc, 0) << exe;
@@ -90,30 +116,54 @@ protected:
     // The window as it stands, kept in the test output under `name`; null when it could not be taken.
     std::shared_ptr<engine::Texture2D> Screenshot(const std::string& name) {
         const std::string path = enginetest::TestOutputPath(m_shotPrefix + name + ".png");
-        if (RunProgram({"import", "-window", id, path}) != 0) return nullptr;
+        if (RunTool({"import", "-window", id, path}) != 0) return nullptr;
         return engine::Texture2D::Load(path);
     }
-    // Screenshots every half second until `seen` holds; the last one, or null after `seconds`.
+    // Screenshots every `every` seconds until `seen` holds; that one, or null after `seconds`: counted
+    // in pauses, or, where `waitByClock` is set, by the clock with at least one screenshot.
     template <class F>
-    std::shared_ptr<engine::Texture2D> WaitFor(const std::string& name, F seen, double seconds) {
-        for (double t = 0; t < seconds; t += 0.5) {
+    std::shared_ptr<engine::Texture2D> WaitFor(const std::string& name, F seen, double seconds, double every = 0.5) {
+        if (waitByClock) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            do {
+                auto shot = Screenshot(name);
+                if (shot && seen(*shot)) return shot;
+                Sleep(every);
+            } while (std::chrono::steady_clock::now() < end);
+            return nullptr;
+        }
+        for (double t = 0; t < seconds; t += every) {
             auto shot = Screenshot(name);
             if (shot && seen(*shot)) return shot;
-            Sleep(0.5);
+            Sleep(every);
         }
         return nullptr;
     }
     // A click at window pixels; xdotool's exit status.
     int Click(int x, int y) {
-        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
+        return RunTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
+    }
+    // A press at window pixels held for a few frames, as a finger would; xdotool's exit status.
+    int TapPixel(int x, int y) {
+        return RunTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "mousedown", "1",
+                        "sleep", "0.1", "mouseup", "1"});
+    }
+    // Taps at window pixels until `seen` shows, waiting `seconds` after each: a loaded machine's frame
+    // can swallow a press, and a screen still coming up can ignore one. The screenshot that shows it.
+    template <class F>
+    std::shared_ptr<engine::Texture2D> TapUntil(int x, int y, const std::string& name, F seen, int attempts = 4, double seconds = 5) {
+        for (int i = 0; i < attempts; ++i) {
+            if (TapPixel(x, y) != 0) return nullptr;
+            if (auto shot = WaitFor(name, seen, seconds)) return shot;
+        }
+        return nullptr;
     }
     // A tap at reference units (1080 x 1920, origin at the centre, y up), pressed for a few frames as a
     // finger would; xdotool's exit status.
     int Tap(float x, float y) {
         const int px = static_cast<int>(kWidth / 2 + x * kWidth / 1080.f);
         const int py = static_cast<int>(kHeight / 2 - y * kHeight / 1920.f);
-        return RunProgram({"xdotool", "mousemove", "--window", id, std::to_string(px), std::to_string(py), "mousedown", "1",
-                           "sleep", "0.1", "mouseup", "1"});
+        return TapPixel(px, py);
     }
     // Pixels (every second one each way) that differ between two pictures inside a band of window rows.
     static int Changed(const engine::Texture2D& a, const engine::Texture2D& b, int y0 = 0, int y1 = kHeight) {
@@ -123,12 +173,20 @@ protected:
                 if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) ++changed;
         return changed;
     }
+    // A screenshot's or xdotool's run, given `toolSeconds` where set: a window going away under one
+    // must not hold the test.
+    int RunTool(std::vector<std::string> args) const {
+        if (toolSeconds > 0) args.insert(args.begin(), {"timeout", std::to_string(toolSeconds)});
+        return RunProgram(args);
+    }
 
     OwnXServer server;
     std::filesystem::path data;
     std::optional<std::string> ownData;  // this process's own SPIDER_DATA_DIR
     std::string id;
     pid_t pid = 0;
+    bool waitByClock = false;  // WaitFor's deadline by the clock, not by its pauses
+    int toolSeconds = 0;       // a time limit on each screenshot and xdotool run; none where 0
 
 private:
     std::string m_dataPrefix, m_shotPrefix;
