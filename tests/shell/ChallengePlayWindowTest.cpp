@@ -63,11 +63,7 @@ protected:
     // A player past the first games' guides, so no guide covers the menu or the table.
     void PrepareProfile() {
         UseStore(data.string());
-        engine::PlayerPrefs::SetInt("Player_totalWinCount", 1);
-        engine::PlayerPrefs::SetInt("Player_totalPlayCount", 3);
-        engine::PlayerPrefs::SetInt("Player_failedTimes", 1);
-        engine::PlayerPrefs::SetInt("Player_coins", 100);
-        engine::PlayerPrefs::Save();
+        WritePastGuidesProfile();
         UseStore(ownData);
     }
     void Launch() {

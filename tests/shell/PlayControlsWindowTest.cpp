@@ -33,11 +33,7 @@ protected:
     }
     void PrepareProfile() {
         UseStore(data.string());
-        engine::PlayerPrefs::SetInt("Player_totalWinCount", 1);
-        engine::PlayerPrefs::SetInt("Player_totalPlayCount", 3);
-        engine::PlayerPrefs::SetInt("Player_failedTimes", 1);
-        engine::PlayerPrefs::SetInt("Player_coins", 100);
-        engine::PlayerPrefs::Save();
+        WritePastGuidesProfile();
         UseStore(OwnData());
     }
     void Launch() {

@@ -69,6 +69,16 @@ protected:
         ::DataMgr::S().Reset();
     }
 
+    // A player past the first games' guides, so no guide covers the menu or the table; written into
+    // the store this process has open.
+    static void WritePastGuidesProfile() {
+        engine::PlayerPrefs::SetInt("Player_totalWinCount", 1);
+        engine::PlayerPrefs::SetInt("Player_totalPlayCount", 3);
+        engine::PlayerPrefs::SetInt("Player_failedTimes", 1);
+        engine::PlayerPrefs::SetInt("Player_coins", 100);
+        engine::PlayerPrefs::Save();
+    }
+
     // Starts the game on the test's data folder, with `extra` after its window size and `env` in its
     // environment. This process's own environment is as it was afterwards.
     void Launch(const std::vector<std::string>& extra = {}, const std::vector<std::pair<std::string, std::string>>& env = {}) {
