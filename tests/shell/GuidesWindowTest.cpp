@@ -262,8 +262,9 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
 
     // Themes and sharing open fronts that show nothing yet: the press reaches the entry (its face
     // darkens while held) and the menu stays.
-    for (const auto& [x, name] : {std::pair{theme, "3_theme"}, std::pair{share, "5_share"}}) {
+    for (const auto& [entryX, name] : {std::pair{theme, "3_theme"}, std::pair{share, "5_share"}}) {
         SCOPED_TRACE(name);
+        const auto x = entryX;  // clang 14 lambdas cannot capture a structured binding
         ASSERT_EQ(Press(x, kRowY), 0);
         Shot held = WaitFor(std::string(name) + "_held", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) > 600; }, 4);
         ASSERT_EQ(Release(), 0);
