@@ -194,12 +194,8 @@ engine::GameObject* LanguagesDialog::BuildCellTemplate(CellType type) {
     using namespace PopupColors;
     static constexpr float kHeights[3] = {80, 110, 3};
     const float h = kHeights[static_cast<int>(type)];
-    engine::GameObject* go = engine::GameObject::Create(CellTypeName(type));
-    go->SetActive(false);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->set_pivot({0.5f, 1});
-    rt->set_sizeDelta({0, h});
+    engine::RectTransform* rt = TemplateRow(CellTypeName(type), h);
+    engine::GameObject* go = rt->gameObject();
     auto* cell = go->AddComponent<LanguageTableCell>();
     cell->identifier = CellTypeName(type);
     switch (type) {

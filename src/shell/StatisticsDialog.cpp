@@ -238,12 +238,8 @@ engine::Text* CellText(engine::RectTransform* parent, const std::string& name, f
 engine::GameObject* StatisticsDialog::BuildCellTemplate(CellType type) {
     static constexpr float kHeights[6] = {96, 40, 4, 64, 64, 64};
     const float h = kHeights[static_cast<int>(type)];
-    engine::GameObject* go = engine::GameObject::Create(CellTypeName(type));
-    go->SetActive(false);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->set_pivot({0.5f, 1});
-    rt->set_sizeDelta({0, h});
+    engine::RectTransform* rt = TemplateRow(CellTypeName(type), h);
+    engine::GameObject* go = rt->gameObject();
     auto* cell = go->AddComponent<StatisticCell>();
     cell->identifier = CellTypeName(type);
     cell->height = h;

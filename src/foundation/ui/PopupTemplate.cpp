@@ -35,6 +35,16 @@ engine::RectTransform* TemplateRect(const std::string& name, engine::Transform* 
     return rt;
 }
 
+engine::RectTransform* TemplateRow(const std::string& name, float height) {
+    auto* go = engine::GameObject::Create(name);
+    go->SetActive(false);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->set_pivot({0.5f, 1});
+    rt->set_sizeDelta({0, height});
+    return rt;
+}
+
 engine::RectTransform* TemplateFill(const std::string& name, engine::Transform* parent) {
     engine::RectTransform* rt = TemplateRect(name, parent, {0, 0}, {0, 0});
     rt->SetAnchors({0, 0}, {1, 1});

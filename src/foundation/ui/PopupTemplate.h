@@ -60,6 +60,8 @@ engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector
 engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector2 pos);
 // A rectangle stretched over its parent.
 engine::RectTransform* TemplateFill(const std::string& name, engine::Transform* parent);
+// An inactive list row of a table view: full width, hanging from the top, `height` tall.
+engine::RectTransform* TemplateRow(const std::string& name, float height);
 // A bar from 0 to 1 that the player cannot drag: the dark track, and the fill `inset` inside it drawn
 // with the sprite at `fillPath`. It starts empty.
 engine::Slider* TemplateBar(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
