@@ -24,7 +24,7 @@
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "tasks/TaskDailyChallenge.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/InGameDailyChallengeDialog.h"

@@ -27,7 +27,7 @@
 #include "tasks/TaskIdlePush.h"
 #include "tasks/TaskNightPush.h"
 #include "tasks/TaskNoonPush.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/ui/DailySignDialog.h"
 
 namespace {

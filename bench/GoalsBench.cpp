@@ -25,7 +25,7 @@
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/ui/UIMgr.h"
 #include "tasks/TaskDailyGoals.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/ui/DailyGoalDialog.h"
 #include "tasks/ui/DailyGoalRewardDialog.h"
 #include "tasks/ui/DailyGoalsUI.h"

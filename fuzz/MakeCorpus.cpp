@@ -22,7 +22,7 @@
 #include "tasks/TaskIdlePush.h"
 #include "tasks/TaskNightPush.h"
 #include "tasks/TaskNoonPush.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tools/packer/PackBundle.h"
 
 namespace fs = std::filesystem;

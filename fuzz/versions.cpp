@@ -19,7 +19,7 @@
 #include "tasks/TaskGuide.h"
 #include "tasks/TaskGuideSuit.h"
 #include "tasks/TaskUpdateBonus.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/VersionNumber.h"
 
 namespace {

@@ -36,7 +36,7 @@
 #include "shell/PausePanel.h"
 #include "spider/AttributionTokens.h"
 #include "tasks/TaskDailyChallenge.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 using CardGame::Spider::GameMode;
 using CardGame::Spider::Round;

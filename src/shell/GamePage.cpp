@@ -45,7 +45,7 @@
 #include "shell/ResultDialog.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailyGoals.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 using CardGame::Spider::Round;
 using CardGame::Spider::SpiderTableCanvas;

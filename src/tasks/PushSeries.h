@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/statistics/KrSta.h"
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 // A run of `count` reminders, ids firstId.. firstId + count - 1, whose texts rotate through the terms
 // termPrefix + "1".. termPrefix + count; the task's setting `indexName` holds the next text's index.

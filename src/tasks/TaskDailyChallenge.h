@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/storage/DateTime.h"
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskDailyChallenge : public BasicTaskCreator<TaskDailyChallenge> {
 public:

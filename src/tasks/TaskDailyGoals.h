@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskDailyGoals : public BasicTaskCreator<TaskDailyGoals> {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/storage/DateTime.h"
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskDailySign : public BasicTaskCreator<TaskDailySign> {
 public:

@@ -7,7 +7,7 @@
 #include "foundation/data/Player.h"
 #include "rewards/theme/BagBaseCell.h"
 #include "rewards/theme/Theme.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/VersionNumber.h"
 #include "tasks/ui/GuideButton.h"
 #include "tasks/ui/GuideDialog.h"

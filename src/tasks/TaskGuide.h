@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class GuideButton;
 

@@ -5,7 +5,7 @@
 //
 // Steps ("Task_18_Step", backed up): -2 not started, 0 offer, 3 trying two suits, 1 ask whether to
 // go on, 2 the closing hint on screen, -1 finished.
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskGuideSuit : public BasicTaskCreator<TaskGuideSuit> {
 public:

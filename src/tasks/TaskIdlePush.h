@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskIdlePush : public BasicTaskCreator<TaskIdlePush> {
 public:

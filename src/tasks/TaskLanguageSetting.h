@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskLanguageSetting : public BasicTaskCreator<TaskLanguageSetting> {
 public:

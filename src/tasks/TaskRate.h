@@ -1,7 +1,7 @@
 #pragma once
 // The rating prompt, accepted from the sixth win on (level 7): offers itself in the back-to-home
 // flow while the prompt may open by itself.
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskRate : public BasicTaskCreator<TaskRate> {
 public:

@@ -4,7 +4,7 @@
 #include "foundation/ui/UpdateBonusDialog.h"
 #include "platform/PnJni.h"
 #include "platform/config/Q5Config.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/VersionNumber.h"
 
 std::optional<std::string> TaskUpdateBonus::GetIsUpgradeFromAppVersion() {

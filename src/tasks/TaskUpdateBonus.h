@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskUpdateBonus : public BasicTaskCreator<TaskUpdateBonus> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The update checker: registered, and does nothing.
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskUpdateChecker : public BasicTaskCreator<TaskUpdateChecker> {
 public:

@@ -17,7 +17,7 @@
 #include "shell/GameMgr.h"
 #include "support/GameWindow.h"
 #include "tasks/TaskDailyGoals.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace {
 

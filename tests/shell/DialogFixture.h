@@ -19,7 +19,7 @@
 #include "support/RemoteSettingsFile.h"
 #include "support/Translations.h"
 #include "tasks/TaskLanguageSetting.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace dialogtest {
 

@@ -28,7 +28,7 @@
 #include "support/LogRecorder.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskTestSupport.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace shell_test {
 

@@ -28,8 +28,8 @@
 #include "support/GameWindow.h"
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuide.h"
-#include "tasks/TaskID.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TaskID.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace {
 

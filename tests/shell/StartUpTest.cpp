@@ -58,7 +58,7 @@
 #include "shell/Scenes.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "support/FreshProcess.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 using CardGame::Spider::Round;
 using CardGame::Spider::SpiderTableCanvas;

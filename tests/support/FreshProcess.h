@@ -13,7 +13,7 @@
 #include "platform/cloud/KrCloud.h"
 #include "platform/statistics/KrSta.h"
 #include "shell/Scenes.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace test_support {
 

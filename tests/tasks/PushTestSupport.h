@@ -18,7 +18,7 @@
 #include "foundation/storage/Utils.h"
 #include "platform/PnJni.h"
 #include "support/Translations.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace push_test {
 

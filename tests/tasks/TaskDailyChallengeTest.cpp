@@ -11,7 +11,7 @@
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/storage/FreshStore.h"
 #include "tasks/TaskDailyChallenge.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace {
 

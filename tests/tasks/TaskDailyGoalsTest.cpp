@@ -21,7 +21,7 @@
 #include "foundation/ui/NotificationMgr.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailyGoals.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace {
 

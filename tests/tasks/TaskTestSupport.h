@@ -9,8 +9,8 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/FreshStore.h"
-#include "tasks/BaseTask.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/BaseTask.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace tasks_test {
 

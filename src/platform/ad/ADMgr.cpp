@@ -13,7 +13,7 @@
 #include "platform/crosspromotion/KrCB.h"
 #include "platform/statistics/KrSta.h"
 #include "platform/statistics/ZuStaRecord.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace {
 constexpr int kCrossPromotionAdId = 45;

@@ -1,7 +1,7 @@
 #pragma once
 // The cloud backup task: ticks once a second. So far only the request the game manager makes; the
 // upload under the attribution device id comes with the cloud save's own work.
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskBackup : public BasicTaskCreator<TaskBackup> {
 public:

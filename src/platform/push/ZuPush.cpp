@@ -9,7 +9,7 @@
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
 #include "platform/PnJni.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 std::string ZuPush::ReplaceAll(std::string text, const std::string& tag, const std::string& value) {
     if (tag.empty()) return text;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rewards/theme/ThemeItem.h"
-#include "tasks/BasicTaskCreator.h"
+#include "tasks/framework/BasicTaskCreator.h"
 
 class TaskStarChest : public BasicTaskCreator<TaskStarChest> {
 public:

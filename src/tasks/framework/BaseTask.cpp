@@ -1,6 +1,6 @@
-#include "tasks/BaseTask.h"
+#include "tasks/framework/BaseTask.h"
 
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 void BaseTask::SetSettingBool(const std::string& setting, bool value, bool bRawKey, bool backup) const {
     TasksMgr::SetTaskSettingBool(taskId, setting, value, bRawKey, backup);

@@ -1,4 +1,4 @@
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 #include <algorithm>
 #include <exception>

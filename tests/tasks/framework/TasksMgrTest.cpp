@@ -9,7 +9,7 @@
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuideSuit.h"
 #include "tasks/TaskRate.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 #include "tasks/TaskTestSupport.h"
 
 using namespace tasks_test;

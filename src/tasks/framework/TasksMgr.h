@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/core/TSingleton.h"
-#include "tasks/BaseTask.h"
-#include "tasks/TaskID.h"
+#include "tasks/framework/BaseTask.h"
+#include "tasks/framework/TaskID.h"
 
 class BasicTask;
 

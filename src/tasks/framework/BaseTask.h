@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "tasks/TaskID.h"
+#include "tasks/framework/TaskID.h"
 
 class BaseTask {
 public:
