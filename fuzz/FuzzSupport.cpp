@@ -16,6 +16,7 @@
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/statistics/KrSta.h"
+#include "shell/Wiring.h"
 
 namespace fuzz {
 
@@ -44,6 +45,7 @@ void Setup()
     std::atexit(RemoveFolder);
     setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
     engine::Debug::echo = false;
+    Wiring::Install();
 }
 
 void Fail(const std::string& what)

@@ -25,6 +25,7 @@
 #include "shell/RateDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
+#include "shell/Wiring.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
@@ -50,6 +51,7 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
 }
 
 void DialogHarness::Register() {
+    Wiring::Install();
     engine::SceneManager::RegisterScene(kSceneName, &DialogHarness::BuildScene);
     if (!engine::SceneManager::HasScene(LanguagesDialog::kReloadScene))
         engine::SceneManager::RegisterScene(LanguagesDialog::kReloadScene, &DialogHarness::BuildScene);

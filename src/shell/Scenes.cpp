@@ -35,6 +35,7 @@
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
 #include "shell/WinChainDialogs.h"
+#include "shell/Wiring.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyGoalsUI.h"
@@ -46,6 +47,7 @@ constexpr float kEntryButtonHeight = 150, kMoreEntryButtonHeight = 130;
 
 void Scenes::Register()
 {
+    Wiring::Install();
     engine::SceneManager::RegisterScene(PreLoadingScene::kSceneName, &PreLoadingScene::BuildScene);
     engine::SceneManager::RegisterScene(LoadingScene::kSceneName, &LoadingScene::BuildScene);
     engine::SceneManager::RegisterScene(GameScene::kSceneName, &GameScene::BuildScene);

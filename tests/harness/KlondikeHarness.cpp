@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/ui/PopupTemplate.h"
+#include "shell/Wiring.h"
 
 using CardGame::DataMgr;
 using CardGame::Setting;
@@ -47,7 +48,10 @@ const char* OrientationName(engine::ScreenOrientation o)
 }
 }  // namespace
 
-void KlondikeHarness::Register() { engine::SceneManager::RegisterScene(kSceneName, &KlondikeHarness::BuildScene); }
+void KlondikeHarness::Register() {
+    Wiring::Install();
+    engine::SceneManager::RegisterScene(kSceneName, &KlondikeHarness::BuildScene);
+}
 
 KlondikeHarness* KlondikeHarness::Find()
 {

@@ -15,11 +15,12 @@
 #include "cardgame/spider/OperationMagicAnimation.h"
 #include "cardgame/spider/OperationPileTrans.h"
 #include "cardgame/spider/OperationShowWinAnimation.h"
+#include "cardgame/spider/RoundHost.h"
 #include "cardgame/spider/StepLog.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "foundation/core/Timer.h"
 #include "foundation/core/Wrapping.h"
-#include "shell/GameMgr.h"
 
 namespace CardGame::Spider {
 
@@ -599,8 +600,13 @@ void Round::OnCountTime(float seconds)
 
 void Round::Save()
 {
-    if (GameMgr* mgr = GameMgr::S())
-        mgr->SaveGame();
+    if (RoundHost* host = RoundHost::S()) {
+        host->SaveGame();
+        return;
+    }
+    static bool told = false;
+    if (!told) engine::Debug::LogError("Round::Save: no round host is installed, the game is not saved");
+    told = true;
 }
 
 // ---- saved game ----

@@ -24,7 +24,7 @@
 #include "platform/ad/AdInfo.h"
 #include "platform/ad/KrAd.h"
 #include "PlatformTestSupport.h"
-#include "tasks/TasksMgr.h"
+#include "tasks/framework/TasksMgr.h"
 
 namespace platform_test {
 

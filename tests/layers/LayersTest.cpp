@@ -1,0 +1,126 @@
+// The libraries link top-down: no file includes a header of a library above its own. The rules are
+// src/Layers.txt; src/LayersBaseline.txt holds the sites still being moved, each one a known debt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Layer {
+    std::string name;
+    int rank = 0;
+    std::string folder;
+    std::string onlyBy;  // empty: any library above may include it
+};
+
+const fs::path kRoot = SPIDER_SOURCE_DIR;
+
+std::vector<Layer> ReadLayers() {
+    std::vector<Layer> layers;
+    std::ifstream in(kRoot / "src/Layers.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        Layer layer;
+        std::string keyword;
+        if (!(words >> layer.name >> layer.rank >> layer.folder)) continue;
+        if (words >> keyword && keyword == "only-by") words >> layer.onlyBy;
+        layers.push_back(layer);
+    }
+    return layers;
+}
+
+// The library of a file: the longest folder that starts its path.
+const Layer* LayerOf(const std::vector<Layer>& layers, const std::string& path) {
+    const Layer* best = nullptr;
+    for (const Layer& layer : layers)
+        if (path.rfind(layer.folder, 0) == 0 && (!best || layer.folder.size() > best->folder.size())) best = &layer;
+    return best;
+}
+
+// What a quoted include names, as a path from the root; nullopt when it is none of ours.
+std::optional<std::string> Resolve(const fs::path& includer, const std::string& header) {
+    for (const fs::path& candidate : {kRoot / "src" / header, kRoot / header, includer.parent_path() / header}) {
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec))
+            return fs::relative(fs::weakly_canonical(candidate), kRoot).generic_string();
+    }
+    return std::nullopt;
+}
+
+// "file -> header" for every include that breaks a rule.
+std::vector<std::string> FindUpwardIncludes() {
+    const std::vector<Layer> layers = ReadLayers();
+    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<std::string> sites;
+    for (const char* top : {"engine", "android", "src", "app"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            const std::string file = fs::relative(entry.path(), kRoot).generic_string();
+            const Layer* own = LayerOf(layers, file);
+            if (!own) continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            std::smatch m;
+            while (std::getline(in, line)) {
+                if (!std::regex_search(line, m, include)) continue;
+                const std::optional<std::string> target = Resolve(entry.path(), m[1].str());
+                if (!target) continue;
+                const Layer* theirs = LayerOf(layers, *target);
+                if (!theirs || theirs == own) continue;
+                const bool up = theirs->rank > own->rank;
+                const bool sideways = theirs->rank == own->rank;
+                const bool closed = !theirs->onlyBy.empty() && theirs->onlyBy != own->name;
+                if (up || sideways || closed) sites.push_back(file + " -> " + *target);
+            }
+        }
+    }
+    std::sort(sites.begin(), sites.end());
+    return sites;
+}
+
+std::set<std::string> ReadBaseline() {
+    std::set<std::string> baseline;
+    std::ifstream in(kRoot / "src/LayersBaseline.txt");
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') baseline.insert(line);
+    return baseline;
+}
+
+}  // namespace
+
+TEST(Layers, TheRulesNameEveryLibraryOnce) {
+    const std::vector<Layer> layers = ReadLayers();
+    ASSERT_GE(layers.size(), 10u);
+    std::set<std::string> names, folders;
+    for (const Layer& layer : layers) {
+        EXPECT_TRUE(names.insert(layer.name).second) << layer.name;
+        EXPECT_TRUE(folders.insert(layer.folder).second) << layer.folder;
+        EXPECT_TRUE(fs::is_directory(kRoot / layer.folder)) << layer.folder;
+    }
+}
+
+TEST(Layers, NoFileIncludesALibraryAboveItsOwn) {
+    const std::set<std::string> baseline = ReadBaseline();
+    std::set<std::string> seen;
+    for (const std::string& site : FindUpwardIncludes()) {
+        seen.insert(site);
+        EXPECT_TRUE(baseline.count(site)) << "includes upward: " << site;
+    }
+    // A mended site leaves the baseline with it, so the debt only shrinks.
+    for (const std::string& site : baseline) EXPECT_TRUE(seen.count(site)) << "no longer upward, drop it from the baseline: " << site;
+}
