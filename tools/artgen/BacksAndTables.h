@@ -1,0 +1,13 @@
+#pragma once
+// Card backs (cardbacks/) and tables (tables/<theme>/).
+#include "Common.h"
+
+namespace artgen {
+
+// A spider's web in a circle: the emblem of the backs and the logo.
+void Web(Raster& r, P c, float radius, RGBA line, float width);
+
+void CardBacks(Output& out);
+void Tables(Output& out);
+
+}  // namespace artgen

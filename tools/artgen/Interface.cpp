@@ -1,0 +1,143 @@
+// The interface: buttons, panels, the tool bar's icons, the spark and the finger of the guides.
+#include "Interface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Shapes.h"
+
+namespace artgen {
+
+namespace {
+
+Raster Button(unsigned top, unsigned bottom, unsigned rim) {
+    const int W = 160, H = 120;
+    Raster r(W, H);
+    const P c{W / 2.f, H / 2.f - 3};
+    r.Shadow([&](P p) { return RoundRect(p, {c.x, c.y + 2}, W / 2.f - 8, H / 2.f - 10, 36); }, Hex(0x000000, 0.28f), 4, 0, 4);
+    r.Fill([&](P p) { return RoundRect(p, {c.x, c.y + 5}, W / 2.f - 8, H / 2.f - 12, 36); }, Hex(rim));
+    r.Fill([&](P p) { return RoundRect(p, c, W / 2.f - 8, H / 2.f - 12, 36); }, Vertical(Hex(top), Hex(bottom), 12, H - 20));
+    r.Fill([&](P p) { return Intersect(RoundRect(p, c, W / 2.f - 14, H / 2.f - 18, 30), p.y - c.y + 4); },
+           WithAlpha(Hex(0xFFFFFF), 0.16f));
+    return r;
+}
+
+Raster Panel(unsigned fill, unsigned edge) {
+    const int S = 160;
+    Raster r(S, S);
+    const P c{S / 2.f, S / 2.f - 2};
+    r.Shadow([&](P p) { return RoundRect(p, c, S / 2.f - 12, S / 2.f - 12, 36); }, Hex(0x000000, 0.3f), 8, 0, 5);
+    r.Fill([&](P p) { return RoundRect(p, c, S / 2.f - 12, S / 2.f - 12, 36); }, Hex(edge));
+    r.Fill([&](P p) { return RoundRect(p, c, S / 2.f - 16, S / 2.f - 16, 32); }, Hex(fill));
+    return r;
+}
+
+Raster Coin(int size) {
+    Raster r(size, size);
+    const float s = size / 128.f;
+    const P c{size / 2.f, size / 2.f};
+    r.Shadow([&](P p) { return Circle(p, c, 54 * s); }, Hex(0x000000, 0.25f), 4 * s, 0, 3 * s);
+    r.Fill([&](P p) { return Circle(p, c, 56 * s); }, Hex(0xC98A0E));
+    r.Fill([&](P p) { return Circle(p, c, 50 * s); }, Vertical(Hex(0xFFE07A), Hex(0xF2A81D), 10 * s, 110 * s));
+    r.Stroke([&](P p) { return Circle(p, c, 40 * s); }, WithAlpha(Hex(0xC98A0E), 0.8f), 3 * s);
+    r.Fill([&](P p) { return Star(p, c, 26 * s, 5, 0.45f); }, Hex(0xD9910F));
+    r.Fill([&](P p) { return Intersect(Circle(p, c, 48 * s), Circle(p, {c.x - 18 * s, c.y - 26 * s}, 26 * s)); }, WithAlpha(Hex(0xFFFFFF), 0.3f));
+    return r;
+}
+
+Raster StarIcon(int size) {
+    Raster r(size, size);
+    const float s = size / 128.f;
+    const P c{size / 2.f, size / 2.f + 4 * s};
+    r.Shadow([&](P p) { return Star(p, c, 56 * s, 5, 0.48f); }, Hex(0x000000, 0.25f), 4 * s, 0, 3 * s);
+    r.Fill([&](P p) { return Star(p, c, 58 * s, 5, 0.48f); }, Hex(0xD98E04));
+    r.Fill([&](P p) { return Star(p, c, 50 * s, 5, 0.48f); }, Vertical(Hex(0xFFE680), Hex(0xF5B01C), 10 * s, 110 * s));
+    return r;
+}
+
+Raster Wand() {
+    Raster r(128, 128);
+    auto stick = [](P p) { return Segment(p, {30, 100}, {88, 42}, 7); };
+    r.Shadow(stick, Hex(0x000000, 0.3f), 3, 0, 3);
+    r.Fill(stick, Hex(0x3A3550));
+    r.Fill([](P p) { return Segment(p, {78, 52}, {88, 42}, 7.5f); }, Hex(0xFFFFFF));
+    r.Fill([](P p) { return Star(p, {96, 32}, 24, 4, 0.32f); }, Hex(0xFFD54F));
+    r.Fill([](P p) { return Star(p, {60, 24}, 12, 4, 0.35f); }, Hex(0xFFE082));
+    r.Fill([](P p) { return Star(p, {108, 70}, 10, 4, 0.35f); }, Hex(0xFFE082));
+    return r;
+}
+
+Raster Spark() {
+    Raster r(64, 64);
+    r.Fill([](P) { return -1e9f; }, [](P p) {
+        const float d = std::hypot(p.x - 32, p.y - 32) / 32;
+        return WithAlpha(Hex(0xFFFFFF), std::pow(std::max(0.f, 1 - d), 2.2f));
+    });
+    return r;
+}
+
+void FingerParts(Output& out) {
+    const RGBA skin = Hex(0xF6D2B0), line = Hex(0x8C5A3C);
+    Raster hand(150, 170);
+    auto palm = [](P p) {
+        float d = RoundRect(p, {82, 104}, 56, 56, 34);
+        for (int k = 0; k < 3; ++k) d = Union(d, Circle(p, {70.f + k * 26, 52}, 17));
+        d = Union(d, Segment(p, {26, 110}, {10, 80}, 15));  // thumb
+        return d;
+    };
+    hand.Fill(palm, line, 3);
+    hand.Fill(palm, Vertical(skin, Mix(skin, line, 0.15f), 30, 170));
+    hand.Fill([](P p) { return RoundRect(p, {90, 164}, 46, 10, 6); }, Hex(0x4F7CC7));
+    out.Save(hand, "ui", "finger_hand");
+    Raster index(56, 130);
+    auto finger = [](P p) { return Segment(p, {28, 28}, {28, 120}, 20); };
+    index.Fill(finger, line, 3);
+    index.Fill(finger, skin);
+    index.Fill([](P p) { return RoundRect(p, {28, 24}, 11, 9, 8); }, WithAlpha(Hex(0xFFFFFF), 0.7f));
+    out.Save(index, "ui", "finger_index");
+    Raster ring(140, 140);
+    ring.Stroke([](P p) { return Circle(p, {70, 70}, 60); }, Hex(0xFFFFFF), 8);
+    out.Save(ring, "ui", "finger_ring");
+}
+
+}  // namespace
+
+Raster GlyphIcon(const Sdf& shape) {
+    Raster r(128, 128);
+    r.Shadow(shape, Hex(0x000000, 0.3f), 3, 0, 3);
+    r.Fill(shape, Hex(0xFFFFFF));
+    return r;
+}
+
+void Interface(Output& out) {
+    struct B { const char* name; unsigned top, bottom, rim; };
+    for (const B& b : {B{"button_green", 0x6CCB5F, 0x3E9B3A, 0x2C6F2A}, B{"button_orange", 0xFFB74D, 0xF08A1C, 0xB8600B},
+                       B{"button_blue", 0x64B5F6, 0x2F80D8, 0x1D5AA3}, B{"button_red", 0xF4776A, 0xD9443A, 0x9E2A22},
+                       B{"button_gray", 0xC9CFD6, 0x9AA3AD, 0x6E7780}}) {
+        out.Save(Button(b.top, b.bottom, b.rim), "ui", b.name);
+        out.Border("ui", b.name, 48, 52, 48, 48);
+    }
+    out.Save(Panel(0xFFF8EC, 0xE3C9A0), "ui", "panel");
+    out.Border("ui", "panel", 56, 56, 56, 56);
+    out.Save(Panel(0x24323F, 0x121A22), "ui", "panel_dark");
+    out.Border("ui", "panel_dark", 56, 56, 56, 56);
+    out.Save(Coin(128), "ui", "icon_coin");
+    out.Save(Coin(48), "ui", "icon_coin_small");
+    out.Save(StarIcon(128), "ui", "icon_star");
+    out.Save(GlyphIcon([](P p) {
+        float d = Circle(p, {64, 52}, 30);
+        d = Union(d, RoundRect(p, {64, 88}, 15, 12, 4));
+        d = Union(d, RoundRect(p, {64, 106}, 11, 5, 3));
+        return Subtract(d, Segment(p, {64, 56}, {64, 80}, 3));
+    }), "ui", "icon_hint");
+    out.Save(GlyphIcon([](P p) {
+        const float arc = Arc(p, {66, 70}, 32, -0.95f * kPi, 0.45f * kPi, 14);
+        return Union(arc, Triangle(p, {14, 50}, {52, 30}, {50, 70}));
+    }), "ui", "icon_undo");
+    out.Save(Wand(), "ui", "icon_wand");
+    out.Save(GlyphIcon([](P p) { return Gear(p, {64, 64}, 50, 8); }), "ui", "icon_settings");
+    out.Save(Spark(), "ui", "spark");
+    FingerParts(out);
+}
+
+}  // namespace artgen
