@@ -1,12 +1,12 @@
 #include "foundation/services/GameDefines.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/services/ThemeCatalogue.h"
 #include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
 #include "platform/ad/ADBreak.h"
 #include "rewards/coin/TokensFlyEffect.h"
-#include "rewards/theme/ThemeCatalogue.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
 

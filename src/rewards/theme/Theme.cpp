@@ -10,11 +10,11 @@
 #include "foundation/core/EventSystem.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
+#include "foundation/services/ThemeCatalogue.h"
 #include "foundation/storage/IntParse.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
 #include "foundation/ui/UIMgr.h"
-#include "rewards/theme/ThemeCatalogue.h"
 #include "shell/GameMgr.h"
 
 namespace {
