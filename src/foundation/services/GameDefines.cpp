@@ -6,7 +6,6 @@
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
 #include "platform/ad/ADBreak.h"
-#include "rewards/coin/TokensFlyEffect.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
 
@@ -29,7 +28,7 @@ EditorData& Editor() {
         {{UIDialogName::CommonAlert, &CommonAlertDialog::BuildTemplate},
          {UIDialogName::LoadingIndicator, &LoadingIndicator::BuildTemplate}},
         {}, {},
-        {{UIEffectName::TokensFlyEffect, &TokensFlyEffect::BuildTemplate}},
+        {},
         {}};
     return data;
 }
