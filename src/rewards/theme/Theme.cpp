@@ -5,6 +5,7 @@
 
 #include "cardgame/DataMgr.h"
 #include "cardgame/spider/Round.h"
+#include "cardgame/spider/RoundHost.h"
 #include "engine/core/Random.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
@@ -15,7 +16,6 @@
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
 #include "foundation/ui/UIMgr.h"
-#include "shell/GameMgr.h"
 
 namespace {
 
@@ -450,8 +450,7 @@ bool Theme::TryRandomIndex(int& index) {
 }
 
 int Theme::randomIndex() {
-    GameMgr* mgr = GameMgr::S();
-    const CardGame::Spider::Round* round = mgr ? mgr->playingRound() : nullptr;
+    const CardGame::Spider::Round* round = CardGame::Spider::RoundHost::PlayingRound();
     const CardGame::Spider::Table* table = round ? round->table() : nullptr;
     if (!table) return -1;
     int index = -1;
