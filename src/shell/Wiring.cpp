@@ -1,6 +1,7 @@
 #include "shell/Wiring.h"
 
 #include "cardgame/spider/RoundHost.h"
+#include "rewards/RewardsTemplates.h"
 #include "shell/GameMgr.h"
 
 namespace {
@@ -25,7 +26,7 @@ void InstallCardGame() {
 // Records and the native fronts below the platform library.
 void InstallPlatform() {}
 
-void InstallRewards() {}
+void InstallRewards() { RegisterRewardsTemplates(); }
 
 void InstallTasks() {}
 

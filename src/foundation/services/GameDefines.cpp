@@ -1,12 +1,11 @@
 #include "foundation/services/GameDefines.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/services/ThemeCatalogue.h"
 #include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
 #include "platform/ad/ADBreak.h"
-#include "rewards/coin/TokensFlyEffect.h"
-#include "rewards/theme/ThemeCatalogue.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
 
@@ -29,7 +28,7 @@ EditorData& Editor() {
         {{UIDialogName::CommonAlert, &CommonAlertDialog::BuildTemplate},
          {UIDialogName::LoadingIndicator, &LoadingIndicator::BuildTemplate}},
         {}, {},
-        {{UIEffectName::TokensFlyEffect, &TokensFlyEffect::BuildTemplate}},
+        {},
         {}};
     return data;
 }

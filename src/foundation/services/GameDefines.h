@@ -13,6 +13,7 @@
 #include "foundation/services/BasicSound.h"
 #include "foundation/services/EffectSound.h"
 #include "foundation/services/GameSound.h"
+#include "foundation/services/ThemeItemInfos.h"
 #include "foundation/ui/UIComponentName.h"
 #include "foundation/ui/UIDialogName.h"
 #include "foundation/ui/UIEffectName.h"
@@ -20,7 +21,6 @@
 #include "foundation/ui/UINotificationName.h"
 #include "foundation/ui/UIPageName.h"
 #include "foundation/ui/UITemplate.h"
-#include "rewards/theme/ThemeItemInfos.h"
 
 namespace engine {
 class AudioClip;

@@ -8,7 +8,7 @@
 #include "foundation/storage/ResMgr.h"
 #include "platform/PnJni.h"
 #include "platform/config/ZuAppConfig.h"
-#include "rewards/iap/IAPMgr.h"
+#include "platform/iap/KrIAP.h"
 
 using Json = JsonHelper::Json;
 using Config = ADMgr::AdConfig;
@@ -237,7 +237,7 @@ bool Config::GetAdSwitchConfig(int nAdId) {
     const AdSwitch* row = Find(m_adSwitchDic, nAdId);
     if (!token || !row) return false;
     const bool on = ZuAppConfig::GetGameFunctionSettingBool("is_" + token->adShortType + "_" + token->adName, row->isOn);
-    if (on && row->supportNoAd && IAPMgr::S().isIapSupported() && PnJni::IsIAPNoAD()) return false;
+    if (on && row->supportNoAd && KrIAP::IsIAPSupported() && PnJni::IsIAPNoAD()) return false;
     return on;
 }
 

@@ -4,23 +4,20 @@
 #include <set>
 
 #include "cardgame/DataMgr.h"
-#include "cardgame/spider/Round.h"
-#include "engine/core/Random.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
+#include "foundation/services/ThemeCatalogue.h"
 #include "foundation/storage/IntParse.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
 #include "foundation/ui/UIMgr.h"
-#include "rewards/theme/ThemeCatalogue.h"
-#include "shell/GameMgr.h"
+#include "rewards/theme/ThemeParts.h"
 
 namespace {
 
-constexpr int kCards = 52;
-constexpr int kFirstGroupCards = 30;
+using ThemeParts::kCards;
 
 // The scene's catalogue, or the authored one when no scene has made GameDefines.
 struct CatalogueView {
@@ -60,8 +57,6 @@ int Clamped(const std::vector<int>& prices, int i) {
     if (prices.empty()) return 0;
     return prices[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(prices.size()) - 1))];
 }
-
-bool IsDigit64(char c) { return Utils::s_encodeMap.find(c) != std::string_view::npos; }
 
 }  // namespace
 
@@ -147,17 +142,6 @@ void Theme::KeepOneSelected(ItemList<T>& list) {
         seen = true;
     }
     if (!seen) list.front()->status = ThemeItem::ItemStatus::Selected;
-}
-
-template <class T>
-void Theme::SaveUserItems(const ItemList<T>& list) {
-    std::string text;
-    for (const auto& item : list) {
-        if (item->status == ThemeItem::ItemStatus::Locked) break;
-        if (!text.empty()) text += ";";
-        text += std::to_string(item->cardGameThemeIndex) + "-" + std::to_string(static_cast<int>(item->status));
-    }
-    SetUserItemsInfo(T::kType, text);
 }
 
 const Theme::ItemList<ThemeItemBackground>& Theme::GetAllBackgrounds() {
@@ -339,246 +323,7 @@ ThemeItemWinAnimation* Theme::GetSpecifiedWinAnimation() {
     return list[static_cast<size_t>(forced)].get();
 }
 
-// ---- card faces ----
-
-std::string Theme::EncodeUnlockedDetails(const Details& details) {
-    int first = 0, second = 0;
-    for (int i = 0; i < kCards; ++i) {
-        if (!details[static_cast<size_t>(i)]) continue;
-        if (i < kFirstGroupCards)
-            first |= 1 << i;
-        else
-            second |= 1 << (i - kFirstGroupCards);
-    }
-    return Utils::Int30Encode(first) + Utils::Int30Encode(second);
-}
-
-Theme::Details Theme::DecodeUnlockedDetails(const std::string& text) {
-    Details details{};
-    if (text.size() != 10 || !std::all_of(text.begin(), text.end(), IsDigit64)) return details;
-    const int first = Utils::Int30Decode(std::string_view(text).substr(0, 5));
-    const int second = Utils::Int30Decode(std::string_view(text).substr(5, 5));
-    for (int i = 0; i < kCards; ++i)
-        details[static_cast<size_t>(i)] =
-            i < kFirstGroupCards ? ((first >> i) & 1) != 0 : ((second >> (i - kFirstGroupCards)) & 1) != 0;
-    return details;
-}
-
-void Theme::LoadCurrentCardFaceUnlockedInfo() {
-    *m_unlockingCardFaceUnlockedDetails = DecodeUnlockedDetails(PlayerPrefsMgr::GetString(Key("UnlockingCardFaceDetails"), ""));
-    m_unlockingCardFaceUnlockedNums = static_cast<int>(
-        std::count(m_unlockingCardFaceUnlockedDetails->begin(), m_unlockingCardFaceUnlockedDetails->end(), true));
-    // Position 0 is the free default face, never in progress.
-    m_unlockingCardFaceIndex = std::max(1, PlayerPrefsMgr::GetInt(Key("UnlockingCardFaceIndex"), 1));
-}
-
-void Theme::SaveCurrentCardFaceUnlockedInfo() {
-    PlayerPrefsMgr::SetString(Key("UnlockingCardFaceDetails"), EncodeUnlockedDetails(*m_unlockingCardFaceUnlockedDetails), true);
-    PlayerPrefsMgr::SetInt(Key("UnlockingCardFaceIndex"), m_unlockingCardFaceIndex, true);
-    PlayerPrefsMgr::Save(false);
-}
-
-bool Theme::UnlockCardFace(ThemeItemCardFace* item, int& usingCardIndex) {
-    usingCardIndex = -1;
-    const auto& list = GetAllCardFaces();
-    if (!item || item->index != m_unlockingCardFaceIndex || m_unlockingCardFaceUnlockedNums >= kCards) return true;
-    Player& player = DataMgr::S().player();
-    if (player.coins() < item->price) return false;
-    player.set_coins(player.coins() - item->price);
-    UIMgr::S().AddCoins(-item->price, engine::Vector3{}, nullptr, true);
-
-    int card = randomIndex();
-    if (card < 0) {
-        std::vector<int> locked;
-        for (int i = 0; i < kCards; ++i)
-            if (!(*m_unlockingCardFaceUnlockedDetails)[static_cast<size_t>(i)]) locked.push_back(i);
-        card = locked[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(locked.size())))];
-    }
-    usingCardIndex = card;
-    (*m_unlockingCardFaceUnlockedDetails)[static_cast<size_t>(card)] = true;
-    ++m_unlockingCardFaceUnlockedNums;
-    item->unlockedNums = m_unlockingCardFaceUnlockedNums;
-    item->innerUnlockedDetails = m_unlockingCardFaceUnlockedDetails;
-
-    if (m_unlockingCardFaceUnlockedNums == 1) SetSelectedCardFace(item, true);
-
-    if (m_unlockingCardFaceUnlockedNums == kCards) {
-        // The completed face keeps its full array; the next face starts from nothing.
-        item->price = 0;
-        m_unlockingCardFaceUnlockedDetails = std::make_shared<Details>();
-        m_unlockingCardFaceUnlockedNums = 0;
-        ++m_unlockingCardFaceIndex;
-        if (m_unlockingCardFaceIndex < static_cast<int>(list.size())) {
-            ThemeItemCardFace& next = *list[static_cast<size_t>(m_unlockingCardFaceIndex)];
-            next.price = CardFacePrice(m_unlockingCardFaceIndex, 0);
-            next.unlockedNums = 0;
-            next.innerUnlockedDetails = m_unlockingCardFaceUnlockedDetails;
-        }
-    } else {
-        item->price = CardFacePrice(m_unlockingCardFaceIndex, m_unlockingCardFaceUnlockedNums);
-    }
-
-    SaveCurrentCardFaceUnlockedInfo();
-    SaveUserItems(list);
-    SyncCardFaceData();
-    SendRefresh(static_cast<int>(ThemeItem::ItemType::CardFace));
-    return true;
-}
-
-void Theme::AddUnlockCard(const std::list<CardGame::Card*>& cards, bool isLast, bool isFaceUp, int len) {
-    int taken = 0;
-    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-        if (isLast && taken == 1) break;
-        if (len > 0 && taken == len) break;
-        ++taken;
-        const CardGame::Card* card = *it;
-        if (!card || card->faceUp != isFaceUp) continue;
-        const int index = card->index();
-        if (index < 0 || index >= kCards || (*m_unlockingCardFaceUnlockedDetails)[static_cast<size_t>(index)]) continue;
-        if (std::find(m_listCardsIndex.begin(), m_listCardsIndex.end(), index) == m_listCardsIndex.end())
-            m_listCardsIndex.push_back(index);
-    }
-}
-
-bool Theme::TryRandomIndex(int& index) {
-    index = -1;
-    if (m_listCardsIndex.empty()) return false;
-    const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(m_listCardsIndex.size())));
-    index = m_listCardsIndex[pick];
-    m_listCardsIndex.erase(m_listCardsIndex.begin() + static_cast<std::ptrdiff_t>(pick));
-    return true;
-}
-
-int Theme::randomIndex() {
-    GameMgr* mgr = GameMgr::S();
-    const CardGame::Spider::Round* round = mgr ? mgr->playingRound() : nullptr;
-    const CardGame::Spider::Table* table = round ? round->table() : nullptr;
-    if (!table) return -1;
-    int index = -1;
-    m_listCardsIndex.clear();
-    for (const auto& pile : table->collection.piles) AddUnlockCard(pile->cards, true, true, 0);
-    if (TryRandomIndex(index)) return index;
-    for (const auto& pile : table->tableau.piles) AddUnlockCard(pile->cards, true, true, 0);
-    if (TryRandomIndex(index)) return index;
-    for (const auto& pile : table->tableau.piles) AddUnlockCard(pile->cards, false, false, 0);
-    for (const auto& pile : table->hand.piles) AddUnlockCard(pile->cards, false, false, 0);
-    TryRandomIndex(index);
-    return index;
-}
-
-// ---- bag items ----
-
-ThemeItem* Theme::GeneratorNewBagItem() {
-    std::vector<int> kinds;
-    if (!GetAllLockedBackgrounds().empty()) kinds.push_back(0);
-    if (!GetAllLockedEffects().empty()) kinds.push_back(1);
-    if (!GetAllLockedCardBacks().empty()) kinds.push_back(2);
-    if (kinds.empty()) return nullptr;
-
-    const int n = randomBagItemIndex();
-    auto randomKind = [&] { return kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())))]; };
-    int kind = n >= 0 && n < static_cast<int>(bagItemIndex.size()) ? bagItemIndex[static_cast<size_t>(n)] : randomKind();
-    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kind = randomKind();
-    set_randomBagItemIndex(n + 1);
-
-    ThemeItem* item = nullptr;
-    switch (kind) {
-        case 0:
-            item = GetAllLockedBackgrounds().front();
-            item->status = ThemeItem::ItemStatus::NewAvailable;
-            SaveUserItems(GetAllBackgrounds());
-            break;
-        case 1:
-            item = GetAllLockedEffects().front();
-            item->status = ThemeItem::ItemStatus::NewAvailable;
-            SaveUserItems(GetAllEffects());
-            break;
-        default:
-            item = GetAllLockedCardBacks().front();
-            item->status = ThemeItem::ItemStatus::NewAvailable;
-            SaveUserItems(GetAllCardBacks());
-            break;
-    }
-    SendRefresh(-1);
-    return item;
-}
-
-// ---- badges ----
-
-namespace {
-template <class T>
-bool AnyNew(const Theme::ItemList<T>& list) {
-    return std::any_of(list.begin(), list.end(),
-                       [](const auto& i) { return i->status == ThemeItem::ItemStatus::NewAvailable; });
-}
-}  // namespace
-
-bool Theme::GetBackgroundsHasNew() { return AnyNew(GetAllBackgrounds()); }
-bool Theme::GetEffectHasNew() { return AnyNew(GetAllEffects()); }
-bool Theme::GetCardBackHasNew() { return AnyNew(GetAllCardBacks()); }
-
-bool Theme::GetWinAnimationsHasNew() {
-    const int coins = DataMgr::S().player().coins();
-    const auto& list = GetAllWinAnimations();
-    return std::any_of(list.begin(), list.end(), [&](const auto& i) {
-        return i->status == ThemeItem::ItemStatus::Locked && i->price <= coins;
-    });
-}
-
-bool Theme::GetCardFaceHasNew() {
-    const int coins = DataMgr::S().player().coins();
-    const auto& list = GetAllCardFaces();
-    return std::any_of(list.begin(), list.end(), [&](const auto& i) { return i->price > 0 && i->price <= coins; });
-}
-
-bool Theme::GetThemeHasNewV() { return GetBackgroundsHasNew() || GetEffectHasNew() || GetCardBackHasNew(); }
-
-// ---- push into the card model ----
-
-void Theme::SyncBackgroundData() {
-    if (const ThemeItemBackground* item = GetSelectedBackground())
-        CardGame::DataMgr::S().SetUsingTableThemeIndex(item->cardGameThemeIndex);
-}
-
-void Theme::SyncEffectData() {
-    if (const ThemeItemEffect* item = GetSelectedEffect())
-        CardGame::DataMgr::S().SetUsingEffectThemeIndex(item->cardGameThemeIndex);
-}
-
-void Theme::SyncCardBackData() {
-    if (const ThemeItemCardBack* item = GetSelectedCardBack())
-        CardGame::DataMgr::S().SetUsingCardBackThemeIndex(item->cardGameThemeIndex);
-}
-
-void Theme::SyncCardFaceData() {
-    const auto& list = GetAllCardFaces();
-    const ThemeItemCardFace* selected = GetSelectedCardFace();
-    if (!selected || list.empty()) return;
-    const Details details = selected->unlockedDetails();
-    const int fallback = list.front()->cardGameThemeIndex;
-    for (int card = 0; card < kCards; ++card)
-        CardGame::DataMgr::S().SetUsingCardFaceThemeIndex(
-            card, details[static_cast<size_t>(card)] ? selected->cardGameThemeIndex : fallback);
-}
-
-void Theme::SyncWinAnimationData() {
-    const ThemeItemWinAnimation* forced = GetSpecifiedWinAnimation();
-    CardGame::DataMgr::S().SetSpecifiedAnimationIndex(forced ? forced->cardGameThemeIndex : -1);
-    std::vector<int> indexes;
-    for (const ThemeItemWinAnimation* item : GetSelectedWinAnimations()) indexes.push_back(item->cardGameThemeIndex);
-    if (indexes.empty())
-        CardGame::DataMgr::S().SetUsingAnimationThemeIndexes(std::nullopt);
-    else
-        CardGame::DataMgr::S().SetUsingAnimationThemeIndexes(std::move(indexes));
-}
-
-void Theme::SyncAllData() {
-    SyncBackgroundData();
-    SyncEffectData();
-    SyncCardBackData();
-    SyncCardFaceData();
-    SyncWinAnimationData();
-}
+// ---- interface colours ----
 
 const UITheme::ThemeInfo* Theme::GetUIThemeInfo() {
     const ThemeItemBackground* item = GetSelectedBackground();

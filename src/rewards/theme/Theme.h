@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "foundation/data/DataMgr.h"
+#include "foundation/services/ThemeItemInfos.h"
 #include "rewards/theme/ThemeItem.h"
-#include "rewards/theme/ThemeItemInfos.h"
 
 namespace CardGame {
 class Card;

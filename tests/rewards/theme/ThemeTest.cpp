@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
+#include "foundation/services/ThemeCatalogue.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
-#include "rewards/theme/ThemeCatalogue.h"
 #include "rewards/theme/ThemeTestSupport.h"
 #include "shell/GameMgr.h"
 

@@ -1,4 +1,4 @@
-#include "rewards/theme/ThemeCatalogue.h"
+#include "foundation/services/ThemeCatalogue.h"
 
 namespace {
 

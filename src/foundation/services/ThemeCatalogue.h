@@ -4,7 +4,7 @@
 // GameDefines starts with it; the theme store falls back on it when no scene has made GameDefines.
 #include <vector>
 
-#include "rewards/theme/ThemeItemInfos.h"
+#include "foundation/services/ThemeItemInfos.h"
 
 struct ThemeCatalogue {
     ThemeItemBackgroundInfo themeBackgroundInfo;
