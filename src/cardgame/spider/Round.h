@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cardgame/spider/GameMode.h"
+#include "cardgame/SpiderGameMode.h"
 #include "cardgame/spider/ScoreRule.h"
 #include "cardgame/spider/SpiderSolutions.h"
 #include "cardgame/spider/Table.h"
