@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/Theme.h"
+#include "cardgame/AnimationTheme.h"
+#include "cardgame/CardBackTheme.h"
+#include "cardgame/CardFaceTheme.h"
+#include "cardgame/EffectTheme.h"
+#include "cardgame/TableTheme.h"
 
 namespace CardGame {
 

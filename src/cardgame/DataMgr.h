@@ -10,7 +10,7 @@
 #include "cardgame/DefaultResources.h"
 #include "cardgame/Difficulty.h"
 #include "cardgame/Setting.h"
-#include "cardgame/spider/GameMode.h"
+#include "cardgame/SpiderGameMode.h"
 #include "foundation/core/TSingleton.h"
 
 namespace CardGame {

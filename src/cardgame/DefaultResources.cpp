@@ -1,5 +1,6 @@
 #include "cardgame/DefaultResources.h"
 
+#include "cardgame/PictureTemplate.h"
 #include "engine/render/Sprite.h"
 
 namespace CardGame {

@@ -1,5 +1,6 @@
 #pragma once
-#include "cardgame/Theme.h"
+#include "cardgame/CardTheme.h"
+#include "foundation/ui/UITemplate.h"
 
 namespace CardGame {
 

@@ -3,7 +3,7 @@
 // reference units, pictures that take no taps, and the tap target of a pile view.
 #include <string>
 
-#include "cardgame/Theme.h"
+#include "cardgame/CardTheme.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasScaler.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/spider/GameMode.h"
+#include "cardgame/SpiderGameMode.h"
 #include "engine/core/Object.h"
 #include "foundation/core/TMonoSingleton.h"
 

@@ -3,9 +3,9 @@
 #include "shell/CalculateFPS.h"
 #include "shell/FPSDisplay.h"
 
+#include "cardgame/CardTheme.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/Setting.h"
-#include "cardgame/Theme.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

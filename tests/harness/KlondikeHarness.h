@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/Theme.h"
+#include "cardgame/CardTheme.h"
 #include "cardgame/solitaire/GameMode.h"
 #include "cardgame/solitaire/Round.h"
 #include "engine/core/Component.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cardgame/BlinkLight.h"
 #include "cardgame/Card.h"
 #include "cardgame/CardUI.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/Pile.h"
-#include "cardgame/spider/SpiderHandPile.h"
 #include "engine/core/GameObject.h"
 
 namespace CardGame::Solitaire {
@@ -180,8 +180,8 @@ void SolitaireHandPile::ReloadTheme()
 
 void SolitaireHandPile::DoBlinkAnimation(float duration, std::function<void()> finished)
 {
-    // The Spider stock's blink: the same six fades, the light hidden and the slot cleared at the end.
-    Spider::BlinkLight(m_imagePileLight.get(), duration, std::move(finished), m_animationSeq);
+    // The blink of the Spider stock: the same six fades, the light hidden and the slot cleared at the end.
+    BlinkLight(m_imagePileLight.get(), duration, std::move(finished), m_animationSeq);
 }
 
 void SolitaireHandPile::CancelAnimation()

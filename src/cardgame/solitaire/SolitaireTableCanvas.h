@@ -16,7 +16,7 @@
 #include "cardgame/Actions.h"
 #include "cardgame/CardUI.h"
 #include "cardgame/Setting.h"
-#include "cardgame/Theme.h"
+#include "cardgame/CardTheme.h"
 #include "cardgame/solitaire/Round.h"
 #include "cardgame/solitaire/SolitairePiles.h"
 #include "cardgame/solitaire/SolitaireRegion.h"

@@ -4,7 +4,7 @@
 #include "cardgame/PileUI.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
 #include "cardgame/CancelTimer.h"
-#include "cardgame/spider/TableAnimationRealCardsUIStatusChanged.h"
+#include "cardgame/SpeedFactor.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Tweens.h"
@@ -59,7 +59,7 @@ TableAnimationRealCardsUIStatusChanged::~TableAnimationRealCardsUIStatusChanged(
 
 void TableAnimationRealCardsUIStatusChanged::DoAnimation(SolitaireTableCanvas* tableUI, Finished finished)
 {
-    m_animationDuration *= Spider::TableAnimationRealCardsUIStatusChanged::SpeedFactor();
+    m_animationDuration *= SpeedFactor();
     bool bound = tableUI != nullptr;
     for (int id = 0; bound && id < Table::kCardCount; ++id) {
         CardUI* v = tableUI->GetCardUI(id);

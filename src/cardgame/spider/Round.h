@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cardgame/spider/GameMode.h"
+#include "cardgame/SpiderGameMode.h"
 #include "cardgame/spider/ScoreRule.h"
 #include "cardgame/spider/SpiderSolutions.h"
 #include "cardgame/spider/Table.h"
@@ -19,6 +19,7 @@ namespace CardGame::Spider {
 // table view (which turns touches into these calls) and the game manager (which creates, saves and ends
 // rounds). It saves through GameMgr at the save points: a tap (even one that moves nothing), a landed drop,
 // a stock deal, each collect and the end of the wand; never after an undo or an auto-complete step.
+// The rules are in Round.cpp, the wand in RoundMagic.cpp, the saved game in RoundSave.cpp.
 class Round {
 public:
     enum class Status { Standby = 0, Playing = 1, Autocompletable = 2, Autocompleting = 3, Failed = 4, Win = 5 };

@@ -25,8 +25,4 @@ private:
     engine::SequencePtr m_animationSeq;
 };
 
-// The blink of the hint: six alpha steps of the light, then the light is hidden.
-engine::SequencePtr BlinkLight(engine::Image* light, float duration, std::function<void()> finished,
-                               engine::SequencePtr& slot);
-
 }  // namespace CardGame::Spider

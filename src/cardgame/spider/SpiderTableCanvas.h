@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "cardgame/Actions.h"
+#include "cardgame/CardTheme.h"
 #include "cardgame/CardUI.h"
 #include "cardgame/Setting.h"
-#include "cardgame/Theme.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderAnimationPile.h"
 #include "cardgame/spider/SpiderCollectionPile.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "cardgame/AnimationTheme.h"
 #include "cardgame/Card.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/Pile.h"
 #include "cardgame/PileUI.h"
 #include "cardgame/TableCanvasParts.h"
-#include "cardgame/Theme.h"
 #include "cardgame/spider/OperationFlip.h"
 #include "cardgame/spider/OperationGroup.h"
 #include "cardgame/spider/OperationPileTrans.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cardgame/BlinkLight.h"
 #include "cardgame/Card.h"
 #include "cardgame/CardUI.h"
 #include "cardgame/DataMgr.h"
-#include "cardgame/spider/SpiderHandPile.h"
 #include "engine/core/GameObject.h"
 #include "foundation/adapt/AdaptMgr.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cardgame/Card.h"
-#include "cardgame/spider/GameMode.h"
+#include "cardgame/SpiderGameMode.h"
 #include "cardgame/spider/SpiderRegion.h"
 
 namespace CardGame::Spider {

@@ -2,8 +2,8 @@
 
 #include "cardgame/Card.h"
 #include "cardgame/PileUI.h"
+#include "cardgame/SpeedFactor.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
-#include "cardgame/DataMgr.h"
 
 namespace CardGame::Spider {
 
@@ -12,18 +12,6 @@ TableAnimationRealCardsUIStatusChanged::TableAnimationRealCardsUIStatusChanged(s
                                                                                float duration)
     : TableAnimation(std::move(aTag)), m_uiStatusFrom(std::move(from)), m_duration(duration)
 {
-}
-
-float TableAnimationRealCardsUIStatusChanged::SpeedFactor()
-{
-    switch (CardGame::DataMgr::S().settings().animationSpeed) {
-    case Setting::AnimationSpeed::Slow:
-        return 1.4f;
-    case Setting::AnimationSpeed::Fast:
-        return 0.7f;
-    default:
-        return 1.0f;
-    }
 }
 
 void TableAnimationRealCardsUIStatusChanged::DoAnimation(SpiderTableCanvas* tableUI, Finished finished)

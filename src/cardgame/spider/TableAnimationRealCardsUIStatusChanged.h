@@ -16,9 +16,6 @@ public:
     void DoAnimation(SpiderTableCanvas* tableUI, Finished finished) override;
     void Cancel() override;
 
-    // Fast x0.7, Slow x1.4, Normal x1, from the player's setting.
-    static float SpeedFactor();
-
 private:
     std::vector<CardUI::CardUIStatus> m_uiStatusFrom;
     float m_duration;

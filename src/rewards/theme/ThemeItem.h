@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/Theme.h"
+#include "cardgame/CardFaceTheme.h"
+#include "cardgame/CardTheme.h"
 
 class ThemeItem {
 public:

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cardgame/Card.h"
+#include "cardgame/CardFaceTheme.h"
 #include "cardgame/CardUI.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
 #include "cardgame/spider/SpiderTableauPile.h"
-#include "cardgame/Theme.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"

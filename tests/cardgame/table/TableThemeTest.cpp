@@ -6,7 +6,11 @@
 
 #include "cardgame/Card.h"
 #include "cardgame/CardGameDefines.h"
-#include "cardgame/Theme.h"
+#include "cardgame/CardBackTheme.h"
+#include "cardgame/CardFaceTheme.h"
+#include "cardgame/CardTheme.h"
+#include "cardgame/EffectTheme.h"
+#include "cardgame/TableTheme.h"
 #include "cardgame/spider/SpiderTestUtil.h"
 #include "cardgame/table/TableFixture.h"
 #include "engine/render/Sprite.h"

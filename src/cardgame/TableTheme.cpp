@@ -1,12 +1,10 @@
-#include "cardgame/Theme.h"
+#include "cardgame/TableTheme.h"
 
 #include "cardgame/DataMgr.h"
+#include "cardgame/PictureTemplate.h"
 #include "cardgame/ResMgr.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/TextAsset.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/adapt/AdaptMgr.h"
 
 namespace CardGame {
@@ -29,21 +27,6 @@ bool IsPortrait()
     return adapt ? adapt->isPortrait() : true;
 }
 }  // namespace
-
-UITemplate PictureTemplate(SpritePtr sprite, const std::string& name)
-{
-    if (!sprite) return {};
-    return [sprite, name]() -> engine::GameObject* {
-        auto* go = engine::GameObject::Create(name);
-        go->SetActive(false);
-        auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->set_sizeDelta({sprite->rect().width, sprite->rect().height});
-        auto* image = go->AddComponent<engine::Image>();
-        image->set_sprite(sprite);
-        image->raycastTarget = false;
-        return go;
-    };
-}
 
 UITemplate TableTheme::TableBg::bgResource() const
 {
