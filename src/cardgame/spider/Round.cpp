@@ -11,7 +11,6 @@
 #include "cardgame/spider/OperationShowWinAnimation.h"
 #include "cardgame/spider/RoundParts.h"
 #include "engine/core/Random.h"
-#include "foundation/core/Timer.h"
 #include "foundation/core/Wrapping.h"
 
 namespace CardGame::Spider {

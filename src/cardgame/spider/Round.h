@@ -17,7 +17,7 @@ namespace CardGame::Spider {
 
 // One Spider game: deal, table, undo stack, status, moves, score and clock. The rule authority between the
 // table view (which turns touches into these calls) and the game manager (which creates, saves and ends
-// rounds). It saves through GameMgr at the save points: a tap (even one that moves nothing), a landed drop,
+// rounds). It saves through its RoundHost at the save points: a tap (even one that moves nothing), a landed drop,
 // a stock deal, each collect and the end of the wand; never after an undo or an auto-complete step.
 // The rules are in Round.cpp, the wand in RoundMagic.cpp, the saved game in RoundSave.cpp.
 class Round {
