@@ -21,8 +21,6 @@
 #include "shell/ButtonTheme.h"
 #include "shell/ButtonTrophy.h"
 #include "shell/CoinShopDialog.h"
-#include "shell/DailyChallengeDialog.h"
-#include "shell/DailyGoalDialog.h"
 #include "shell/GameOverNotification.h"
 #include "shell/GamePage.h"
 #include "shell/GameScene.h"
@@ -38,6 +36,8 @@
 #include "shell/Wiring.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/ChallengeDialogs.h"
+#include "tasks/ui/DailyChallengeDialog.h"
+#include "tasks/ui/DailyGoalDialog.h"
 #include "tasks/ui/DailyGoalsUI.h"
 #include "tasks/ui/DailySignDialog.h"
 

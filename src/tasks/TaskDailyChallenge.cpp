@@ -9,11 +9,11 @@
 
 #include "cardgame/SubtractiveRandom.h"
 #include "cardgame/spider/Round.h"
+#include "cardgame/spider/RoundHost.h"
 #include "foundation/core/Log.h"
 #include "foundation/storage/Utils.h"
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/ui/UIMgr.h"
-#include "shell/GameMgr.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/ui/DailyChallengeDateDialog.h"
 #include "tasks/ui/DailyChallengeDialog.h"
@@ -190,8 +190,7 @@ void TaskDailyChallenge::set_playingChallenge(std::shared_ptr<Challenge> challen
 
 bool TaskDailyChallenge::hasShowNotification() const {
     if (UIMgr::S().GetOpenedUIDialogCount() != 0) return false;
-    GameMgr* mgr = GameMgr::S();
-    const CardGame::Spider::Round* round = mgr ? mgr->playingRound() : nullptr;
+    const CardGame::Spider::Round* round = CardGame::Spider::RoundHost::PlayingRound();
     return round && round->status() == CardGame::Spider::Round::Status::Playing;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cardgame/spider/Round.h"
+#include "cardgame/spider/RoundHost.h"
 #include "engine/storage/TextAsset.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
@@ -14,7 +15,6 @@
 #include "foundation/storage/ResMgr.h"
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/ui/UIMgr.h"
-#include "shell/GameMgr.h"
 #include "tasks/ui/DailyGoalDialog.h"
 #include "tasks/ui/DailyGoalNotification.h"
 
@@ -219,8 +219,7 @@ void TaskDailyGoals::ShowAppLaunchNotificationUI(TaskProcessFinishedCallback cal
 
 bool TaskDailyGoals::hasShowNotification() {
     if (UIMgr::S().GetOpenedUIDialogCount() != 0) return false;
-    GameMgr* mgr = GameMgr::S();
-    const CardGame::Spider::Round* round = mgr ? mgr->playingRound() : nullptr;
+    const CardGame::Spider::Round* round = CardGame::Spider::RoundHost::PlayingRound();
     return round && round->status() == CardGame::Spider::Round::Status::Playing;
 }
 

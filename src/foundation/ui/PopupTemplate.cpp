@@ -11,7 +11,6 @@
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/UIMgr.h"
-#include "tasks/TaskLanguageSetting.h"
 
 engine::RectTransform* PopupTemplateRoot(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -106,9 +105,8 @@ engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector
 void ApplyLanguageFont(engine::Text* text) {
     // Before the translations are in, there is no language to follow.
     if (!text || engine::Localization::languages().empty()) return;
-    TaskLanguageSetting* task = TaskLanguageSetting::S();
-    auto info = task ? task->GetLanguageInfoOfLanguageEnName(engine::Localization::CurrentLanguage(), false)
-                     : std::nullopt;
-    if (!info) return;
-    if (auto font = LocalizationMgr::S().GetFont(info->languageDefaultFontName)) text->set_font(font);
+    if (!LocalizationMgr::languageDefaultFontName) return;
+    const auto fontName = LocalizationMgr::languageDefaultFontName(engine::Localization::CurrentLanguage());
+    if (!fontName) return;
+    if (auto font = LocalizationMgr::S().GetFont(*fontName)) text->set_font(font);
 }

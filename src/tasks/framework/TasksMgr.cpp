@@ -3,37 +3,24 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/data/CommonDataMgr.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
-#include "platform/cloud/TaskBackup.h"
-#include "rewards/starchest/TaskStarChest.h"
-#include "tasks/TaskDailyChallenge.h"
-#include "tasks/TaskDailyGoals.h"
-#include "tasks/TaskDailySign.h"
-#include "tasks/TaskGuide.h"
-#include "tasks/TaskGuideSuit.h"
-#include "tasks/TaskIdlePush.h"
-#include "tasks/TaskLanguageSetting.h"
-#include "tasks/TaskNightPush.h"
-#include "tasks/TaskNoonPush.h"
-#include "tasks/TaskRate.h"
-#include "tasks/TaskUpdateBonus.h"
-#include "tasks/TaskUpdateChecker.h"
 
 namespace {
 
-// The registry's fixed order.
+// The installed factory's list; none without one (said once in the log).
 std::vector<std::shared_ptr<BasicTask>> MakeRegistry() {
-    return {std::make_shared<TaskDailySign>(),    std::make_shared<TaskRate>(),
-            std::make_shared<TaskUpdateChecker>(), std::make_shared<TaskUpdateBonus>(),
-            std::make_shared<TaskIdlePush>(),     std::make_shared<TaskLanguageSetting>(),
-            std::make_shared<TaskBackup>(),       std::make_shared<TaskNightPush>(),
-            std::make_shared<TaskNoonPush>(),     std::make_shared<TaskStarChest>(),
-            std::make_shared<TaskDailyGoals>(),   std::make_shared<TaskGuide>(),
-            std::make_shared<TaskDailyChallenge>(), std::make_shared<TaskGuideSuit>()};
+    if (TasksMgr::registryFactory) return TasksMgr::registryFactory();
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        engine::Debug::LogError("TasksMgr: no registry factory installed; there are no tasks");
+    }
+    return {};
 }
 
 // A mark that is not three numbers counts as no mark at all.

@@ -101,7 +101,10 @@ public:
     static std::string GetPublicSettingString(const std::string& key, const std::string& defaultValue);
     static int GetPublicSettingInt(const std::string& key, int defaultValue);
 
-    // Tests replace the registry (the list is built again at the next start).
+    // Builds the registry in its fixed order; the game's tasks live above this framework, so the
+    // start-up wiring installs it.
+    static inline std::function<std::vector<std::shared_ptr<BasicTask>>()> registryFactory;
+    // Tests replace the registry (the list is built again at the next start); it wins over the factory.
     static inline std::function<std::vector<std::shared_ptr<BasicTask>>()> s_registryForTests;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,12 +17,11 @@
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/PnJni.h"
-#include "shell/ButtonChallenge.h"
-#include "shell/GameMgr.h"
 #include "tasks/ui/ChallengeArt.h"
 #include "tasks/ui/ChallengeCell.h"
 #include "tasks/ui/ChallengeMedalBar.h"
 #include "tasks/ui/DailyChallengeGrid.h"
+#include "tasks/ui/EntryButtonHooks.h"
 
 namespace {
 constexpr const char* kTestSwitch = "challenge";
@@ -113,7 +113,7 @@ void DailyChallengeDialog::OnClickClose() {
         m_callBack = nullptr;
         callBack();
     }
-    if (ButtonChallenge* button = ButtonChallenge::S()) button->RefreshNewTag();
+    EntryButtonHooks::RefreshChallengeNewTag();
     UIMgr::S().CloseUIDialog(UIDialogName::DailyChallenge);
 }
 
@@ -153,7 +153,15 @@ engine::Routine DailyChallengeDialog::PlayRoutine() {
     }
     UIMgr::S().CloseUIDialog(UIDialogName::DailyChallenge);
     UIMgr::S().CloseUIDialog(UIDialogName::HomeDialog);
-    if (GameMgr* mgr = GameMgr::S()) mgr->StartChallengeGame();
+    if (startChallengeGame) {
+        startChallengeGame();
+    } else {
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            engine::Debug::LogError("DailyChallengeDialog: startChallengeGame is not installed");
+        }
+    }
     UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true, nullptr);
 }
 

@@ -25,6 +25,10 @@ public:
     // Plays the open sound and opens the calendar (53) with both arguments.
     static void Show(int lastChallengeType = -1, std::function<void()> callBack = {});
 
+    // Set by the game shell, which owns the game manager: starts the deal of the challenge being
+    // played (GameMgr::StartChallengeGame; TaskDailyChallenge::playingChallenge is set first).
+    static inline std::function<void()> startChallengeGame;
+
     engine::Ref<engine::Button> m_buttonClose, m_buttonMedalRoom, m_buttonPlays, m_buttonReplays, m_buttonTest;
     engine::Ref<engine::Slider> m_sliderJd;
     engine::Ref<engine::Text> m_textHzNum, m_textMaxmedal;

@@ -21,7 +21,7 @@
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "rewards/coin/TokensFlyEffect.h"
-#include "shell/DailyChallengeDialog.h"
+#include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/DailyGoalsUI.h"
 
 using DailyGoalType = TaskDailyGoals::DailyGoalType;

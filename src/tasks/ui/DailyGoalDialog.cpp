@@ -17,10 +17,10 @@
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/ad/ADMgr.h"
-#include "shell/ButtonDailyGoal.h"
 #include "tasks/ui/DailyGoalCell.h"
 #include "tasks/ui/DailyGoalRewardDialog.h"
 #include "tasks/ui/DailyGoalsUI.h"
+#include "tasks/ui/EntryButtonHooks.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ int BaseReward() {
 }
 
 void RefreshGoalButton() {
-    if (ButtonDailyGoal* button = ButtonDailyGoal::S()) button->RefreshDailyIcon();
+    EntryButtonHooks::RefreshDailyGoalIcon();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tasks/ui/DailyGoalNotification.h"
 
+#include <optional>
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -10,8 +12,8 @@
 #include "foundation/services/Loc.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
-#include "shell/ButtonDaily.h"
 #include "tasks/ui/DailyGoalsUI.h"
+#include "tasks/ui/EntryButtonHooks.h"
 
 void DailyGoalNotification::Show(CloseCallback closeCallback, float delay) {
     bool given = false;
@@ -46,9 +48,9 @@ void DailyGoalNotification::Start() {
         const engine::Ref<engine::RectTransform> rt(round);
         m_seq->AppendCallback([rt] {
             if (!rt) return;
-            ButtonDaily* button = ButtonDaily::S();
-            if (!button) return;
-            engine::Tweens::Move(rt.get(), button->worldPos(), kFlight)->SetTarget(rt.get());
+            const std::optional<engine::Vector3> target = EntryButtonHooks::DailyButtonWorldPos();
+            if (!target) return;
+            engine::Tweens::Move(rt.get(), *target, kFlight)->SetTarget(rt.get());
         });
         m_seq->Append(engine::Tweens::Scale(round, kBadgeScale, kFlight));
     } else {
@@ -62,10 +64,8 @@ void DailyGoalNotification::Start() {
 void DailyGoalNotification::OnSequenceEnd() {
     CloseCallback callback = std::move(m_closeCallback);
     m_closeCallback = nullptr;
-    ButtonDaily* button = ButtonDaily::S();
     // The button pulses and then runs the queue's own callback, which outlives this banner.
-    if (button && button->m_trCheck) button->Animation(kPulseScale, std::move(callback));
-    else if (callback) callback();
+    EntryButtonHooks::DailyButtonAnimation(kPulseScale, std::move(callback));
     Close();
 }
 

@@ -20,11 +20,11 @@
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/config/ZuAppConfig.h"
-#include "shell/ButtonDailySign.h"
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/ui/DailySignCheckerCtrl.h"
 #include "tasks/ui/DailySignPaperAnimation.h"
+#include "tasks/ui/EntryButtonHooks.h"
 #include "tasks/ui/GuideButton.h"
 
 namespace {
@@ -442,7 +442,7 @@ void DailySignDialog::OnDestroy() {
     if (engine::Button* b = doneButton.get()) b->onClick.Clear();
     if (engine::Button* b = videoButton.get()) b->onClick.Clear();
     ADMgr::S().RemoveRewardVideoListener(kVideoAdId);
-    if (ButtonDailySign* button = ButtonDailySign::S()) button->RefreshDailySignIcon();
+    EntryButtonHooks::RefreshDailySignIcon();
 }
 
 // ---- template

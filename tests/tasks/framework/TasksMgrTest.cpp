@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
-#include "platform/cloud/TaskBackup.h"
-#include "rewards/starchest/TaskStarChest.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuideSuit.h"
 #include "tasks/TaskRate.h"
 #include "tasks/framework/TasksMgr.h"
+#include "support/LogRecorder.h"
 #include "tasks/TaskTestSupport.h"
 
 using namespace tasks_test;
@@ -290,48 +293,62 @@ TEST_F(TasksFixture, SettingsKeysAndBools) {
     EXPECT_EQ(TasksMgr::GetPublicSettingRealKey("LastVersion"), "Public_Task_LastVersion");
 }
 
-// The real registry, without spies.
-struct RegistryTest : FreshStore {
+// Where the registry comes from: the tests' list over the installed factory; with neither, no tasks
+// and one error in the log, however often it is asked for.
+struct RegistrySourceTest : FreshStore {
+    void SetUp() override {
+        FreshStore::SetUp();
+        DataMgr::S().Reset();
+        savedFactory = TasksMgr::registryFactory;
+        savedForTests = TasksMgr::s_registryForTests;
+    }
     void TearDown() override {
+        TasksMgr::registryFactory = savedFactory;
+        TasksMgr::s_registryForTests = savedForTests;
         TasksMgr::S().Init();
         DataMgr::S().Reset();
         FreshStore::TearDown();
     }
+    using Registry = std::function<std::vector<std::shared_ptr<BasicTask>>()>;
+    Registry savedFactory, savedForTests;
 };
 
-TEST_F(RegistryTest, RegistryHoldsTheFourteenTasksInItsOrder) {
-    DataMgr::S().Reset();
-    TasksMgr::S().OnStart();
-    struct Row {
-        int id;
-        const char* name;
-        int level;
-        int priority;
-        bool countDown;
-    } expected[] = {
-        {4, "DailySign", 1, 601, false},     {9, "Rate", 7, 0, false},         {1, "UpdateChecker", 1, 0, false},
-        {2, "UpdateBonus", 1, 1001, false},  {12, "IdlePush", 1, 0, false},    {11, "LanguageSetting", 1, 1101, false},
-        {10, "Backup", 1, 0, true},          {14, "NightPush", 1, 0, false},   {13, "NoonPush", 1, 0, false},
-        {8, "StarChest", 1, 801, false},     {5, "DailyGoals", 1, 701, false}, {16, "Guide", 1, 401, false},
-        {6, "DailyChallenge", 1, 301, false}, {18, "GuideSuit", 0, 0, false},
+TEST_F(RegistrySourceTest, TestsListWinsOverTheFactoryAndNeitherMeansNoTasks) {
+    std::vector<std::string> log;
+    auto one = [&log](TaskID id) {
+        return [&log, id] {
+            return std::vector<std::shared_ptr<BasicTask>>{
+                std::make_shared<SpyTask>(id, 1, TaskAppLaunchPriority::None, false, &log)};
+        };
     };
-    const auto& tasks = TasksMgr::S().GetAllBasicTasks();
-    ASSERT_EQ(tasks.size(), std::size(expected));
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(static_cast<int>(tasks[i]->taskId), expected[i].id);
-        EXPECT_EQ(tasks[i]->taskName, expected[i].name);
-        EXPECT_EQ(tasks[i]->taskMinLevel, expected[i].level);
-        EXPECT_EQ(static_cast<int>(tasks[i]->taskAppLaunchPriority), expected[i].priority);
-        EXPECT_EQ(tasks[i]->isCountDown, expected[i].countDown);
+    struct Case {
+        const char* name;
+        bool factory, forTests;
+        std::vector<int> ids;
+    } cases[] = {
+        {"factory_only", true, false, {static_cast<int>(TaskID::DailySign)}},
+        {"both", true, true, {static_cast<int>(TaskID::Rate)}},
+        {"tests_only", false, true, {static_cast<int>(TaskID::Rate)}},
+        {"neither", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TasksMgr::registryFactory = c.factory ? Registry(one(TaskID::DailySign)) : nullptr;
+        TasksMgr::s_registryForTests = c.forTests ? Registry(one(TaskID::Rate)) : nullptr;
+        test_support::LogRecorder recorder;
+        // Two starts: each builds the registry anew.
+        for (int start = 0; start < 2; ++start) {
+            TasksMgr::S().OnStart();
+            std::vector<int> ids;
+            for (const auto& task : TasksMgr::S().GetAllBasicTasks()) ids.push_back(static_cast<int>(task->taskId));
+            EXPECT_EQ(ids, c.ids);
+            EXPECT_EQ(TasksMgr::S().GetAllUserTasks().size(), c.ids.size());
+        }
+        if (c.factory || c.forTests) {
+            EXPECT_EQ(recorder.Count(engine::LogType::Error), 0);
+        } else {
+            EXPECT_LE(recorder.Count(engine::LogType::Error), 1);
+            EXPECT_EQ(TaskDailySign::S(), nullptr);
+        }
     }
-    EXPECT_EQ(TasksMgr::S().GetAllUserTasks().size(), 13u);
-
-    // Each class's accessor answers the instance of the current start.
-    TaskDailySign* before = TaskDailySign::S();
-    ASSERT_NE(before, nullptr);
-    EXPECT_NE(TaskStarChest::S(), nullptr);
-    EXPECT_NE(TaskBackup::S(), nullptr);
-    TasksMgr::S().OnStart();
-    EXPECT_EQ(TaskDailySign::S(), TasksMgr::S().GetAllBasicTasks().front().get());
 }

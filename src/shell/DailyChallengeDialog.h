@@ -1,3 +1,0 @@
-#pragma once
-// The calendar lives with the challenge task's dialogs.
-#include "tasks/ui/DailyChallengeDialog.h"
