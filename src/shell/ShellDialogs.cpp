@@ -16,7 +16,6 @@
 #include "shell/RateDialog.h"
 #include "shell/ScoreRuleDialog.h"
 #include "shell/StatisticsDialog.h"
-#include "tasks/TaskLanguageSetting.h"
 #include "foundation/ui/UpdateBonusDialog.h"
 #include "tasks/ui/GuideButton.h"
 #include "tasks/ui/GuideDialog.h"
@@ -57,7 +56,4 @@ void RegisterShellDialogs() {
         // The guides' finger and dialogs, the update bonus and the developer panel.
         RegisterGuideDialogs();
     }
-    TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
-        LanguagesDialog::Show(std::move(cancel), nullptr);
-    };
 }

@@ -12,6 +12,7 @@
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
 #include "shell/GameMgr.h"
+#include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
 #include "tasks/TaskLanguageSetting.h"
 #include "tasks/TaskRate.h"
@@ -48,6 +49,9 @@ void InstallRewards() { RegisterRewardsTemplates(); }
 // shell: the rating dialog, the challenge's deal and the entry buttons.
 void InstallTasks() {
     TasksMgr::registryFactory = &TaskRegistry::MakeRegistry;
+    TaskLanguageSetting::openLanguagesDialog = [](std::function<void()> cancel) {
+        LanguagesDialog::Show(std::move(cancel), nullptr);
+    };
     LocalizationMgr::languageDefaultFontName = [](const std::string& languageEnName) -> std::optional<std::string> {
         TaskLanguageSetting* task = TaskLanguageSetting::S();
         auto info = task ? task->GetLanguageInfoOfLanguageEnName(languageEnName, false) : std::nullopt;
