@@ -1,12 +1,23 @@
 #include "shell/Wiring.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cardgame/spider/RoundHost.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
+#include "foundation/services/PlatformServices.h"
+#include "foundation/ui/UIMgr.h"
+#include "platform/ad/ADBreak.h"
+#include "platform/ad/AdInfo.h"
+#include "platform/analytics/EpData.h"
+#include "platform/bridge/PlatformServicesBridge.h"
+#include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
+#include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonDailyGoal.h"
@@ -41,9 +52,26 @@ void InstallCardGame() {
 }
 
 // Records and the native fronts below the platform library.
-void InstallPlatform() {}
+void InstallPlatform() {
+    static PlatformServicesBridge services;
+    PlatformServices::Install(&services);
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::adInfo, [] { return std::make_unique<AdInfo>(); });
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::q5Config, [] { return std::make_unique<Q5Config>(); });
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::epData, [] { return std::make_unique<EpData>(); });
+    // A template row is added per call; the overlay's goes in once.
+    static const bool adBreakRegistered = [] {
+        GameDefines::RegisterGlobalControl(UIGlobalControlName::ADBreak, &ADBreak::BuildTemplate);
+        return true;
+    }();
+    (void)adBreakRegistered;
+    UIMgr::s_showADBreak = &ADBreak::Show;
+    UIMgr::s_hideADBreak = &ADBreak::Hide;
+}
 
-void InstallRewards() { RegisterRewardsTemplates(); }
+void InstallRewards() {
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, [] { return std::make_unique<Theme>(); });
+    RegisterRewardsTemplates();
+}
 
 // The registry, the label font of the current language, and what the daily features reach of the
 // shell: the rating dialog, the challenge's deal and the entry buttons.

@@ -218,5 +218,19 @@ TEST_F(AdFrontsTest, WithoutAListTheHouseListIsEmptyAndNotAsked) {
     EXPECT_EQ(CallCount("com.sorvik.velmargameshow.VelmarGameShow", "getMoreGames"), 0u);
 }
 
+TEST_F(AdFrontsTest, TheInterfaceManagersAdBreakIsThisOverlayAsWired) {
+    int cancels = 0;
+    UIMgr::S().ShowADBreak(true, 0.8f, [&] { ++cancels; });
+    ADBreak* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(OverlayUp());
+    EXPECT_EQ(overlay->m_lockDuration, 0.8f);
+    ASSERT_TRUE(overlay->m_manualCancelCallback);
+    overlay->m_manualCancelCallback();
+    EXPECT_EQ(cancels, 1);
+    UIMgr::S().ShowADBreak(false, 0, nullptr);
+    EXPECT_FALSE(OverlayUp());
+}
+
 }  // namespace
 }  // namespace platform_test

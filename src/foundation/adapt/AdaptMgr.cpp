@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "foundation/core/Log.h"
-#include "platform/bridge/VessaSystem.h"
+#include "foundation/services/PlatformServices.h"
 
 using engine::DeviceOrientation;
 using engine::Screen;
@@ -125,7 +125,7 @@ void AdaptMgr::CheckOrientation(bool forceUpdate) {
 
 int AdaptMgr::ReadOSSetting(const char* key, int fallback) {
     try {
-        return VessaSystem::GetOSSetting(key);
+        return PlatformServices::Get().GetOSSetting(key).value_or(fallback);
     } catch (const std::exception& e) {
         Tessel::Log::w("GetOSSetting {0} failed: {1}", std::string(key), std::string(e.what()));
         return fallback;

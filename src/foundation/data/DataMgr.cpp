@@ -1,7 +1,9 @@
 #include "foundation/data/DataMgr.h"
 
+#include <array>
 #include <exception>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/data/CommonDataMgr.h"
 #include "foundation/data/Difficulty.h"
@@ -9,21 +11,32 @@
 #include "foundation/data/Player.h"
 #include "foundation/data/Record.h"
 #include "foundation/data/Settings.h"
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
-#include "platform/ad/AdInfo.h"
-#include "platform/ad/KrAd.h"
-#include "platform/analytics/EpData.h"
-#include "platform/config/Q5Config.h"
-#include "rewards/theme/Theme.h"
 
 namespace {
 
 template <class T>
-T& Get(std::unique_ptr<T>& slot) {
+T& Own(std::unique_ptr<T>& slot) {
     if (!slot) slot = std::make_unique<T>();
     return *slot;
 }
+
+constexpr size_t kOwnedAbove = 4;
+
+// Registered once at start-up; the records come and go with Reset, the factories stay.
+struct Registration {
+    DataMgr::RecordFactory factory;
+    bool missingLogged = false;  // the error for a slot without factory goes out once per registration
+};
+
+std::array<Registration, kOwnedAbove>& Registrations() {
+    static std::array<Registration, kOwnedAbove> registrations;
+    return registrations;
+}
+
+size_t IndexOf(DataMgr::RecordSlot slot) { return static_cast<size_t>(slot); }
 
 void Spy(std::string_view record, std::string_view notice) {
     if (DataMgr::s_noticeSpyForTests) DataMgr::s_noticeSpyForTests(record, notice);
@@ -42,23 +55,27 @@ bool TryReadVersion(const std::string& text, int& number) {
 }
 
 // The records in the order their notices go out. Each is fetched only when its turn comes, so one made
-// on first access sees the notices already sent to those before it.
-struct RecordSlot {
+// on first access sees the notices already sent to those before it. The foundation's own come through
+// their accessors; those owned above through their slot.
+struct NoticeSlot {
     std::string_view name;
-    DataMgr::GameData& (*get)(DataMgr&);
+    DataMgr::GameData& (*own)(DataMgr&);  // null for a record owned above
+    DataMgr::RecordSlot above;
     bool takesVersionUpgrade;  // epData has no version notice
 };
 
-constexpr RecordSlot kRecords[] = {
-    {"player", [](DataMgr& m) -> DataMgr::GameData& { return m.player(); }, true},
-    {"settings", [](DataMgr& m) -> DataMgr::GameData& { return m.settings(); }, true},
-    {"gameInfo", [](DataMgr& m) -> DataMgr::GameData& { return m.gameInfo(); }, true},
-    {"theme", [](DataMgr& m) -> DataMgr::GameData& { return m.theme(); }, true},
-    {"adInfo", [](DataMgr& m) -> DataMgr::GameData& { return m.adInfo(); }, true},
-    {"q5Config", [](DataMgr& m) -> DataMgr::GameData& { return m.q5Config(); }, true},
-    {"record", [](DataMgr& m) -> DataMgr::GameData& { return m.record(); }, true},
-    {"difficulty", [](DataMgr& m) -> DataMgr::GameData& { return m.difficulty(); }, true},
-    {"epData", [](DataMgr& m) -> DataMgr::GameData& { return m.epData(); }, false},
+using Slot = DataMgr::RecordSlot;
+
+constexpr NoticeSlot kRecords[] = {
+    {"player", [](DataMgr& m) -> DataMgr::GameData& { return m.player(); }, {}, true},
+    {"settings", [](DataMgr& m) -> DataMgr::GameData& { return m.settings(); }, {}, true},
+    {"gameInfo", [](DataMgr& m) -> DataMgr::GameData& { return m.gameInfo(); }, {}, true},
+    {"theme", nullptr, Slot::theme, true},
+    {"adInfo", nullptr, Slot::adInfo, true},
+    {"q5Config", nullptr, Slot::q5Config, true},
+    {"record", [](DataMgr& m) -> DataMgr::GameData& { return m.record(); }, {}, true},
+    {"difficulty", [](DataMgr& m) -> DataMgr::GameData& { return m.difficulty(); }, {}, true},
+    {"epData", nullptr, Slot::epData, false},
 };
 
 }  // namespace
@@ -68,17 +85,50 @@ DataMgr::~DataMgr() = default;
 
 void DataMgr::OnSingletonInit() { CommonDataMgr::S().theDelegate = this; }
 
-Player& DataMgr::player() { return Get(m_player); }
-Settings& DataMgr::settings() { return Get(m_settings); }
-GameInfo& DataMgr::gameInfo() { return Get(m_gameInfo); }
-Theme& DataMgr::theme() { return Get(m_theme); }
-AdInfo& DataMgr::adInfo() { return Get(m_adInfo); }
-Q5Config& DataMgr::q5Config() { return Get(m_q5Config); }
-Record& DataMgr::record() { return Get(m_record); }
-Difficulty& DataMgr::difficulty() { return Get(m_difficulty); }
-EpData& DataMgr::epData() { return Get(m_epData); }
+Player& DataMgr::player() { return Own(m_player); }
+Settings& DataMgr::settings() { return Own(m_settings); }
+GameInfo& DataMgr::gameInfo() { return Own(m_gameInfo); }
+Record& DataMgr::record() { return Own(m_record); }
+Difficulty& DataMgr::difficulty() { return Own(m_difficulty); }
+
+void DataMgr::RegisterRecord(RecordSlot slot, RecordFactory factory) {
+    Registrations()[IndexOf(slot)] = {std::move(factory), false};
+}
+
+const DataMgr::RecordFactory& DataMgr::RegisteredRecord(RecordSlot slot) { return Registrations()[IndexOf(slot)].factory; }
+
+std::unique_ptr<DataMgr::GameData>& DataMgr::SlotOf(RecordSlot slot) {
+    switch (slot) {
+        case RecordSlot::theme: return m_theme;
+        case RecordSlot::adInfo: return m_adInfo;
+        case RecordSlot::q5Config: return m_q5Config;
+        case RecordSlot::epData: break;
+    }
+    return m_epData;
+}
+
+DataMgr::GameData* DataMgr::MadeByOwner(RecordSlot slot) {
+    std::unique_ptr<GameData>& record = SlotOf(slot);
+    if (!record) {
+        if (const RecordFactory& factory = Registrations()[IndexOf(slot)].factory) record = factory();
+    }
+    return record.get();
+}
+
+DataMgr::GameData* DataMgr::NoticeTarget(RecordSlot slot, std::string_view name) {
+    if (GameData* record = MadeByOwner(slot)) return record;
+    // Unregistered: its owner is not linked in or not wired, so nothing of it can be waiting.
+    Registration& registration = Registrations()[IndexOf(slot)];
+    if (!registration.missingLogged) {
+        registration.missingLogged = true;
+        engine::Debug::LogError("DataMgr: no factory registered for the record " + std::string(name) +
+                                "; it gets no notices");
+    }
+    return nullptr;
+}
 
 void DataMgr::Reset() {
+    // The registered factories stay; only the records go.
     m_player.reset();
     m_settings.reset();
     m_gameInfo.reset();
@@ -102,17 +152,18 @@ void DataMgr::CheckVersion() {
     }
     if (storedNumber < Utils::ConvertVersionStringToNumber(kDataVersion)) {
         SendVersionUpgrade(stored);
-        KrAd::OnAppUpdate();
+        PlatformServices::Get().OnAppUpdate();
     }
     PlayerPrefsMgr::SetString(kLastVersionKey, kDataVersion, true);
 }
 
 void DataMgr::SendVersionUpgrade(const std::string& oldVersion) {
-    for (const RecordSlot& slot : kRecords) {
+    for (const NoticeSlot& slot : kRecords) {
         if (!slot.takesVersionUpgrade) continue;
-        GameData& record = slot.get(*this);
+        GameData* record = slot.own ? &slot.own(*this) : NoticeTarget(slot.above, slot.name);
+        if (!record) continue;
         Spy(slot.name, "OnVersionUpgrade");
-        record.OnVersionUpgrade(oldVersion);
+        record->OnVersionUpgrade(oldVersion);
     }
 }
 
@@ -130,10 +181,11 @@ void DataMgr::CheckNewDay() {
 }
 
 void DataMgr::SendNewDay() {
-    for (const RecordSlot& slot : kRecords) {
-        GameData& record = slot.get(*this);
+    for (const NoticeSlot& slot : kRecords) {
+        GameData* record = slot.own ? &slot.own(*this) : NoticeTarget(slot.above, slot.name);
+        if (!record) continue;
         Spy(slot.name, "OnNewDay");
-        record.OnNewDay();
+        record->OnNewDay();
     }
 }
 
@@ -143,7 +195,7 @@ void DataMgr::Update() {
     m_timer = 0;
     CheckNewDay();
     player().OnUpdateTime();
-    epData().OnUpdateTime();
+    if (GameData* ep = NoticeTarget(RecordSlot::epData, "epData")) ep->OnUpdateTime();
 }
 
 void DataMgr::OnApplicationPause(bool pauseStatus) {
@@ -154,5 +206,6 @@ bool DataMgr::GetIsOpenSound() { return settings().sound(); }
 void DataMgr::SetAverageFps(float fps) { gameInfo().set_averageFps(fps); }
 int DataMgr::GetTotalPlayCount() { return player().totalPlayCount(); }
 int DataMgr::GetTotalWinCount() { return player().totalWinCount(); }
-int DataMgr::GetTodayWatchVideoCount() { return adInfo().todayWatchVideoCount(); }
-void DataMgr::SetTodayWatchVideoCount(int count) { adInfo().set_todayWatchVideoCount(count); }
+// The counter is the ad record's, which the platform owns.
+int DataMgr::GetTodayWatchVideoCount() { return PlatformServices::Get().GetTodayWatchVideoCount(); }
+void DataMgr::SetTodayWatchVideoCount(int count) { PlatformServices::Get().SetTodayWatchVideoCount(count); }

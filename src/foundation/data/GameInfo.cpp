@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/core/Format.h"
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/Utils.h"
-#include "platform/statistics/KrSta.h"
 
 namespace {
 
@@ -30,9 +30,10 @@ void GameInfo::set_bStaticsRoll(bool v) { SetBool("bStaticsRoll", v); }
 bool GameInfo::bSettingRoll() const { return GetBool("bSettingRoll", true); }
 void GameInfo::set_bSettingRoll(bool v) { SetBool("bSettingRoll", v); }
 
-std::string GameInfo::PickABVersion(const Q5Config::ABTable& table) {
+std::string GameInfo::PickABVersion(const ABVersionTables::ABTable& table) {
     // An empty remote table would leave nothing to pick.
-    if (table.empty()) return PickABVersion(Q5Config::ParseABVersionOriginal(Q5Config::kABVersionOriginalDefault));
+    if (table.empty())
+        return PickABVersion(ABVersionTables::ParseABVersionOriginal(ABVersionTables::kABVersionOriginalDefault));
     std::vector<int> weights;
     for (const auto& entry : table) weights.push_back(entry.second);
     return table.begin()[Utils::RandomIndex(weights)].first;
@@ -42,10 +43,10 @@ const std::string& GameInfo::abVersion() {
     if (m_abVersion) return *m_abVersion;
     std::string version = PlayerPrefsMgr::GetString(kABVersionKey, "");
     if (version.empty()) {
-        version = PickABVersion(DataMgr::S().q5Config().GetABVersionOriginal());
+        version = PickABVersion(PlatformServices::Get().GetABVersionOriginal());
         PlayerPrefsMgr::SetString(kABVersionKey, version, true);
         PlayerPrefsMgr::Save(false);
-    } else if (const auto change = DataMgr::S().q5Config().GetABVersionChange()) {
+    } else if (const auto change = PlatformServices::Get().GetABVersionChange()) {
         if (auto it = change->find(version); it != change->end()) {
             version = it->second;
             PlayerPrefsMgr::SetString(kABVersionKey, version, true);
@@ -64,7 +65,7 @@ void GameInfo::set_averageFps(float value) {
         PlayerPrefsMgr::SetFloat(Key("postedLowerAverageFps"), value, false);
         std::string number;
         Tessel::FormatValue(value, number);
-        KrSta::OnUserData("{\"fps\":" + number + "}");
+        PlatformServices::Get().OnUserData("{\"fps\":" + number + "}");
     }
     PlayerPrefsMgr::Save(false);
 }

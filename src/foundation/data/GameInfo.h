@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/data/ABVersionTables.h"
 #include "foundation/data/DataMgr.h"
-#include "platform/config/Q5Config.h"
 
 class GameInfo : public DataMgr::GameData {
 public:
@@ -34,7 +34,7 @@ public:
     void OnNewDay() override;
 
     // A group drawn by weight from `table`, the built-in default table when it is empty.
-    static std::string PickABVersion(const Q5Config::ABTable& table);
+    static std::string PickABVersion(const ABVersionTables::ABTable& table);
 
 private:
     std::optional<std::string> m_abVersion;

@@ -10,14 +10,11 @@
 #include "engine/storage/TextAsset.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/Wrapping.h"
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/storage/ResMgr.h"
 #include "foundation/storage/Utils.h"
-#include "platform/PnJni.h"
-#include "platform/analytics/EpData.h"
-#include "platform/analytics/SdkEp.h"
-#include "platform/bridge/KrGamePlugin.h"
 
 namespace {
 
@@ -43,6 +40,11 @@ int FloorDiv(int64_t a, int64_t b) { return static_cast<int>(a / b - ((a % b != 
 int CeilDiv(int a, int b) { return -FloorDiv(-static_cast<int64_t>(a), b); }
 
 int FloorMod(int a, int b) { return static_cast<int>(a - static_cast<int64_t>(FloorDiv(a, b)) * b); }
+
+// The player's wait for the account-id notice, known by the record and its callback.
+engine::ListenerId AccountIdListenerOf(const Player* player) {
+    return engine::ListenerId::Of(player, &Player::AccountIdCallback);
+}
 
 int ClampToInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -70,7 +72,7 @@ Player::Player() {
 
 Player::~Player() {
     // A record dropped by DataMgr::Reset must not be called back; the next LoadAccountId subscribes anew.
-    KrGamePlugin::eventAccountId.Remove(this, &Player::AccountIdCallback);
+    PlatformServices::Get().RemoveAccountIdListener(AccountIdListenerOf(this));
 }
 
 bool Player::ParseLevelTable(std::string_view text, std::vector<int>& table) {
@@ -106,7 +108,7 @@ void Player::set_totalPlayCount(int v) { SetKept("totalPlayCount", v); }
 
 int Player::totalWinCount() const { return GetInt("totalWinCount", 0); }
 void Player::set_totalWinCount(int v) {
-    DataMgr::S().epData().Commons().stage.set_Value(v);
+    PlatformServices::Get().SetAnalyticsStage(v);
     SetKept("totalWinCount", v);
 }
 
@@ -225,34 +227,38 @@ bool Player::ParseBackedupData(const nlohmann::ordered_json& document, int& nCoi
 }
 
 void Player::LoadAccountId() {
+    PlatformServices& platform = PlatformServices::Get();
     const std::string known = account_id();
     if (known.empty()) {
         std::string id;
         try {
-            id = KrGamePlugin::GetAccountId();
+            id = platform.GetAccountId();
         } catch (const std::exception& e) {
             engine::Debug::LogError(e.what());
         }
         if (!id.empty()) {
             SetEpData(id);
         } else {
-            KrGamePlugin::eventAccountId.Remove(this, &Player::AccountIdCallback);
-            KrGamePlugin::eventAccountId.Add(this, &Player::AccountIdCallback);
+            platform.RemoveAccountIdListener(AccountIdListenerOf(this));
+            platform.AddAccountIdListener(AccountIdListenerOf(this),
+                                          [this](const std::string& accountId) { AccountIdCallback(accountId); });
         }
         return;
     }
-    SdkEp::Login(known);
-    if (PnJni::IsTestOn("AccountId")) PnJni::Toast("获取成功AccountId: " + known);
+    platform.Login(known);
+    if (platform.IsTestOn("AccountId")) platform.Toast("获取成功AccountId: " + known);
 }
 
 void Player::SetEpData(const std::string& id) {
+    PlatformServices& platform = PlatformServices::Get();
     set_account_id(id);
-    SdkEp::Login(id);
-    if (PnJni::IsTestOn("AccountId")) PnJni::Toast("获取成功AccountId: " + id + " distinctId: " + SdkEp::GetDistinctId());
+    platform.Login(id);
+    if (platform.IsTestOn("AccountId"))
+        platform.Toast("获取成功AccountId: " + id + " distinctId: " + platform.GetDistinctId());
 }
 
 void Player::AccountIdCallback(const std::string& accountId) {
-    KrGamePlugin::eventAccountId.Remove(this, &Player::AccountIdCallback);
+    PlatformServices::Get().RemoveAccountIdListener(AccountIdListenerOf(this));
     SetEpData(accountId);
 }
 

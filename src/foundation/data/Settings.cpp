@@ -1,7 +1,7 @@
 #include "foundation/data/Settings.h"
 
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
-#include "platform/ad/KrAd.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool Settings::autoHint() const { return GetBool("autoHint", true); }
 void Settings::set_autoHint(bool v) { SetBool("autoHint", v); }
 
 bool Settings::fontSize() const {
-    if (!PlayerPrefsMgr::HasKey(Key("fontSize"))) SetBool("fontSize", !KrAd::DeviceIsTablet());
+    if (!PlayerPrefsMgr::HasKey(Key("fontSize"))) SetBool("fontSize", !PlatformServices::Get().DeviceIsTablet());
     return GetBool("fontSize", true);
 }
 void Settings::set_fontSize(bool v) { SetBool("fontSize", v); }

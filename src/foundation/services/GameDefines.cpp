@@ -5,7 +5,6 @@
 #include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/LoadingIndicator.h"
-#include "platform/ad/ADBreak.h"
 
 engine::Ref<GameDefines> GameDefines::m_instance;
 
@@ -23,8 +22,7 @@ struct EditorData {
 // The foundation's own templates; the other subsystems register theirs at start-up.
 EditorData& Editor() {
     static EditorData data{
-        {{UIGlobalControlName::ControlBlock, &ControlBlock::BuildTemplate},
-         {UIGlobalControlName::ADBreak, &ADBreak::BuildTemplate}},
+        {{UIGlobalControlName::ControlBlock, &ControlBlock::BuildTemplate}},
         {{UIDialogName::CommonAlert, &CommonAlertDialog::BuildTemplate},
          {UIDialogName::LoadingIndicator, &LoadingIndicator::BuildTemplate}},
         {}, {},

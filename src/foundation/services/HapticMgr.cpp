@@ -1,7 +1,7 @@
 #include "foundation/services/HapticMgr.h"
 
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
-#include "platform/PnJni.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ bool ReadOptionEnable() { return PlayerPrefsMgr::GetInt(HapticMgr::kEnableKey, 1
 HapticMgr::HapticMgr() : m_optionEnable(ReadOptionEnable()) {}
 
 HapticMgr::Native& HapticMgr::native() {
-    static Native n{&PnJni::IsHapticFeedBackSupported, &PnJni::HapticFeedBackOccurre};
+    // Asks whatever services are installed at the time of the call.
+    static Native n{[] { return PlatformServices::Get().IsHapticFeedBackSupported(); },
+                    [](int type) { PlatformServices::Get().HapticFeedBackOccurre(type); }};
     return n;
 }
 

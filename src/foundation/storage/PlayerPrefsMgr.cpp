@@ -8,9 +8,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/IntParse.h"
 #include "foundation/storage/JsonHelper.h"
-#include "platform/PnJni.h"
 
 using engine::PlayerPrefs;
 
@@ -200,7 +200,7 @@ std::string PlayerPrefsMgr::Backup() {
     if (!registry.empty()) doc[kCachedKeysKey] = registry;
     std::string deviceId;
     try {
-        deviceId = PnJni::GetDeviceId();
+        deviceId = PlatformServices::Get().GetDeviceId();
     } catch (const std::exception&) {
         // A failed native call is no device id.
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,6 @@
 #include "foundation/ui/CommonUIMgr.h"
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/UIPage.h"
-#include "platform/ad/ADBreak.h"
 
 namespace {
 
@@ -269,10 +269,15 @@ void UIMgr::ShowAlert(const std::string& titleText, const std::string& contentTe
 }
 
 void UIMgr::ShowADBreak(bool bShow, float lockDuration, std::function<void()> manualCancelCallback) {
-    if (bShow)
-        ADBreak::Show(lockDuration, std::move(manualCancelCallback));
-    else
-        ADBreak::Hide();
+    if (bShow && s_showADBreak) {
+        s_showADBreak(lockDuration, std::move(manualCancelCallback));
+    } else if (!bShow && s_hideADBreak) {
+        s_hideADBreak();
+    } else {
+        static bool logged = false;
+        if (!logged) engine::Debug::LogError("UIMgr: the ad-break overlay is not wired");
+        logged = true;
+    }
 }
 
 void UIMgr::BlockControl(bool b) {

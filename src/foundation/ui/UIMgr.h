@@ -79,6 +79,10 @@ public:
     void ShowAlert(const std::string& titleText, const std::string& contentText, const std::string& doneButtonText,
                    std::function<void()> doneCallback, bool hideClose) override;
     void ShowADBreak(bool bShow, float lockDuration, std::function<void()> manualCancelCallback) override;
+    // The ad-break overlay belongs to the ad library; it fills these at start-up. Unset, the facade
+    // logs an error once and shows nothing.
+    static inline std::function<void(float lockDuration, std::function<void()> manualCancelCallback)> s_showADBreak;
+    static inline std::function<void()> s_hideADBreak;
     virtual void BlockControl(bool b);
 
     // The highest sorting order dialogs use on the popup layer.

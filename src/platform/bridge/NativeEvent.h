@@ -25,6 +25,8 @@ public:
         Push(engine::ListenerId::Of(obj, pm), [obj, pm](A... a) { (obj->*pm)(a...); });
     }
     void Add(void (*f)(A...)) { Push(IdOf(f), f); }
+    // A listener under an id its owner chose, for a caller that cannot name the target's method here.
+    void Add(const engine::ListenerId& id, Fn fn) { Push(id, std::move(fn)); }
 
     bool Remove(const engine::ListenerId& id) { return RemoveLast(id); }
     template <class C>

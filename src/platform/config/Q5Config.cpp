@@ -72,30 +72,6 @@ bool Q5Config::GetShareHasReward() const { return Flag("ShareHasReawrd", true); 
 bool Q5Config::GetNotificationSettingIsOpen() const { return Flag("NotificationSettingIsOpen", false); }
 int Q5Config::GetGameAddictionLevel() const { return Count("GameAddictionLevel", 2); }
 
-Q5Config::ABTable Q5Config::ParseABVersionOriginal(std::string_view text) {
-    ABTable table;
-    const std::string_view inner = Inner(text);
-    if (inner.empty()) return table;
-    for (std::string_view part : Utils::Split(inner, ',')) {
-        const std::vector<std::string_view> pair = Utils::Split(part, ':');
-        int32_t weight = 0;
-        if (pair.size() != 2 || pair[0].empty() || !IntParse::TryParse(pair[1], weight)) continue;
-        table[std::string(pair[0])] = weight;
-    }
-    return table;
-}
-
-std::optional<Q5Config::ABChangeTable> Q5Config::ParseABVersionChange(std::string_view text) {
-    if (text.size() <= 20) return std::nullopt;
-    ABChangeTable table;
-    for (std::string_view part : Utils::Split(Inner(text), ',')) {
-        const std::vector<std::string_view> pair = Utils::Split(part, ':');
-        if (pair.size() != 2) continue;
-        table[std::string(pair[0])] = std::string(pair[1]);
-    }
-    return table;
-}
-
 bool Q5Config::ParseAutoShowRate(std::string_view hiddenCountries, std::string_view countryCode) {
     const std::string_view inner = Inner(hiddenCountries);
     if (inner.empty()) return true;

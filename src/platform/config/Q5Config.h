@@ -7,19 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/data/ABVersionTables.h"
 #include "foundation/data/DataMgr.h"
 
 class Q5Config : public DataMgr::GameData {
 public:
-    // Group name -> weight, in the text's order.
-    using ABTable = nlohmann::ordered_map<std::string, int>;
-    // Old group -> new group.
-    using ABChangeTable = nlohmann::ordered_map<std::string, std::string>;
+    // The A/B tables live below, where GameInfo reads them; spelled here as before.
+    using ABTable = ABVersionTables::ABTable;
+    using ABChangeTable = ABVersionTables::ABChangeTable;
 
     static constexpr const char* kABVersionOriginalKey = "08_ABVersionOriginal";
-    static constexpr const char* kABVersionOriginalDefault = "[1.1.0.0:1,1.1.0.1:1]";
+    static constexpr const char* kABVersionOriginalDefault = ABVersionTables::kABVersionOriginalDefault;
     static constexpr const char* kABVersionChangeKey = "08_ABVersionChange";
-    static constexpr const char* kABVersionChangeDefault = "[]";
+    static constexpr const char* kABVersionChangeDefault = ABVersionTables::kABVersionChangeDefault;
 
     // Wins of the day before the more-games button shows its icon; negative hides it.
     int GetMoreGameEntranceLevelLimit() const;
@@ -54,10 +54,10 @@ public:
     // The win number at which the engaged-player attribution event goes out.
     int GetGameAddictionLevel() const;
 
-    // "[name:weight,...]": brackets cut, parts of a name, one colon and an int weight kept.
-    static ABTable ParseABVersionOriginal(std::string_view text);
-    // "[old:new,...]": none for 20 characters or fewer; parts of two names around one colon kept.
-    static std::optional<ABChangeTable> ParseABVersionChange(std::string_view text);
+    static ABTable ParseABVersionOriginal(std::string_view text) { return ABVersionTables::ParseABVersionOriginal(text); }
+    static std::optional<ABChangeTable> ParseABVersionChange(std::string_view text) {
+        return ABVersionTables::ParseABVersionChange(text);
+    }
     // "[A,B,...]" against a country code: false when the list starts with "ALL" or holds the code.
     static bool ParseAutoShowRate(std::string_view hiddenCountries, std::string_view countryCode);
     // "[CC:percent,...]": the percent of the first entry for the code, none without one.

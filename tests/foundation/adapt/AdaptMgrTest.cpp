@@ -1,12 +1,10 @@
 // The orientation manager: its four events, the forced screen orientation and the OS settings.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
-#include "android/ClassRegistry.h"
-#include "android/sim/Simulator.h"
 #include "engine/input/Input.h"
 #include "foundation/adapt/AdaptFixture.h"
+#include "support/FakePlatformServices.h"
 
 using adapttest::EventLog;
 using adapttest::Heard;
@@ -15,7 +13,11 @@ using engine::ScreenOrientation;
 
 namespace {
 
-class AdaptMgrTest : public adapttest::AdaptTest {};
+// The OS settings come from a stand-in for the native side.
+class AdaptMgrTest : public adapttest::AdaptTest {
+protected:
+    test_support::FakePlatformServices platform;
+};
 
 // ---- the four events
 
@@ -139,7 +141,7 @@ struct LockCase {
 class AdaptMgrRotationLock : public AdaptMgrTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(AdaptMgrRotationLock, AutoUnderTheOsLockHoldsTheOsRotationAndNeverRotates) {
-    android::Simulator::S().osSettings = {{"accelerometer_rotation", 0}, {"user_rotation", GetParam().userRotation}};
+    platform.osSettings = {{"accelerometer_rotation", 0}, {"user_rotation", GetParam().userRotation}};
     AdaptMgr* mgr = AdaptMgr::S();
     EXPECT_TRUE(mgr->SetOrientation(AdaptMgr::Type::Auto));
     EXPECT_EQ(Screen::requestedOrientation(), GetParam().screen);
@@ -167,14 +169,8 @@ class AdaptMgrOsSettings : public AdaptMgrTest, public ::testing::WithParamInter
 
 TEST_P(AdaptMgrOsSettings, ReadsBothSettingsAndTakesOnAndNaturalWhenTheCallFails) {
     const OsCase& c = GetParam();
-    android::ClassRegistry::S().RegisterStatic(
-        "com.vessa.velmar.VessaSystem", "getOSSetting",
-        android::Method(android::JavaType::Int, {android::JavaType::String}, [c](const android::JavaArgs& a) {
-            const bool accel = std::get<std::string>(a.at(0)) == "accelerometer_rotation";
-            const int v = accel ? c.accelerometer : c.user;
-            if (v < 0) throw std::runtime_error("settings provider gone");
-            return android::JavaValue(int32_t{v});
-        }));
+    // A negative value makes the stand-in's call fail.
+    platform.osSettings = {{"accelerometer_rotation", c.accelerometer}, {"user_rotation", c.user}};
     AdaptMgr* mgr = AdaptMgr::S();
     EXPECT_EQ(mgr->mRotationOn, c.rotationOn);
     EXPECT_EQ(mgr->user_rotationIsPortait, c.naturalRotation);
@@ -187,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AdaptMgrOsSettings,
                                            OsCase{"userFails", 0, -1, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(AdaptMgrTest, DesktopSimulatorAnswersRotationOnAndNatural) {
+TEST_F(AdaptMgrTest, NoAnswerFromTheNativeSideReadsAsRotationOnAndNatural) {
     AdaptMgr* mgr = AdaptMgr::S();
     EXPECT_TRUE(mgr->mRotationOn);
     EXPECT_TRUE(mgr->user_rotationIsPortait);
@@ -197,7 +193,7 @@ TEST_F(AdaptMgrTest, ReturningToTheAppRereadsTheSettingsAndAppliesTheChoice) {
     AdaptMgr* mgr = AdaptMgr::S();
     mgr->SetOrientation(AdaptMgr::Type::Auto);
     Frame();
-    android::Simulator::S().osSettings = {{"accelerometer_rotation", 0}, {"user_rotation", 1}};
+    platform.osSettings = {{"accelerometer_rotation", 0}, {"user_rotation", 1}};
     mgr->OnApplicationFocus(true);
     EXPECT_FALSE(mgr->mRotationOn);
     EXPECT_EQ(Screen::requestedOrientation(), ScreenOrientation::LandscapeLeft);

@@ -1,5 +1,7 @@
 #pragma once
 // A fresh store and fresh records, with the clock and time zone under the test's control.
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,12 +9,12 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/FreshStore.h"
-#include "android/sim/Simulator.h"
+#include "support/FakePlatformServices.h"
 
-struct DataFixture : FreshStore {
+// The store, the clock and the notices; the records are whatever the suite has wired.
+struct RecordsFixture : FreshStore {
     void SetUp() override {
         FreshStore::SetUp();
-        android::Simulator::S().deviceIsTablet = false;
         DataMgr::S().m_timer = 1;  // as a freshly made manager
         DataMgr::s_noticeSpyForTests = [this](std::string_view record, std::string_view notice) {
             notices.push_back(std::string(notice) + ":" + std::string(record));
@@ -20,7 +22,6 @@ struct DataFixture : FreshStore {
     }
     void TearDown() override {
         DataMgr::s_noticeSpyForTests = nullptr;
-        android::Simulator::S().deviceIsTablet = false;
         DataMgr::S().Reset();  // drop records that belong to this test's store
         FreshStore::TearDown();
     }
@@ -36,4 +37,29 @@ struct DataFixture : FreshStore {
         return {"OnNewDay:player", "OnNewDay:settings", "OnNewDay:gameInfo", "OnNewDay:theme",     "OnNewDay:adInfo",
                 "OnNewDay:q5Config", "OnNewDay:record", "OnNewDay:difficulty", "OnNewDay:epData"};
     }
+};
+
+// The foundation alone: a stand-in for the native fronts, and plain records in the slots of the
+// records owned above, so every notice has somewhere to go.
+struct DataFixture : RecordsFixture {
+    static constexpr std::array kOwnedAbove{DataMgr::RecordSlot::theme, DataMgr::RecordSlot::adInfo,
+                                            DataMgr::RecordSlot::q5Config, DataMgr::RecordSlot::epData};
+    struct PlainRecord : DataMgr::GameData {};
+
+    void SetUp() override {
+        for (size_t i = 0; i < kOwnedAbove.size(); ++i) {
+            m_registered[i] = DataMgr::RegisteredRecord(kOwnedAbove[i]);
+            DataMgr::RegisterRecord(kOwnedAbove[i], [] { return std::make_unique<PlainRecord>(); });
+        }
+        RecordsFixture::SetUp();
+    }
+    void TearDown() override {
+        RecordsFixture::TearDown();
+        for (size_t i = 0; i < kOwnedAbove.size(); ++i) DataMgr::RegisterRecord(kOwnedAbove[i], m_registered[i]);
+    }
+
+    test_support::FakePlatformServices platform;
+
+private:
+    std::array<DataMgr::RecordFactory, kOwnedAbove.size()> m_registered;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@
 #include "foundation/data/Player.h"
 #include "foundation/data/Record.h"
 #include "foundation/data/Settings.h"
+#include "foundation/services/PlatformServices.h"
 #include "foundation/storage/Utils.h"
-#include "platform/ad/AdInfo.h"
-#include "platform/analytics/EpData.h"
+#include "support/LogRecorder.h"
 
 using engine::PlayerPrefs;
 
@@ -53,73 +54,7 @@ TEST_F(DataMgrTest, FirstStartRecordsDayAndVersionWithoutNotices) {
     EXPECT_EQ(PlayerPrefsMgr::backupKeyMap().count(DataMgr::kLastVersionKey), 1u);
 }
 
-TEST_F(DataMgrTest, TheUpgradeNoticeGoesOutOnlyForALowerStoredVersion) {
-    struct Case {
-        const char* stored;
-        bool upgrade;
-    };
-    // A text that is not three parts converts to 0 and so is lower; only three parts that do not
-    // convert (not numbers, too large) count as no stored version.
-    const Case cases[] = {
-        {"0.9.0", true},   {"0.9.5", true},   {"0.0.0", true},        {"1.0.0", false},
-        {"1.0.1", false},  {"2.0.0", false},  {"", false},            {"garbage", true},
-        {"1.0", true},     {"1.0.0.0", true}, {"1.x.0", false},       {"99999999999.0.0", false},
-    };
-    for (const Case& c : cases) {
-        Wipe();
-        notices.clear();
-        SetLocalNow(2024, 5, 10);
-        if (*c.stored) PlayerPrefs::SetString(DataMgr::kLastVersionKey, c.stored);
-        DataMgr::S().Reset();
-        const std::vector<std::string> upgrade{"OnVersionUpgrade:player", "OnVersionUpgrade:settings",
-                                               "OnVersionUpgrade:gameInfo", "OnVersionUpgrade:theme",
-                                               "OnVersionUpgrade:adInfo", "OnVersionUpgrade:q5Config",
-                                               "OnVersionUpgrade:record", "OnVersionUpgrade:difficulty"};
-        EXPECT_EQ(notices, c.upgrade ? upgrade : std::vector<std::string>{}) << c.stored;
-        EXPECT_EQ(PlayerPrefs::GetString(DataMgr::kLastVersionKey), "1.0.0") << c.stored;
-        // The ad layer hears of the upgrade: an updated player is not asked for consent.
-        EXPECT_EQ(PlayerPrefs::GetInt("ad_gdpr", -1), c.upgrade ? 1 : -1) << c.stored;
-
-        notices.clear();
-        DataMgr::S().Reset();
-        EXPECT_TRUE(notices.empty()) << "once only: " << c.stored;
-    }
-}
-
-TEST_F(DataMgrTest, AnUpgradeLeavesAStoredConsentAlone) {
-    PlayerPrefs::SetString(DataMgr::kLastVersionKey, "0.9.0");
-    PlayerPrefs::SetInt("ad_gdpr", 0);
-    DataMgr::S().Reset();
-    EXPECT_EQ(PlayerPrefs::GetInt("ad_gdpr", -1), 0);
-}
-
-TEST_F(DataMgrTest, TheUpgradeMarkOfTheAdLayerIsOnDiskAtOnce) {
-    PlayerPrefs::SetString(DataMgr::kLastVersionKey, "0.9.0");
-    DataMgr::S().Reset();
-    Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("ad_gdpr", -1), 1);
-}
-
 // ---- day check ----
-
-TEST_F(DataMgrTest, MidnightWhileRunningNotifiesEveryRecordOnceInOrder) {
-    SetLocalNow(2024, 5, 10, 23, 59, 59);
-    DataMgr::S().Reset();
-    DataMgr::S().gameInfo().set_isSharedToday(true);
-    DataMgr::S().player().set_dailyWinCount(3);
-    DataMgr::S().player().set_dailyPlayCount(4);
-    DataMgr::S().adInfo().set_todayWatchVideoCount(5);
-    RunFrames(125);  // over midnight, with at least one tick after it
-    EXPECT_EQ(notices, AllNewDay());
-    EXPECT_FALSE(DataMgr::S().gameInfo().isSharedToday());
-    EXPECT_EQ(DataMgr::S().player().dailyWinCount(), 0);
-    EXPECT_EQ(DataMgr::S().player().dailyPlayCount(), 0);
-    EXPECT_EQ(DataMgr::S().adInfo().todayWatchVideoCount(), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt(DataMgr::kPreDayKey), MidnightStamp());
-
-    RunFrames(600);  // the rest of the day stays quiet
-    EXPECT_EQ(NewDayCount(), 1);
-}
 
 TEST_F(DataMgrTest, TheDayChangesOncePerLocalCalendarDay) {
     struct Step {
@@ -183,32 +118,6 @@ TEST_F(DataMgrTest, ComingBackFromTheBackgroundOnALaterDayChecksAtOnce) {
     EXPECT_EQ(notices, AllNewDay());
 }
 
-TEST_F(DataMgrTest, TheOneSecondTickRunsOnGameTime) {
-    SetLocalNow(2024, 5, 10);
-    DataMgr::S().Reset();
-    EpData& ep = DataMgr::S().epData();
-    RunFrames(1);  // the first frame ticks
-    EXPECT_EQ(ep.uploadCount, 1);
-    engine::Time::set_timeScale(0);
-    RunFrames(600);
-    EXPECT_EQ(ep.timer, 0) << "paused game time holds the tick";
-    engine::Time::set_timeScale(1);
-    RunFrames(125 * 60);
-    EXPECT_EQ(ep.uploadCount, 2) << "the second upload comes 120 s later";
-}
-
-TEST_F(DataMgrTest, ANewDayStartsTheUploadScheduleAgain) {
-    SetLocalNow(2024, 5, 10, 23, 50);
-    DataMgr::S().Reset();
-    EpData& ep = DataMgr::S().epData();
-    RunFrames(1);
-    RunFrames(125 * 60);
-    ASSERT_EQ(ep.kTargetUpdateIndex, 2);
-    SetLocalNow(2024, 5, 11, 0, 0, 1);
-    RunFrames(61);
-    EXPECT_EQ(ep.kTargetUpdateIndex, 1) << "back to the first step, then one upload";
-}
-
 // ---- records made on demand, and the facade ----
 
 TEST_F(DataMgrTest, ResetGivesFreshRecordsThatReadTheStore) {
@@ -221,32 +130,108 @@ TEST_F(DataMgrTest, ResetGivesFreshRecordsThatReadTheStore) {
     EXPECT_EQ(DataMgr::S().player().coins(), 40);
 }
 
-TEST_F(DataMgrTest, CommonDataMgrReadsAndWritesThroughTheRecords) {
-    DataMgr::S().Reset();
-    DataMgr::S().player().set_totalPlayCount(12);
-    DataMgr::S().player().set_totalWinCount(5);
-    DataMgr::S().settings().set_sound(false);
-    EXPECT_EQ(CommonDataMgr::S().totalPlayCount(), 12);
-    EXPECT_EQ(CommonDataMgr::S().totalWinCount(), 5);
-    EXPECT_FALSE(CommonDataMgr::S().isOpenSound());
-    CommonDataMgr::S().set_todayWatchVideoCount(3);
-    EXPECT_EQ(PlayerPrefs::GetInt("AdInfo_todayWatchVideoCount"), 3);
-    EXPECT_EQ(PlayerPrefsMgr::backupKeyMap().count("AdInfo_todayWatchVideoCount"), 0u) << "not backed up";
-    EXPECT_EQ(CommonDataMgr::S().todayWatchVideoCount(), 3);
-    CommonDataMgr::S().set_averageFps(20);
-    EXPECT_EQ(PlayerPrefs::GetFloat("GameInfo_averageFps"), 20);
+// ---- the records owned above, through their owners' factories
+
+namespace {
+
+// A record of a library above, as its owner would register it.
+struct OwnedRecord : DataMgr::GameData {
+    static inline int made = 0;
+    OwnedRecord() { ++made; }
+    int newDays = 0;
+    void OnNewDay() override { ++newDays; }
+};
+
+}  // namespace
+
+TEST_F(DataMgrTest, TheAdLayerHearsOfAnUpgradeAfterTheRecordsAndOnlyThen) {
+    DataMgr::s_noticeSpyForTests = [this](std::string_view record, std::string_view notice) {
+        platform.calls.push_back(std::string(notice) + ":" + std::string(record));
+    };
+    for (const char* stored : {"0.9.0", "1.0.0"}) {
+        Wipe();
+        platform.calls.clear();
+        PlayerPrefs::SetString(DataMgr::kLastVersionKey, stored);
+        DataMgr::S().Reset();
+        const std::vector<std::string> upgrade{"OnVersionUpgrade:player",   "OnVersionUpgrade:settings",
+                                               "OnVersionUpgrade:gameInfo", "OnVersionUpgrade:theme",
+                                               "OnVersionUpgrade:adInfo",   "OnVersionUpgrade:q5Config",
+                                               "OnVersionUpgrade:record",   "OnVersionUpgrade:difficulty",
+                                               "OnAppUpdate()"};
+        EXPECT_EQ(platform.calls, std::string(stored) == "0.9.0" ? upgrade : std::vector<std::string>{}) << stored;
+    }
 }
 
-TEST_F(DataMgrTest, TheAdCountersOfTheDayStartAgain) {
+TEST_F(DataMgrTest, ARecordOwnedAboveIsMadeByItsFactoryAndTheFactoryOutlivesReset) {
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::adInfo, [] { return std::make_unique<OwnedRecord>(); });
+    OwnedRecord::made = 0;
     DataMgr::S().Reset();
-    for (const char* key : {"AdInfo_todayLuckySpinCount", "AdInfo_todayFlipCardCount", "AdInfo_todayOpenedMoreGame"})
-        PlayerPrefs::SetInt(key, 2);
-    PlayerPrefs::SetInt("AdInfo_todayFirstInGameSpin", 0);
-    PlayerPrefs::SetInt("AdInfo_firstOfMagicNormal", 0);
-    DataMgr::S().adInfo().OnNewDay();
-    EXPECT_EQ(PlayerPrefs::GetInt("AdInfo_todayLuckySpinCount"), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("AdInfo_todayFlipCardCount"), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("AdInfo_todayOpenedMoreGame"), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("AdInfo_todayFirstInGameSpin"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("AdInfo_firstOfMagicNormal"), 0) << "kept across days";
+    EXPECT_EQ(OwnedRecord::made, 0) << "made on first access only";
+    OwnedRecord& first = DataMgr::S().adInfo<OwnedRecord>();
+    EXPECT_EQ(&DataMgr::S().adInfo<OwnedRecord>(), &first);
+    EXPECT_EQ(OwnedRecord::made, 1);
+    DataMgr::S().Reset();
+    DataMgr::S().adInfo<OwnedRecord>();
+    EXPECT_EQ(OwnedRecord::made, 2) << "a fresh record through the same factory";
+}
+
+TEST_F(DataMgrTest, ANoticeMakesARecordOwnedAboveInItsTurn) {
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::q5Config, [] { return std::make_unique<OwnedRecord>(); });
+    SetLocalNow(2024, 5, 10, 22);
+    DataMgr::S().Reset();
+    OwnedRecord::made = 0;
+    SetLocalNow(2024, 5, 11, 7);
+    DataMgr::S().OnApplicationPause(false);
+    EXPECT_EQ(notices, AllNewDay());
+    EXPECT_EQ(OwnedRecord::made, 1);
+    EXPECT_EQ(DataMgr::S().q5Config<OwnedRecord>().newDays, 1);
+}
+
+TEST_F(DataMgrTest, WithoutAFactoryTheAccessorMakesTheRecordAndOnlyThenDoesItHearNotices) {
+    test_support::LogRecorder log;
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, nullptr);
+    DataMgr::RegisterRecord(DataMgr::RecordSlot::epData, nullptr);
+    SetLocalNow(2024, 5, 10, 22);
+    DataMgr::S().Reset();
+    std::vector<std::string> skipped = AllNewDay();
+    std::erase(skipped, "OnNewDay:theme");
+    std::erase(skipped, "OnNewDay:epData");
+
+    for (int day = 11; day <= 12; ++day) {
+        notices.clear();
+        SetLocalNow(2024, 5, day, 7);
+        DataMgr::S().OnApplicationPause(false);
+        EXPECT_EQ(notices, skipped) << "day " << day;
+    }
+    RunFrames(61);  // the one-second tick skips the missing epData too
+    std::vector<std::string> errors;
+    for (const auto& [type, text] : log.entries)
+        if (type == engine::LogType::Error && text.find("no factory") != std::string::npos) errors.push_back(text);
+    ASSERT_EQ(errors.size(), 2u) << "one error for each missing record, once";
+    EXPECT_NE(errors[0].find("theme"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("epData"), std::string::npos) << errors[1];
+
+    // A use never fails: the accessor makes one itself, and from then on it hears the notices.
+    OwnedRecord::made = 0;
+    OwnedRecord& theme = DataMgr::S().theme<OwnedRecord>();
+    EXPECT_EQ(OwnedRecord::made, 1);
+    notices.clear();
+    SetLocalNow(2024, 5, 13, 7);
+    DataMgr::S().OnApplicationPause(false);
+    EXPECT_EQ(theme.newDays, 1);
+    EXPECT_EQ(notices.size(), skipped.size() + 1);
+}
+
+TEST_F(DataMgrTest, TheWatchedVideosOfTheDayAreTheAdRecordsThroughThePlatform) {
+    platform.todayWatchVideoCount = 4;
+    EXPECT_EQ(CommonDataMgr::S().todayWatchVideoCount(), 4);
+    CommonDataMgr::S().set_todayWatchVideoCount(6);
+    EXPECT_EQ(platform.todayWatchVideoCount, 6);
+}
+
+TEST(DataMgrAlone, WithNothingInstalledTheVideoCountReadsZero) {
+    ASSERT_EQ(PlatformServices::installed(), nullptr);
+    DataMgr::S();  // the facade's delegate
+    CommonDataMgr::S().set_todayWatchVideoCount(3);
+    EXPECT_EQ(DataMgr::S().GetTodayWatchVideoCount(), 0);
 }

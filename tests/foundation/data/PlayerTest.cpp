@@ -9,8 +9,6 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/Utils.h"
-#include "platform/analytics/EpData.h"
-#include "platform/bridge/KrGamePlugin.h"
 
 using engine::PlayerPrefs;
 
@@ -154,12 +152,6 @@ TEST_F(PlayerTest, SettingTheNameSendsRefreshNameOnce) {
     EXPECT_EQ(PlayerPrefs::GetString("Player_playerName"), "Ann");
 }
 
-TEST_F(PlayerTest, WinCountSetsTheAnalyticsStage) {
-    DataMgr::S().player().set_totalWinCount(12);
-    EXPECT_EQ(DataMgr::S().epData().Commons().stage.Value(), 12);
-    EXPECT_EQ(DataMgr::S().player().totalWinCount(), 12);
-}
-
 TEST_F(PlayerTest, ANewDayClearsTodaysCounters) {
     Player& p = DataMgr::S().player();
     p.set_dailyWinCount(2);
@@ -237,27 +229,65 @@ TEST_F(PlayerTest, BackedUpCoinsAndLevel) {
     }
 }
 
-TEST_F(PlayerTest, AnAccountIdArrivingLaterIsStoredOnce) {
-    Player& p = DataMgr::S().player();
-    KrGamePlugin::eventAccountId.Clear();
-    if (!KrGamePlugin::GetAccountId().empty()) GTEST_SKIP() << "the native side already knows an id";
-    p.LoadAccountId();
-    p.LoadAccountId();
-    EXPECT_EQ(KrGamePlugin::eventAccountId.size(), 1u) << "subscribed once";
-    KrGamePlugin::OnAccountIdChanged("acc-7");
-    EXPECT_EQ(p.account_id(), "acc-7");
-    EXPECT_FALSE(KrGamePlugin::eventAccountId.HasListeners());
-    p.LoadAccountId();  // known now: no new wait
-    EXPECT_FALSE(KrGamePlugin::eventAccountId.HasListeners());
+// ---- the platform's side, through a stand-in
+
+TEST_F(PlayerTest, WinCountSetsTheAnalyticsStageFirst) {
+    DataMgr::S().player().set_totalWinCount(12);
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"SetAnalyticsStage(12)"});
+    EXPECT_EQ(DataMgr::S().player().totalWinCount(), 12);
 }
 
-TEST_F(PlayerTest, ADroppedRecordStopsWaitingForTheAccountId) {
-    KrGamePlugin::eventAccountId.Clear();
-    if (!KrGamePlugin::GetAccountId().empty()) GTEST_SKIP() << "the native side already knows an id";
+TEST_F(PlayerTest, AnAccountIdTheServiceAlreadyKnowsIsStoredAndLoggedInAtOnce) {
+    platform.accountId = "acc-1";
+    Player& p = DataMgr::S().player();
+    p.LoadAccountId();
+    EXPECT_EQ(p.account_id(), "acc-1");
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"Login(acc-1)"});
+    EXPECT_TRUE(platform.accountIdListeners.empty());
+}
+
+TEST_F(PlayerTest, AnAccountIdArrivingLaterIsWaitedForOnceAndThenLoggedIn) {
+    Player& p = DataMgr::S().player();
+    p.LoadAccountId();
+    p.LoadAccountId();
+    EXPECT_EQ(platform.accountIdListeners.size(), 1u) << "subscribed once";
+    EXPECT_TRUE(platform.calls.empty());
+    platform.RaiseAccountId("acc-7");
+    EXPECT_EQ(p.account_id(), "acc-7");
+    EXPECT_TRUE(platform.accountIdListeners.empty());
+    p.LoadAccountId();  // known now: logged in again, no new wait
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"Login(acc-7)", "Login(acc-7)"}));
+    EXPECT_TRUE(platform.accountIdListeners.empty());
+}
+
+TEST_F(PlayerTest, ADroppedRecordStopsWaitingForTheAccountIdOfTheStandIn) {
     DataMgr::S().player().LoadAccountId();
-    ASSERT_TRUE(KrGamePlugin::eventAccountId.HasListeners());
+    ASSERT_EQ(platform.accountIdListeners.size(), 1u);
     DataMgr::S().Reset();
-    EXPECT_FALSE(KrGamePlugin::eventAccountId.HasListeners());
-    KrGamePlugin::OnAccountIdChanged("late");  // must not reach the dropped record
-    EXPECT_EQ(PlayerPrefs::GetString("Player_account_id"), "");
+    EXPECT_TRUE(platform.accountIdListeners.empty());
+}
+
+TEST_F(PlayerTest, TheAccountIdTestSwitchToastsTheId) {
+    struct Case {
+        bool switchOn;
+        bool knownBefore;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {false, false, {}},
+        {false, true, {}},
+        {true, false, {"获取成功AccountId: acc-3 distinctId: d-9"}},
+        {true, true, {"获取成功AccountId: acc-3"}},
+    };
+    for (const Case& c : cases) {
+        Wipe();
+        DataMgr::S().Reset();
+        platform.toasts.clear();
+        platform.testSwitches["AccountId"] = c.switchOn;
+        platform.distinctId = "d-9";
+        platform.accountId = c.knownBefore ? "" : "acc-3";
+        if (c.knownBefore) DataMgr::S().player().set_account_id("acc-3");
+        DataMgr::S().player().LoadAccountId();
+        EXPECT_EQ(platform.toasts, c.toasts) << "switch " << c.switchOn << ", known " << c.knownBefore;
+    }
 }

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
+#include "foundation/data/ABVersionTables.h"
 #include "foundation/data/DataFixture.h"
 #include "foundation/data/GameInfo.h"
 #include "foundation/data/Settings.h"
-#include "platform/config/Q5Config.h"
 
 using engine::PlayerPrefs;
 
@@ -78,11 +80,11 @@ TEST_F(SettingsTest, FontSizeIsChosenByTheDeviceOnceAndStored) {
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         PlayerPrefs::DeleteKey("Setting_fontSize");
-        android::Simulator::S().deviceIsTablet = c.tablet;
+        platform.deviceIsTablet = c.tablet;
         EXPECT_EQ(DataMgr::S().settings().fontSize(), c.large);
         EXPECT_EQ(PlayerPrefs::GetInt("Setting_fontSize", -1), c.large ? 1 : 0);
         EXPECT_EQ(PlayerPrefsMgr::backupKeyMap().count("Setting_fontSize"), 1u);
-        android::Simulator::S().deviceIsTablet = !c.tablet;  // not asked again
+        platform.deviceIsTablet = !c.tablet;  // not asked again
         EXPECT_EQ(DataMgr::S().settings().fontSize(), c.large);
     }
 }
@@ -146,7 +148,7 @@ TEST_F(GameInfoTest, TheABGroupIsDrawnOnceStoredAndKeptUntilReset) {
 
 TEST_F(GameInfoTest, PickingAGroup) {
     engine::Random::InitState(3);
-    auto table = [](const char* text) { return Q5Config::ParseABVersionOriginal(text); };
+    auto table = [](const char* text) { return ABVersionTables::ParseABVersionOriginal(text); };
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(GameInfo::PickABVersion(table("[a:0,b:5]")), "b");
         EXPECT_EQ(GameInfo::PickABVersion(table("[x:0]")), "x") << "nothing has weight: the first";
@@ -155,27 +157,72 @@ TEST_F(GameInfoTest, PickingAGroup) {
     }
 }
 
-TEST(Q5ConfigTest, ABTables) {
-    using T = Q5Config::ABTable;
+TEST_F(SettingsTest, TheDeviceIsAskedOnlyWhileNoFontSizeIsStored) {
+    DataMgr::S().settings().fontSize();
+    DataMgr::S().settings().fontSize();
+    EXPECT_EQ(platform.calls, std::vector<std::string>{"DeviceIsTablet()"});
+}
+
+TEST_F(GameInfoTest, TheFrameRateReportsGoToStatisticsAsUserData) {
+    GameInfo& g = DataMgr::S().gameInfo();
+    for (float fps : {50.f, 25.f, 20.5f, 10.f, 5.f}) g.set_averageFps(fps);
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{R"(OnUserData({"fps":25}))", R"(OnUserData({"fps":20.5}))",
+                                                        R"(OnUserData({"fps":10}))"}));
+}
+
+TEST_F(GameInfoTest, TheABGroupComesFromTheRemoteTablesOfThePlatform) {
+    struct Case {
+        const char* stored;  // "" for a first run
+        ABVersionTables::ABTable original;
+        std::optional<ABVersionTables::ABChangeTable> change;
+        const char* version;
+    };
+    using T = ABVersionTables::ABTable;
+    using C = ABVersionTables::ABChangeTable;
+    const Case cases[] = {
+        {"", T{{"2.0.0.0", 0}, {"2.0.0.1", 3}}, std::nullopt, "2.0.0.1"},
+        {"", T{}, std::nullopt, nullptr},  // an empty table: one of the built-in groups
+        {"1.1.0.0", T{}, C{{"1.1.0.0", "1.1.0.2"}}, "1.1.0.2"},
+        {"1.1.0.1", T{}, C{{"1.1.0.0", "1.1.0.2"}}, "1.1.0.1"},
+        {"1.1.0.1", T{}, std::nullopt, "1.1.0.1"},
+    };
+    for (const Case& c : cases) {
+        Wipe();
+        if (*c.stored) PlayerPrefs::SetString(GameInfo::kABVersionKey, c.stored);
+        // The tables' map has no copy assignment: made anew.
+        platform.abVersionOriginal.emplace(c.original);
+        platform.abVersionChange.reset();
+        if (c.change) platform.abVersionChange.emplace(*c.change);
+        DataMgr::S().Reset();
+        const std::string version = DataMgr::S().gameInfo().abVersion();
+        if (c.version) {
+            EXPECT_EQ(version, c.version) << c.stored;
+        } else {
+            EXPECT_TRUE(version == "1.1.0.0" || version == "1.1.0.1") << version;
+        }
+        EXPECT_EQ(PlayerPrefs::GetString(GameInfo::kABVersionKey), version) << c.stored;
+    }
+}
+
+TEST(ABVersionTablesTest, ParsesTheOriginalAndTheChangeTables) {
+    using T = ABVersionTables::ABTable;
     struct Case {
         const char* text;
         T table;
     };
     const Case cases[] = {
-        {"[1.1.0.0:1,1.1.0.1:1]", T{{"1.1.0.0", 1}, {"1.1.0.1", 1}}},
+        {ABVersionTables::kABVersionOriginalDefault, T{{"1.1.0.0", 1}, {"1.1.0.1", 1}}},
         {"[a:3,b:x,c,d:1:2,:4,e: 7 ]", T{{"a", 3}, {"e", 7}}},
         {"[]", T{}},
         {"", T{}},
         {"[", T{}},
         {"(a:1)", T{{"a", 1}}},  // only the first and last characters are cut
     };
-    for (const Case& c : cases) EXPECT_EQ(Q5Config::ParseABVersionOriginal(c.text), c.table) << c.text;
-    EXPECT_EQ(Q5Config().GetABVersionOriginal(), (T{{"1.1.0.0", 1}, {"1.1.0.1", 1}}));
+    for (const Case& c : cases) EXPECT_EQ(ABVersionTables::ParseABVersionOriginal(c.text), c.table) << c.text;
 
-    EXPECT_FALSE(Q5Config::ParseABVersionChange("[]"));
-    EXPECT_FALSE(Q5Config::ParseABVersionChange("[1.1.0.0:1.1.0.2]"));  // 19 characters
-    const auto change = Q5Config::ParseABVersionChange("[1.1.0.0:1.1.0.2,1.1.0.1:1.1.0.3,bad]");
+    EXPECT_FALSE(ABVersionTables::ParseABVersionChange(ABVersionTables::kABVersionChangeDefault));
+    EXPECT_FALSE(ABVersionTables::ParseABVersionChange("[1.1.0.0:1.1.0.2]"));  // 19 characters
+    const auto change = ABVersionTables::ParseABVersionChange("[1.1.0.0:1.1.0.2,1.1.0.1:1.1.0.3,bad]");
     ASSERT_TRUE(change);
-    EXPECT_EQ(*change, (Q5Config::ABChangeTable{{"1.1.0.0", "1.1.0.2"}, {"1.1.0.1", "1.1.0.3"}}));
-    EXPECT_FALSE(Q5Config().GetABVersionChange());
+    EXPECT_EQ(*change, (ABVersionTables::ABChangeTable{{"1.1.0.0", "1.1.0.2"}, {"1.1.0.1", "1.1.0.3"}}));
 }

@@ -7,7 +7,7 @@
 #include "foundation/services/HapticMgr.h"
 #include "foundation/storage/FreshStore.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
-#include "platform/PnJni.h"
+#include "support/FakePlatformServices.h"
 
 namespace {
 
@@ -106,9 +106,21 @@ TEST_F(HapticMgrTest, APulseGoesOutOnlyWhenActiveSupportedAndSwitchedOn) {
     }
 }
 
-TEST(HapticMgrDeviceTest, ThisPlatformHasNoHaptics) {
+struct HapticMgrServicesTest : FreshStore {};
+
+TEST_F(HapticMgrServicesTest, TheNativeCallsAskTheInstalledServicesElseTheDefaultsSayNo) {
     HapticMgr::S().ResetForTests();
     HapticMgr::S().Active(true);
-    HapticMgr::S().Occurre(HapticType::Tap);  // reaches only the empty native stub
-    EXPECT_FALSE(HapticMgr::S().isSupported());
+    EXPECT_FALSE(HapticMgr::S().isSupported()) << "nothing installed: no haptics";
+    {
+        test_support::FakePlatformServices platform;
+        platform.hapticsSupported = true;
+        HapticMgr::S().ResetForTests();
+        HapticMgr::S().Active(true);
+        HapticMgr::S().set_optionEnable(true);
+        HapticMgr::S().Occurre(HapticType::Tap);
+        HapticMgr::S().Occurre(HapticType::Error);
+        EXPECT_EQ(platform.pulses, (std::vector<int>{static_cast<int>(HapticType::Tap), static_cast<int>(HapticType::Error)}));
+    }
+    HapticMgr::S().ResetForTests();
 }

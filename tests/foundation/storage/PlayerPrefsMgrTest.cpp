@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "foundation/storage/FreshStore.h"
 #include "foundation/storage/JsonHelper.h"
-#include "platform/PnJni.h"
+#include "support/FakePlatformServices.h"
 #include "support/LogRecorder.h"
 
 using engine::PlayerPrefs;
@@ -290,12 +291,30 @@ TEST_F(PlayerPrefsMgrTest, BackupWritesEachKeyByItsRegisteredType) {
     PlayerPrefsMgr::SetInt("plain", 1, false);
 
     Json doc = Json::parse(PlayerPrefsMgr::Backup());
-    if (!PnJni::GetDeviceId().empty()) {
-        EXPECT_EQ(doc[PlayerPrefsMgr::kDeviceIdKey], PnJni::GetDeviceId());
+    if (!PlatformServices::Get().GetDeviceId().empty()) {
+        EXPECT_EQ(doc[PlayerPrefsMgr::kDeviceIdKey], PlatformServices::Get().GetDeviceId());
     }
     doc.erase(PlayerPrefsMgr::kDeviceIdKey);
     EXPECT_EQ(doc.dump(),
               R"({"i":2,"f":2.0,"s":"two","gone":0,"gonef":0.0,"PlayerPrefsMgrCachedKeys":"i,1,f,0,s,2,gone,1,gonef,0,"})");
+}
+
+TEST_F(PlayerPrefsMgrTest, BackupCarriesTheDeviceIdWhenTheNativeSideGivesOne) {
+    struct FailingDevice : test_support::FakePlatformServices {
+        std::string GetDeviceId() override { throw std::runtime_error("no device"); }
+    };
+    PlayerPrefsMgr::SetInt("i", 1, true);
+    {
+        test_support::FakePlatformServices platform;
+        platform.deviceId = "dev-9";
+        EXPECT_EQ(Json::parse(PlayerPrefsMgr::Backup())[PlayerPrefsMgr::kDeviceIdKey], "dev-9");
+        platform.deviceId = "";
+        EXPECT_FALSE(Json::parse(PlayerPrefsMgr::Backup()).contains(PlayerPrefsMgr::kDeviceIdKey));
+    }
+    FailingDevice failing;
+    const Json doc = Json::parse(PlayerPrefsMgr::Backup());
+    EXPECT_FALSE(doc.contains(PlayerPrefsMgr::kDeviceIdKey)) << "a failed call is no device id";
+    EXPECT_EQ(doc["i"], 1);
 }
 
 TEST_F(PlayerPrefsMgrTest, BackupLeavesOutUnknownTypeCodesAndAnEmptyRegistry) {
@@ -303,7 +322,7 @@ TEST_F(PlayerPrefsMgrTest, BackupLeavesOutUnknownTypeCodesAndAnEmptyRegistry) {
     PlayerPrefs::SetInt("odd", 1);
     Json expected = Json::object();
     expected[PlayerPrefsMgr::kCachedKeysKey] = "odd,7,";
-    const std::string device = PnJni::GetDeviceId();
+    const std::string device = PlatformServices::Get().GetDeviceId();
     if (!device.empty()) expected[PlayerPrefsMgr::kDeviceIdKey] = device;
     EXPECT_EQ(PlayerPrefsMgr::Backup(), expected.dump());
     PlayerPrefs::DeleteAll();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/UIFixture.h"
 #include "foundation/ui/UIPage.h"
+#include "support/LogRecorder.h"
 
 using uitest::BuildPanel;
 using uitest::OrderOf;
@@ -218,7 +220,19 @@ protected:
                                                   }});
         defines->m_allUIGlobalControls.push_back({UIGlobalControlName::ADBreak, [] { return BuildPanel("ADBreak", false); }});
         built = 0;
+        // The overlay's owner opens and closes its global control; this suite wires nothing.
+        m_savedShow = UIMgr::s_showADBreak;
+        m_savedHide = UIMgr::s_hideADBreak;
+        UIMgr::s_showADBreak = [](float, std::function<void()>) { UIMgr::S().OpenGlobalControl(UIGlobalControlName::ADBreak); };
+        UIMgr::s_hideADBreak = [] { UIMgr::S().CloseGlobalControl(UIGlobalControlName::ADBreak, false); };
     }
+    void TearDown() override {
+        UIMgr::s_showADBreak = m_savedShow;
+        UIMgr::s_hideADBreak = m_savedHide;
+        UIMgrTest::TearDown();
+    }
+    decltype(UIMgr::s_showADBreak) m_savedShow;
+    decltype(UIMgr::s_hideADBreak) m_savedHide;
     static inline int built = 0;
     static constexpr UIGlobalControlName P = UIGlobalControlName::PausePanel;
 };
@@ -291,6 +305,29 @@ TEST_F(GlobalControlTest, AdBreakFacadeShowsAndHidesTheOverlay) {
     CommonUIMgr::S()->ShowADBreak(false, 0, nullptr);
     EXPECT_FALSE(overlay->activeSelf());
     EXPECT_EQ(Mgr().GetGlobalControlOpeningCount(UIGlobalControlName::ADBreak), 0);
+}
+
+TEST_F(GlobalControlTest, AnUnwiredAdBreakLogsOnceAndShowsNothing) {
+    UIMgr::s_showADBreak = nullptr;
+    UIMgr::s_hideADBreak = nullptr;
+    test_support::LogRecorder log;
+    CommonUIMgr::S()->ShowADBreak(true, 0.5f, nullptr);
+    CommonUIMgr::S()->ShowADBreak(false, 0, nullptr);
+    CommonUIMgr::S()->ShowADBreak(true, 0.5f, nullptr);
+    EXPECT_EQ(Mgr().GetOpenedGlobalControl(UIGlobalControlName::ADBreak), nullptr);
+    EXPECT_LE(log.Count(engine::LogType::Error), 1) << "logged once per process at most";
+}
+
+TEST_F(GlobalControlTest, TheAdBreakFacadePassesTheLockAndTheCancelCallbackOn) {
+    float lock = -1;
+    int cancels = 0;
+    UIMgr::s_showADBreak = [&](float lockDuration, std::function<void()> cancel) {
+        lock = lockDuration;
+        if (cancel) cancel();
+    };
+    CommonUIMgr::S()->ShowADBreak(true, 2.5f, [&] { ++cancels; });
+    EXPECT_EQ(lock, 2.5f);
+    EXPECT_EQ(cancels, 1);
 }
 
 // ---- the input blocker
