@@ -1,5 +1,6 @@
-// The libraries link top-down: no file includes a header of a library above its own. The rules are
-// src/Layers.txt; src/LayersBaseline.txt holds the sites still being moved, each one a known debt.
+// The libraries link top-down: no file includes a header of a library above its own, a table never
+// includes the other table, and only the platform includes the native layer. The rules are
+// src/Layers.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,17 @@ std::optional<std::string> Resolve(const fs::path& includer, const std::string& 
     return std::nullopt;
 }
 
+// Whether `file` may not include `header` (both paths from the root).
+bool Refused(const std::vector<Layer>& layers, const std::string& file, const std::string& header) {
+    const Layer* own = LayerOf(layers, file);
+    const Layer* theirs = LayerOf(layers, header);
+    if (!own || !theirs || theirs == own) return false;
+    const bool up = theirs->rank > own->rank;
+    const bool sideways = theirs->rank == own->rank;
+    const bool closed = !theirs->onlyBy.empty() && theirs->onlyBy != own->name;
+    return up || sideways || closed;
+}
+
 // "file -> header" for every include that breaks a rule.
 std::vector<std::string> FindUpwardIncludes() {
     const std::vector<Layer> layers = ReadLayers();
@@ -70,8 +82,7 @@ std::vector<std::string> FindUpwardIncludes() {
             const std::string ext = entry.path().extension().string();
             if (ext != ".h" && ext != ".cpp") continue;
             const std::string file = fs::relative(entry.path(), kRoot).generic_string();
-            const Layer* own = LayerOf(layers, file);
-            if (!own) continue;
+            if (!LayerOf(layers, file)) continue;
             std::ifstream in(entry.path());
             std::string line;
             std::smatch m;
@@ -79,26 +90,12 @@ std::vector<std::string> FindUpwardIncludes() {
                 if (!std::regex_search(line, m, include)) continue;
                 const std::optional<std::string> target = Resolve(entry.path(), m[1].str());
                 if (!target) continue;
-                const Layer* theirs = LayerOf(layers, *target);
-                if (!theirs || theirs == own) continue;
-                const bool up = theirs->rank > own->rank;
-                const bool sideways = theirs->rank == own->rank;
-                const bool closed = !theirs->onlyBy.empty() && theirs->onlyBy != own->name;
-                if (up || sideways || closed) sites.push_back(file + " -> " + *target);
+                if (Refused(layers, file, *target)) sites.push_back(file + " -> " + *target);
             }
         }
     }
     std::sort(sites.begin(), sites.end());
     return sites;
-}
-
-std::set<std::string> ReadBaseline() {
-    std::set<std::string> baseline;
-    std::ifstream in(kRoot / "src/LayersBaseline.txt");
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') baseline.insert(line);
-    return baseline;
 }
 
 }  // namespace
@@ -115,12 +112,29 @@ TEST(Layers, TheRulesNameEveryLibraryOnce) {
 }
 
 TEST(Layers, NoFileIncludesALibraryAboveItsOwn) {
-    const std::set<std::string> baseline = ReadBaseline();
-    std::set<std::string> seen;
-    for (const std::string& site : FindUpwardIncludes()) {
-        seen.insert(site);
-        EXPECT_TRUE(baseline.count(site)) << "includes upward: " << site;
-    }
-    // A mended site leaves the baseline with it, so the debt only shrinks.
-    for (const std::string& site : baseline) EXPECT_TRUE(seen.count(site)) << "no longer upward, drop it from the baseline: " << site;
+    for (const std::string& site : FindUpwardIncludes()) ADD_FAILURE() << "includes upward: " << site;
+}
+
+// The check itself: it must see an include that runs up, sideways between the tables, or into the native
+// layer from anywhere but the platform, and take a downward one as it is.
+TEST(Layers, TheRulesJudgeEachKindOfInclude) {
+    const std::vector<Layer> layers = ReadLayers();
+    struct Case {
+        const char* file;
+        const char* header;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"src/foundation/data/DataMgr.cpp", "src/shell/GameMgr.h", true},
+        {"src/cardgame/Card.cpp", "src/cardgame/spider/Round.h", true},
+        {"src/cardgame/solitaire/SolitairePiles.cpp", "src/cardgame/spider/Table.h", true},
+        {"src/foundation/data/Player.cpp", "android/ClassRegistry.h", true},
+        {"src/shell/GameMgr.cpp", "android/ClassRegistry.h", true},
+        {"src/platform/PnJni.cpp", "android/ClassRegistry.h", false},
+        {"src/shell/GameMgr.cpp", "src/cardgame/spider/Round.h", false},
+        {"src/tasks/TaskRate.cpp", "src/tasks/framework/TasksMgr.h", false},
+        {"src/tasks/framework/TasksMgr.cpp", "src/tasks/TaskRate.h", true},
+        {"app/main.cpp", "src/shell/Scenes.h", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refused(layers, c.file, c.header), c.refused) << c.file << " -> " << c.header;
 }
