@@ -46,15 +46,16 @@ public:
     }
 };
 
+// The installed objects are never freed, like the singletons that call through them up to the exit.
 void InstallCardGame() {
-    static GameMgrRoundHost host;
-    CardGame::Spider::RoundHost::Set(&host);
+    static GameMgrRoundHost* host = new GameMgrRoundHost;
+    CardGame::Spider::RoundHost::Set(host);
 }
 
 // Records and the native fronts below the platform library.
 void InstallPlatform() {
-    static PlatformServicesBridge services;
-    PlatformServices::Install(&services);
+    static PlatformServicesBridge* services = new PlatformServicesBridge;
+    PlatformServices::Install(services);
     DataMgr::RegisterRecord(DataMgr::RecordSlot::adInfo, [] { return std::make_unique<AdInfo>(); });
     DataMgr::RegisterRecord(DataMgr::RecordSlot::q5Config, [] { return std::make_unique<Q5Config>(); });
     DataMgr::RegisterRecord(DataMgr::RecordSlot::epData, [] { return std::make_unique<EpData>(); });

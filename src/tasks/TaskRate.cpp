@@ -4,22 +4,21 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/core/UnsetHook.h"
 #include "foundation/ui/UIMgr.h"
 
 namespace {
 
-void LogUnsetOnce(bool& logged, const std::string& hook) {
-    if (logged) return;
-    logged = true;
-    engine::Debug::LogError("TaskRate: " + hook + " is not installed");
+void LogUnsetOnce(std::atomic_flag& told, const std::string& hook) {
+    Tessel::LogUnsetHookOnce(told, "TaskRate: " + hook + " is not installed");
 }
 
 }  // namespace
 
 bool TaskRate::hasBackToHomeNotificationUI() const {
     if (rateDialogHasAutoShow) return rateDialogHasAutoShow();
-    static bool logged = false;
-    LogUnsetOnce(logged, "rateDialogHasAutoShow");
+    static std::atomic_flag told;
+    LogUnsetOnce(told, "rateDialogHasAutoShow");
     return false;
 }
 
@@ -30,8 +29,8 @@ void TaskRate::ShowBackToHomeNotificationUI(TaskProcessFinishedCallback callback
             if (TaskRate* task = TaskRate::S()) task->FinishFlow();
         });
     } else {
-        static bool logged = false;
-        LogUnsetOnce(logged, "showRateDialog");
+        static std::atomic_flag told;
+        LogUnsetOnce(told, "showRateDialog");
     }
     // No prompt could open: the flow goes on rather than wait for ever.
     if (!UIMgr::S().GetOpenedUIDialogByName(UIDialogName::RateDialog)) FinishFlow();

@@ -51,9 +51,10 @@ const Layer* LayerOf(const std::vector<Layer>& layers, const std::string& path) 
     return best;
 }
 
-// What a quoted include names, as a path from the root; nullopt when it is none of ours.
+// What an include names, as a path from the root; nullopt when it is none of ours. The includer's own
+// folder first, as the compiler looks for a quoted name, then the include folders every library exports.
 std::optional<std::string> Resolve(const fs::path& includer, const std::string& header) {
-    for (const fs::path& candidate : {kRoot / "src" / header, kRoot / header, includer.parent_path() / header}) {
+    for (const fs::path& candidate : {includer.parent_path() / header, kRoot / "src" / header, kRoot / header}) {
         std::error_code ec;
         if (fs::is_regular_file(candidate, ec))
             return fs::relative(fs::weakly_canonical(candidate), kRoot).generic_string();
@@ -75,7 +76,8 @@ bool Refused(const std::vector<Layer>& layers, const std::string& file, const st
 // "file -> header" for every include that breaks a rule.
 std::vector<std::string> FindUpwardIncludes() {
     const std::vector<Layer> layers = ReadLayers();
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    // Quoted or angled: src/ and the root are include folders, so <shell/GameMgr.h> would build too.
+    const std::regex include(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
     std::vector<std::string> sites;
     for (const char* top : {"engine", "android", "src", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {

@@ -31,22 +31,7 @@ struct DataMgrRecordsTest : RecordsFixture {
         android::Simulator::S().deviceIsTablet = false;
         RecordsFixture::TearDown();
     }
-    // Frames of 1/60 s with the wall clock moving along, DataMgr ticked by its game manager.
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine::Clock::AdvanceForTests(1000 / 60);
-            engine::PlayerLoop::Tick(1.0 / 60);
-            DataMgr::S().Update();
-        }
-    }
-    int NewDayCount() const {
-        int n = 0;
-        for (const auto& s : notices) n += s == "OnNewDay:player";
-        return n;
-    }
 };
-
-int32_t MidnightStamp() { return Utils::ToStoredSeconds(Utils::ConvertToUnixTimestamp(DateTime::Today())); }
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include "cardgame/DataMgr.h"
 #include "cardgame/spider/PlayDriver.h"
 #include "cardgame/spider/Round.h"
+#include "cardgame/spider/RoundHost.h"
 #include "foundation/core/MonoSingleton.h"
 
 namespace {
@@ -47,6 +48,13 @@ namespace fs = std::filesystem;
 // so no built-in deal is also a day's challenge.
 constexpr int kMaxCandidates = 199999;
 constexpr int kInitialFaceDown = 44;
+
+// The generator plays rounds by calls and keeps none of them: its host saves nothing.
+class NoSaveHost : public CardGame::Spider::RoundHost {
+public:
+    void SaveGame() override {}
+    Round* playingRound() const override { return nullptr; }
+};
 
 struct Grade {
     int seed = 0;
@@ -198,6 +206,8 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    static NoSaveHost host;
+    CardGame::Spider::RoundHost::Set(&host);
     int candidates = kMaxCandidates;
     int size = 300;
     int threads = std::min(8, std::max(1, static_cast<int>(std::thread::hardware_concurrency())));

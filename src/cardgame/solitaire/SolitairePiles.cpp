@@ -180,7 +180,8 @@ void SolitaireHandPile::ReloadTheme()
 
 void SolitaireHandPile::DoBlinkAnimation(float duration, std::function<void()> finished)
 {
-    // The blink of the Spider stock: the same six fades, the light hidden and the slot cleared at the end.
+    // The card library's stock blink, as the Spider stock's: six fades, the light hidden and the slot
+    // cleared at the end.
     BlinkLight(m_imagePileLight.get(), duration, std::move(finished), m_animationSeq);
 }
 

@@ -1,5 +1,7 @@
 #include "cardgame/spider/RoundHost.h"
 
+#include "foundation/core/UnsetHook.h"
+
 namespace CardGame::Spider {
 
 namespace {
@@ -8,6 +10,12 @@ RoundHost* s_host = nullptr;
 
 RoundHost* RoundHost::S() { return s_host; }
 void RoundHost::Set(RoundHost* host) { s_host = host; }
-Round* RoundHost::PlayingRound() { return s_host ? s_host->playingRound() : nullptr; }
+
+Round* RoundHost::PlayingRound() {
+    if (s_host) return s_host->playingRound();
+    static std::atomic_flag told;
+    Tessel::LogUnsetHookOnce(told, "RoundHost: no round host is installed, no round is in play");
+    return nullptr;
+}
 
 }  // namespace CardGame::Spider

@@ -15,7 +15,7 @@ public:
     // The installed host, or null.
     static RoundHost* S();
     static void Set(RoundHost* host);
-    // The round in play through the installed host; null without one.
+    // The round in play through the installed host; null without one (said once in the log).
     static Round* PlayingRound();
 };
 

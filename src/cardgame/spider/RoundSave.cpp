@@ -9,6 +9,7 @@
 #include "cardgame/spider/RoundParts.h"
 #include "cardgame/spider/StepLog.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/UnsetHook.h"
 
 // The round's saved game: the save points' call to the host, the saved-game text, reading one back and
 // continuing it, and the owner's extra data kept in it.
@@ -40,9 +41,8 @@ void Round::Save()
         host->SaveGame();
         return;
     }
-    static bool told = false;
-    if (!told) engine::Debug::LogError("Round::Save: no round host is installed, the game is not saved");
-    told = true;
+    static std::atomic_flag told;
+    Tessel::LogUnsetHookOnce(told, "Round::Save: no round host is installed, the game is not saved");
 }
 
 // ---- saved game ----

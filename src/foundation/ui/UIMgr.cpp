@@ -1,3 +1,4 @@
+#include "foundation/core/UnsetHook.h"
 #include "foundation/ui/UIMgr.h"
 
 #include <algorithm>
@@ -274,9 +275,8 @@ void UIMgr::ShowADBreak(bool bShow, float lockDuration, std::function<void()> ma
     } else if (!bShow && s_hideADBreak) {
         s_hideADBreak();
     } else {
-        static bool logged = false;
-        if (!logged) engine::Debug::LogError("UIMgr: the ad-break overlay is not wired");
-        logged = true;
+        static std::atomic_flag told;
+        Tessel::LogUnsetHookOnce(told, "UIMgr: the ad-break overlay is not wired");
     }
 }
 

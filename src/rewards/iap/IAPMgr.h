@@ -1,5 +1,5 @@
 #pragma once
-// The purchase manager as the ad policy and the no-ads entries see it: whether the store works on
+// The purchase manager as the no-ads entries see it: whether the store works on
 // this device, and the event of a credited purchase. (The purchase manager itself completes this
 // front.)
 #include "engine/core/Delegate.h"

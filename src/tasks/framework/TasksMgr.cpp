@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "foundation/core/UnsetHook.h"
 #include "foundation/data/CommonDataMgr.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
@@ -15,11 +16,8 @@ namespace {
 // The installed factory's list; none without one (said once in the log).
 std::vector<std::shared_ptr<BasicTask>> MakeRegistry() {
     if (TasksMgr::registryFactory) return TasksMgr::registryFactory();
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        engine::Debug::LogError("TasksMgr: no registry factory installed; there are no tasks");
-    }
+    static std::atomic_flag told;
+    Tessel::LogUnsetHookOnce(told, "TasksMgr: no registry factory installed; there are no tasks");
     return {};
 }
 

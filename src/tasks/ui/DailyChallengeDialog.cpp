@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/Format.h"
 #include "foundation/core/UICommonMessage.h"
+#include "foundation/core/UnsetHook.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
 #include "foundation/ui/PopupTemplate.h"
@@ -156,11 +157,8 @@ engine::Routine DailyChallengeDialog::PlayRoutine() {
     if (startChallengeGame) {
         startChallengeGame();
     } else {
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            engine::Debug::LogError("DailyChallengeDialog: startChallengeGame is not installed");
-        }
+        static std::atomic_flag told;
+        Tessel::LogUnsetHookOnce(told, "DailyChallengeDialog: startChallengeGame is not installed");
     }
     UIMgr::S().ReplaceUIPage(UIPageName::GamePage, true, nullptr);
 }

@@ -1,14 +1,17 @@
 #pragma once
 // A fresh store and fresh records, with the clock and time zone under the test's control.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/PlayerLoop.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/storage/DateTime.h"
 #include "foundation/storage/FreshStore.h"
+#include "foundation/storage/Utils.h"
 #include "support/FakePlatformServices.h"
 
 // The store, the clock and the notices; the records are whatever the suite has wired.
@@ -32,6 +35,21 @@ struct RecordsFixture : FreshStore {
     }
 
     std::vector<std::string> notices;
+
+    // Frames of 1/60 s with the wall clock moving along, DataMgr ticked by its game manager.
+    static void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Clock::AdvanceForTests(1000 / 60);
+            engine::PlayerLoop::Tick(1.0 / 60);
+            DataMgr::S().Update();
+        }
+    }
+    int NewDayCount() const {
+        int n = 0;
+        for (const auto& s : notices) n += s == "OnNewDay:player";
+        return n;
+    }
+    static int32_t MidnightStamp() { return Utils::ToStoredSeconds(Utils::ConvertToUnixTimestamp(DateTime::Today())); }
 
     static std::vector<std::string> AllNewDay() {
         return {"OnNewDay:player", "OnNewDay:settings", "OnNewDay:gameInfo", "OnNewDay:theme",     "OnNewDay:adInfo",
