@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/services/GameDefines.h"
-#include "rewards/coin/CoinBar.h"
 #include "shell/AutoCompleteNotification.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
@@ -20,7 +19,6 @@
 #include "shell/ButtonTest.h"
 #include "shell/ButtonTheme.h"
 #include "shell/ButtonTrophy.h"
-#include "shell/CoinShopDialog.h"
 #include "shell/GameOverNotification.h"
 #include "shell/GamePage.h"
 #include "shell/GameScene.h"
@@ -96,7 +94,6 @@ void Scenes::Register()
     RegisterChallengeDialogs();
     GameDefines::RegisterDialog(UIDialogName::DailySignDialog, &DailySignDialog::BuildTemplate);
     // The bars' and entry buttons' taps reach the dialogs through these fronts.
-    CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     ButtonTrophy::onOpenTrophyDialog = [] { TrophyDialog::Show(); };
     ButtonMode::onOpenDailyChallenge = [] { DailyChallengeDialog::Show(); };
     ButtonMode::onOpenStarChestDirection = [] { StarChestDirectionDialog::Show(); };

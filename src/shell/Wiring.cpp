@@ -17,11 +17,13 @@
 #include "platform/bridge/PlatformServicesBridge.h"
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
+#include "rewards/coin/CoinBar.h"
 #include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
+#include "shell/CoinShopDialog.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
@@ -72,6 +74,7 @@ void InstallPlatform() {
 void InstallRewards() {
     DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, [] { return std::make_unique<Theme>(); });
     RegisterRewardsTemplates();
+    CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the
