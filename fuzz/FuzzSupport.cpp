@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "cardgame/Card.h"
 #include "cardgame/Pile.h"
 #include "cardgame/spider/Table.h"
 #include "android/ClassRegistry.h"
+#include "android/sim/RemoteSettings.h"
 #include "android/sim/Simulator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -101,6 +103,22 @@ void SetLocalNow(int year, int month, int day, int hour)
 {
     engine::Clock::SetTimeZoneForTests("UTC");
     engine::Clock::SetNowForTests(DateTime(year, month, day, hour, 0, 0, DateTime::Kind::Local).ToUniversalTime().wallMillis());
+}
+
+void SetRemoteSettings(std::string_view text)
+{
+    const std::filesystem::path path = android::RemoteSettings::Path();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+    android::Simulator::S().remoteSettings.Forget();
+}
+
+void RemoveRemoteSettings()
+{
+    std::error_code ec;
+    std::filesystem::remove(android::RemoteSettings::Path(), ec);
+    android::Simulator::S().remoteSettings.Forget();
 }
 
 } // namespace fuzz

@@ -50,6 +50,11 @@ private:
 // Moves the clock to the given local time (UTC zone), leaving the store as it is.
 void SetLocalNow(int year, int month, int day, int hour = 12);
 
+// The simulated device's remote-settings file holds exactly this text from now on (none: no file);
+// the next setting read reads it again.
+void SetRemoteSettings(std::string_view text);
+void RemoveRemoteSettings();
+
 } // namespace fuzz
 
 namespace CardGame::Spider {

@@ -7,14 +7,26 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
+#include "GameTables.h"
 #include "cardgame/DataMgr.h"
 #include "cardgame/spider/JsonReader.h"
 #include "cardgame/spider/PlayDriver.h"
 #include "cardgame/spider/Round.h"
+#include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "foundation/data/DataMgr.h"
+#include "foundation/data/Difficulty.h"
+#include "foundation/data/GameInfo.h"
+#include "foundation/data/Player.h"
+#include "foundation/data/Record.h"
+#include "foundation/data/Settings.h"
+#include "foundation/services/ThemeCatalogue.h"
+#include "foundation/storage/FileMgr.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/bridge/HbVessaMessenger.h"
 #include "platform/push/ZuPush.h"
+#include "platform/statistics/KrSta.h"
+#include "rewards/theme/Theme.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/TaskDailySign.h"
@@ -57,7 +69,7 @@ void Games()
     };
     for (const Game& g : games) {
         Round round;
-        round.InitByDatas(DataMgr::DealFromSeed(g.seed), g.mode);
+        round.InitByDatas(CardGame::DataMgr::DealFromSeed(g.seed), g.mode);
         PlayDriver(round, g.steps).Play();
         if (g.wand && round.CanMagic())
             round.UseMagicTest();
@@ -269,6 +281,183 @@ void Versions()
     Write("versions", "finished-guides", Lines({"1.0.3", "", "-1", "-1", "10"}));
 }
 
+void RemoteSettings()
+{
+    Write("remote_settings", "ad-policy",
+          json{{"cd_rv_x", "p"}, {"ad_policy_cd_p", "2:5"}, {"cd_in_y", "cdA"}, {"ad_policy_cd_cdA", "1:120"},
+               {"fill_rv_x_ALL", "R"}, {"ad_policy_fill_R", "[V:4]-1-[F:1:2,V:2:3]"}, {"ad_policy_fill_Q", "[B:1]-3-[]-2"}}
+              .dump());
+    Write("remote_settings", "switches",
+          json{{"is_rv_x", false}, {"st_in_y", 7.9}, {"dt_in_y", 1.25}, {"rn_in_y", 3}, {"pf_in_y", 12},
+               {"OneDayMaxVideos", 3e10}, {"st_rv_x", -2.5e9}, {"CrashLines", "9"}}
+              .dump());
+    Write("remote_settings", "no-object", json::array({json{{"is_rv_x", true}}}).dump());
+}
+
+void PayRecords()
+{
+    auto write = [](const std::string& name, int day) {
+        Write("pay_record", name, Lines({engine::PlayerPrefs::GetString(KrSta::kPay7DayKey, ""), std::to_string(day)}));
+    };
+    fuzz::FreshStore(2024, 5, 10);
+    KrSta::ResetForTests();
+    KrSta::Start("corpus");
+    KrSta::OnPay(0.99f, 1, 1, KrSta::IapType::Dollars, "");
+    KrSta::OnPay(4.99f, 2, 1, KrSta::IapType::Dollars, "");
+    write("one-day-paid", 0);
+    write("one-day-then-next", 1);
+    for (int day = 11; day <= 19; ++day) {
+        fuzz::SetLocalNow(2024, 5, day);
+        KrSta::ResetForTests();
+        KrSta::Start("corpus");
+        if (day % 2)
+            KrSta::OnPay(1.5f, 3, 2, KrSta::IapType::Dollars, "");
+    }
+    write("seven-days", 9);
+    KrSta::ResetForTests();
+}
+
+void ThemeTexts()
+{
+    fuzz::FreshStore(2024, 5, 10);
+    const ThemeCatalogue& c = ThemeCatalogue::Builtin();
+    CardGame::CardGameDefines defines;
+    auto looks = [](auto& list, const std::vector<std::string>& ids) {
+        for (const std::string& id : ids)
+            list.emplace_back().id = id;
+        list.emplace_back().id = "extra";
+    };
+    looks(defines.tableThemes, c.themeBackgroundInfo.orders);
+    looks(defines.effectThemes, c.themeEffectInfo.orders);
+    looks(defines.winAnimationThemes, c.themeWinAnimationInfo.orders);
+    looks(defines.cardFaces, c.themeCardFaceInfo.orders);
+    looks(defines.cardBacks, c.themeCardBackInfo.orders);
+    const CardGame::CardGameDefines saved = CardGame::DataMgr::S().cardGameDefines();
+    CardGame::DataMgr::S().set_cardGameDefines(std::move(defines));
+    ::DataMgr::S().Reset();
+    auto write = [](const std::string& name) {
+        std::vector<std::string> fields;
+        for (const char* key : {"Background", "Effect", "WinAnimation", "CardFace", "CardBack", "UnlockingCardFaceDetails"})
+            fields.push_back(PlayerPrefsMgr::GetString(::Theme::Key(key), ""));
+        for (const char* key : {"UnlockingCardFaceIndex", "forcedWinAnimation"})
+            fields.push_back(PlayerPrefsMgr::HasKey(::Theme::Key(key)) ? StoredInt(::Theme::Key(key)) : "");
+        std::string text;
+        for (size_t i = 0; i < fields.size(); ++i)
+            text += (i ? "\n" : "") + fields[i];
+        Write("theme", name, text);
+    };
+    write("fresh");
+    ::Theme& theme = ::DataMgr::S().theme();
+    ::DataMgr::S().player().set_coins(1000000);
+    if (ThemeItem* item = theme.GeneratorNewBagItem())
+        (void)item;
+    for (const auto& item : theme.GetAllWinAnimations())
+        if (item->status == ThemeItem::ItemStatus::Locked) {
+            theme.SetSelectedWinAnimation(item.get());
+            break;
+        }
+    const auto& faces = theme.GetAllCardFaces();
+    for (int i = 0; i < 7; ++i) {
+        int card = -1;
+        theme.UnlockCardFace(faces[static_cast<size_t>(theme.m_unlockingCardFaceIndex)].get(), card);
+    }
+    write("bought-and-unlocking");
+    for (int i = 0; i < 52; ++i) {
+        if (theme.m_unlockingCardFaceIndex >= static_cast<int>(faces.size()))
+            break;
+        int card = -1;
+        theme.UnlockCardFace(faces[static_cast<size_t>(theme.m_unlockingCardFaceIndex)].get(), card);
+    }
+    write("face-unlocked");
+    CardGame::DataMgr::S().set_cardGameDefines(saved);
+    ::DataMgr::S().Reset();
+}
+
+void Records()
+{
+    fuzz::FreshStore(2024, 5, 10);
+    ::DataMgr::S().Reset();
+    auto write = [](const std::string& name, int suit, int row, const std::string& game) {
+        const std::string s = std::to_string(suit);
+        auto& rows = ::DataMgr::S().difficulty().explicitDifficulties();
+        const std::string d = rows.empty() ? "0" : std::to_string(rows[static_cast<size_t>(row) % rows.size()].index);
+        auto stored = [](const std::string& key) { return PlayerPrefsMgr::HasKey(key) ? PlayerPrefsMgr::GetString(key, "") : ""; };
+        auto storedInt = [](const std::string& key) { return PlayerPrefsMgr::HasKey(key) ? StoredInt(key) : ""; };
+        const std::string progress = PlayerPrefsMgr::HasKey("Difficulty_EDProgress_" + d)
+                                         ? std::to_string(PlayerPrefsMgr::GetFloat("Difficulty_EDProgress_" + d))
+                                         : "";
+        Write("records", name,
+              Lines({s, stored("Record_round_" + s), stored("Record_daily_" + s), stored("Record_history_" + s),
+                     storedInt("Record_lastRound"), std::to_string(row), progress, storedInt("Difficulty_EDLevel_" + d),
+                     storedInt("Difficulty_EDLastDealWin_" + d), storedInt("Setting_suit"), storedInt("Setting_animationSpeed"),
+                     storedInt("Setting_adaptMode"), storedInt("Setting_handMode"), game}));
+    };
+    write("fresh", 0, 0, "w 500 120 300");
+    Record& record = ::DataMgr::S().record();
+    record.AddNewRecord(true, 1, 620, 140, 410);
+    record.AddNewRecord(false, 1, 20, 9, 50);
+    record.AddNewRecord(true, 1, 700, 130, 380);
+    auto& rows = ::DataMgr::S().difficulty().explicitDifficulties();
+    if (!rows.empty()) {
+        rows[0].Win(false);
+        rows[0].Win(false);
+        rows[0].Lose();
+    }
+    Settings& settings = ::DataMgr::S().settings();
+    settings.set_suit(1);
+    settings.set_animationSpeed(2);
+    settings.set_adaptMode(0);
+    settings.set_handMode(false);
+    write("played-two-suits", 1, 0, "l 30 12 65");
+    for (int i = 0; i < 40 && !rows.empty(); ++i)
+        rows[0].Win(i % 5 == 4);
+    write("top-level", 1, 0, "w 900 100 200");
+    ::DataMgr::S().Reset();
+}
+
+void BackedUpData()
+{
+    fuzz::FreshStore(2024, 5, 10);
+    ::DataMgr::S().Reset();
+    Player& player = ::DataMgr::S().player();
+    player.set_coins(1250);
+    player.set_totalExp(350);
+    Write("backed_up_data", "player", PlayerPrefsMgr::Backup());
+    player.set_coins(0);
+    player.set_totalExp(2000000000);
+    Write("backed_up_data", "top-level", PlayerPrefsMgr::Backup());
+    ::DataMgr::S().Reset();
+    fuzz::FreshStore(2024, 5, 10);
+}
+
+void WinData()
+{
+    const std::string folder = engine::Application::persistentDataPath();
+    auto write = [&](const std::string& name, const std::vector<json>& lines) {
+        FileMgr::DeleteFile(folder, "wins.txt");
+        for (const json& line : lines)
+            FileMgr::WriteFile(folder, "wins.txt", line.dump());
+        const auto read = FileMgr::ReadFile(folder, "wins.txt");
+        std::string text;
+        for (const std::string& line : read.value_or(std::vector<std::string>{}))
+            text += line + "\n";
+        Write("win_data", name, text);
+        FileMgr::DeleteFile(folder, "wins.txt");
+    };
+    write("games", {json::array({"2024-05-10", 1, 620, 30}), json::array({"2024-05-09", 2, 410, 10}),
+                    json{{"day", "2024-05-08"}, {"score", 500}, {"rank", 20}}, json::array({"2024-05-07", 1, 99, 10})});
+    write("one", {json::array({7})});
+    write("refused", {json::array({1, 30}), json::array({1, 2.5})});
+}
+
+void ABVersions()
+{
+    Write("ab_version", "first-run", Lines({"", "", "", "7"}));
+    Write("ab_version", "stored", Lines({"1.1.0.1", "[1.1.0.0:1,1.1.0.1:1]", "[]", "1"}));
+    Write("ab_version", "renamed", Lines({"1.1.0.0", "[1.1.0.0:3,1.1.0.2:1]", "[1.1.0.0:1.1.0.2,1.1.0.1:1.1.0.3]", "2"}));
+    Write("ab_version", "weighted", Lines({"", "[1.2.0.0:0,1.2.0.1:5,2.0.0.1:-1]", "", "3"}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -278,6 +467,7 @@ int main(int argc, char** argv)
         return 2;
     }
     fuzz::Setup();
+    fuzz::PackGameTables();
     s_root = argv[1];
     Games();
     Backups();
@@ -289,6 +479,13 @@ int main(int argc, char** argv)
     DailyGoals();
     DailySigns();
     Versions();
+    RemoteSettings();
+    PayRecords();
+    ThemeTexts();
+    Records();
+    BackedUpData();
+    WinData();
+    ABVersions();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

@@ -83,6 +83,23 @@ TEST_F(StatisticsTest, AStoredRecordThatIsNoListLoadsNothing) {
     }
 }
 
+// A stored value no float can hold reads as 0, like one that is no number, and is saved back as 0.
+TEST_F(StatisticsTest, AStoredPayValueBeyondTheFloatRangeReadsAsZero) {
+    for (const char* value : {"1e300", "-1e39", "3.5e38"}) {
+        SetUtcNow(2024, 5, 10);
+        PlayerPrefs::SetString(KrSta::kPay7DayKey, "[{\"time\":" + std::to_string(static_cast<long long>(MayMidnight(9))) +
+                                                       ",\"value\":" + value + "},{\"time\":1,\"value\":2.5}]");
+        KrSta::Start("parlorcardsxv");
+        ASSERT_EQ(KrSta::sPay7Day.size(), 3u) << value;
+        EXPECT_EQ(KrSta::sPay7Day[0].value, 0.f) << value;
+        EXPECT_EQ(KrSta::sPay7Day[1].value, 2.5f) << value;
+        const nlohmann::json stored = StoredPayRecord();
+        ASSERT_EQ(stored.size(), 3u) << value;
+        EXPECT_TRUE(stored[0]["value"].is_number()) << value;
+        EXPECT_EQ(stored[0]["value"].get<double>(), 0.0) << value;
+    }
+}
+
 TEST_F(StatisticsTest, ABVersionParts) {
     KrSta::Start("parlorcardsxv", "dev", "1.1.0.1", "", R"({"os_info":"Linux"})");
     EXPECT_EQ(TextArgs(kSta, "startV2"), (std::vector<std::vector<std::string>>{{"parlorcardsxv", "dev", "1.1.0.1", "", R"({"os_info":"Linux"})"}}));

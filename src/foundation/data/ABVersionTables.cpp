@@ -31,7 +31,8 @@ std::optional<ABVersionTables::ABChangeTable> ABVersionTables::ParseABVersionCha
     ABChangeTable table;
     for (std::string_view part : Utils::Split(Inner(text), ',')) {
         const std::vector<std::string_view> pair = Utils::Split(part, ':');
-        if (pair.size() != 2) continue;
+        // A renaming to no group would make every other start a first run that draws a new one.
+        if (pair.size() != 2 || pair[0].empty() || pair[1].empty()) continue;
         table[std::string(pair[0])] = std::string(pair[1]);
     }
     return table;

@@ -19,6 +19,6 @@ public:
 
     // "[name:weight,...]": brackets cut, parts of a name, one colon and an int weight kept.
     static ABTable ParseABVersionOriginal(std::string_view text);
-    // "[old:new,...]": none for 20 characters or fewer; parts of two names around one colon kept.
+    // "[old:new,...]": none for 20 characters or fewer; parts of two non-empty names around one colon kept.
     static std::optional<ABChangeTable> ParseABVersionChange(std::string_view text);
 };

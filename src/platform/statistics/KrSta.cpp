@@ -1,7 +1,9 @@
 #include "platform/statistics/KrSta.h"
 
 #include <cctype>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,12 @@ double NumberMember(const nlohmann::json& record, const char* key) {
     if (!record.is_object()) return 0;
     auto it = record.find(key);
     return it != record.end() && it->is_number() ? it->get<double>() : 0;
+}
+
+// A value no float can hold is no day's total: it reads as 0, as one that is no number.
+float ValueMember(const nlohmann::json& record) {
+    const double value = NumberMember(record, "value");
+    return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(value) : 0.f;
 }
 
 }  // namespace
@@ -94,7 +102,7 @@ void KrSta::LoadPay7Day() {
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
     if (list.is_discarded() || !list.is_array()) return;
     for (const auto& element : list)
-        sPay7Day.push_back(PayRecord{NumberMember(element, "time"), static_cast<float>(NumberMember(element, "value"))});
+        sPay7Day.push_back(PayRecord{NumberMember(element, "time"), ValueMember(element)});
 }
 
 double KrSta::TodayStart() {

@@ -182,6 +182,13 @@ const Theme::ItemList<ThemeItemCardFace>& Theme::GetAllCardFaces() {
         LoadCurrentCardFaceUnlockedInfo();
         m_cardFaces = LoadUserItems<ThemeItemCardFace>(Catalogue().themeCardFaceInfo.orders);
         KeepOneSelected(*m_cardFaces);
+        // Faces are unlocked in list order, so the owned ones head the saved list; a stored position
+        // past the first locked face (a damaged store) would own one behind it, and lose it at the save.
+        const auto locked = std::find_if(m_cardFaces->begin(), m_cardFaces->end(),
+                                         [](const auto& item) { return item->status == ThemeItem::ItemStatus::Locked; });
+        if (locked != m_cardFaces->end())
+            m_unlockingCardFaceIndex =
+                std::clamp(m_unlockingCardFaceIndex, 1, std::max(1, static_cast<int>(locked - m_cardFaces->begin())));
         for (auto& item : *m_cardFaces) {
             if (item->index == m_unlockingCardFaceIndex) {
                 item->price = CardFacePrice(item->index, m_unlockingCardFaceUnlockedNums);

@@ -225,4 +225,8 @@ TEST(ABVersionTablesTest, ParsesTheOriginalAndTheChangeTables) {
     const auto change = ABVersionTables::ParseABVersionChange("[1.1.0.0:1.1.0.2,1.1.0.1:1.1.0.3,bad]");
     ASSERT_TRUE(change);
     EXPECT_EQ(*change, (ABVersionTables::ABChangeTable{{"1.1.0.0", "1.1.0.2"}, {"1.1.0.1", "1.1.0.3"}}));
+    // A renaming needs two names: one to no group would make the next start a first run.
+    const auto halves = ABVersionTables::ParseABVersionChange("[1.1.0.0:,:1.1.0.3,1.1.0.1:1.1.0.4]");
+    ASSERT_TRUE(halves);
+    EXPECT_EQ(*halves, (ABVersionTables::ABChangeTable{{"1.1.0.1", "1.1.0.4"}}));
 }

@@ -274,6 +274,30 @@ TEST_F(ThemeFixture, FacesBeyondTheLastPriceRowUseTheLastRow) {
     EXPECT_EQ(faces[2]->unlockedNums, 52);
 }
 
+// Faces are unlocked in list order, so the owned ones head the list; a stored position past the first
+// locked face (a damaged store) owned a face behind a locked one, and the saved list lost that choice.
+TEST_F(ThemeFixture, AnUnlockPositionPastTheFirstLockedFaceReadsAsThatFace) {
+    SetLooks({"t"}, {"e"}, {"w"}, Ids("f", 4), {"b"});
+    Defines().themeCardFaceInfo.orders = Ids("f", 4);
+    ThemeItemCardFaceInfo::Price row;
+    row.prices.assign(52, 5);
+    Defines().themeCardFaceInfo.prices = {row};
+    PlayerPrefsMgr::SetString("Theme_CardFace", "0-2", true);
+    PlayerPrefsMgr::SetInt("Theme_UnlockingCardFaceIndex", 3, true);
+    Theme& t = Reload();
+    const auto& faces = t.GetAllCardFaces();
+    EXPECT_EQ(t.m_unlockingCardFaceIndex, 1);
+    EXPECT_EQ(faces[1]->price, 5);
+    EXPECT_EQ(faces[3]->price, 0);
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("Theme_UnlockingCardFaceIndex"), 3) << "reading writes nothing";
+    DataMgr::S().player().set_coins(100);
+    int card = -1;
+    ASSERT_TRUE(t.UnlockCardFace(faces[1].get(), card));
+    ASSERT_GE(card, 0);
+    EXPECT_EQ(PlayerPrefsMgr::GetString("Theme_CardFace"), "0-1;1-2");
+    EXPECT_EQ(Items(Reload().GetAllCardFaces()), (std::vector<std::pair<int, int>>{{0, N}, {1, S}, {2, L}, {3, L}}));
+}
+
 TEST_F(ThemeFixture, DamagedThemeTextsFromARestoreNeverIndexPastTheLooks) {
     PlayerPrefsMgr::Recover(nlohmann::ordered_json{{"Theme_CardBack", "7-2;x;1-9"},
                                                    {"Theme_CardFace", "5-3"},
