@@ -211,6 +211,8 @@ void DailyChallenges()
     for (int d = 1; d <= 30; ++d)
         win(2024, 4, d);
     write("last-month-all-won", "2");
+    task.set_allTimeMedal(2147483647);
+    write("medals-at-the-top", "3");
 }
 
 void DailyGoals()
@@ -460,6 +462,21 @@ void ABVersions()
 
 } // namespace
 
+// Stored counters for a win: ordinary ones, each a step below the top, at the top, at the bottom.
+void WinCounters()
+{
+    const std::string top = "2147483647", below = "2147483646", bottom = "-2147483648";
+    auto all = [](const std::string& counts, const std::string& money, const std::string& random) {
+        return Lines({counts, counts, counts, counts, counts, counts, counts, money, money, counts, counts, money,
+                      random});
+    };
+    Write("win_counters", "ordinary",
+          Lines({"12", "5", "3", "1", "2", "1", "14", "250", "480", "5", "12", "3600", ""}));
+    Write("win_counters", "below-the-top", all(below, "2147483630", "1"));
+    Write("win_counters", "at-the-top", all(top, top, "1"));
+    Write("win_counters", "at-the-bottom", all(bottom, bottom, ""));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -486,6 +503,7 @@ int main(int argc, char** argv)
     BackedUpData();
     WinData();
     ABVersions();
+    WinCounters();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

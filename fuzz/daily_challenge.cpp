@@ -8,6 +8,7 @@
 // Input, one field a line: the date of today (0..3), this month's record, last month's record, this
 // month's medals, last month's medals, "FirstDay", the stored challenge, "allTimeMedal", the day to play.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,7 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool wonBefore = playing->isDone;
     const int allTime = task->allTimeMedal();
     task->OnGameWin();
-    fuzz::Require(task->allTimeMedal() == (wonBefore ? allTime : allTime + 1), "the all-time medals miscount the win");
+    // A count at the top of its range stays there.
+    const int64_t expected = wonBefore ? allTime : std::min<int64_t>(int64_t{allTime} + 1, INT32_MAX);
+    fuzz::Require(task->allTimeMedal() == expected, "the all-time medals miscount the win");
     const std::string written = PlayerPrefsMgr::GetString(Key("MonthlyRecord_", year, month));
     bool wellFormed = false;
     const std::vector<int> after = Task::DecodeMonth(written, &wellFormed);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/core/Format.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/core/UICommonMessage.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
@@ -76,7 +77,7 @@ void BestScoreDialog::Start() {
     if (engine::Text* text = m_textSpecialWin.get())
         text->set_text(h.isFormat ? Tessel::Format(Loc::Get(h.key), player.dailyWinCount()) : Loc::Get(h.key));
     m_nExp = winExp + h.extraExp;
-    if (h.extraExp != 0) player.set_totalExp(player.totalExp() + h.extraExp);
+    if (h.extraExp != 0) player.set_totalExp(Tessel::SaturatingAdd(player.totalExp(), h.extraExp));
     if (engine::Text* exp = m_textExp.get()) exp->set_text("+" + std::to_string(m_nExp));
 
     SFXMgr::S().Effect(EffectSound::FillRCB);

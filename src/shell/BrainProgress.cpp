@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Difficulty.h"
 #include "foundation/data/Player.h"
@@ -90,7 +91,7 @@ void BrainProgress::OnFilled() {
         if (BrainProgress* b = self.get()) b->gameObject()->SetActive(false);
     });
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + kRewardCoins);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), kRewardCoins));
     UIMgr::S().AddCoins(kRewardCoins, engine::Vector3::zero(), nullptr, true);
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/GameMessage.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/core/Timer.h"
 #include "foundation/core/UICommonMessage.h"
 #include "foundation/data/DataMgr.h"
@@ -211,7 +212,7 @@ void GameControlBar::OnDestroy() {
 
 void GameControlBar::RefreshVideoGate() {
     const int openLevel = ADMgr::S().adConfig().GetAdOpenLevelConfig(kUndoAdId);
-    m_showAD = DataMgr::S().player().totalWinCount() + 1 >= openLevel;
+    m_showAD = Tessel::SaturatingAdd(DataMgr::S().player().totalWinCount(), 1) >= openLevel;
     if (engine::GameObject* go = m_AD.get()) go->SetActive(m_showAD);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "foundation/core/Log.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Difficulty.h"
 #include "foundation/data/Player.h"
@@ -69,6 +70,8 @@ double NowSeconds() { return static_cast<double>(engine::Clock::NowMillis()) / 1
 
 int WinCoins() { return GameDefines::S() ? GameDefines::S()->kWinCoins : GameDefines::kDefaultWinCoins; }
 int WinExp() { return GameDefines::S() ? GameDefines::S()->kWinExp : GameDefines::kDefaultWinExp; }
+// The stage in play: the one after the wins, the last one for a count at its limit.
+int Stage(const Player& player) { return Tessel::SaturatingAdd(player.totalWinCount(), 1); }
 
 }  // namespace
 
@@ -158,7 +161,7 @@ Round* GameMgr::StartGame(const std::optional<std::vector<uint8_t>>& datas, Game
     DataMgr::S().player().useCoinMagic = 0;
     Giveup();
     Player& player = DataMgr::S().player();
-    const int stage = player.totalWinCount() + 1;
+    const int stage = Stage(player);
     KrSta::OnPlayLevel(stage, "");
     m_isResumedRound = false;
 
@@ -177,7 +180,7 @@ Round* GameMgr::StartGame(const std::optional<std::vector<uint8_t>>& datas, Game
     round->SetUserExtraInfo("game_id", std::to_string(gameId));
     round->SetUserExtraInfo("game_type", std::string(SuitText(mode)));
 
-    player.set_totalAllPlayCount(player.totalAllPlayCount() + 1);
+    player.set_totalAllPlayCount(Tessel::SaturatingAdd(player.totalAllPlayCount(), 1));
     DayCountLevelStart(player.totalAllPlayCount());
     return round.get();
 }
@@ -252,7 +255,7 @@ void GameMgr::Giveup() {
         return;
     }
     Player& player = DataMgr::S().player();
-    const int stage = player.totalWinCount() + 1;
+    const int stage = Stage(player);
     KrSta::OnLevelEnd(stage, false, 0, RemainLife(*round));
     ZuStaRecord::OnEventLevelEnd();
     const bool dirty = round->isDirty();
@@ -261,10 +264,10 @@ void GameMgr::Giveup() {
         m_isNewGameOrRestart = false;
         BookGiveupAd();
     } else if (dirty) {
-        player.set_totalPlayCount(player.totalPlayCount() + 1);
-        player.set_dailyPlayCount(player.dailyPlayCount() + 1);
+        player.set_totalPlayCount(Tessel::SaturatingAdd(player.totalPlayCount(), 1));
+        player.set_dailyPlayCount(Tessel::SaturatingAdd(player.dailyPlayCount(), 1));
         if (!Extra(*round, "IsRandom").empty()) {
-            player.set_totalRandomPlayCount(player.totalRandomPlayCount() + 1);
+            player.set_totalRandomPlayCount(Tessel::SaturatingAdd(player.totalRandomPlayCount(), 1));
             player.set_lastRandomDealIsWin(false);
         }
         player.set_lastDealIsWin(false);
@@ -286,20 +289,20 @@ void GameMgr::Win() {
     std::shared_ptr<Round> round = m_currentRound;
     if (!round) return;
     Player& player = DataMgr::S().player();
-    const int stage = player.totalWinCount() + 1;
+    const int stage = Stage(player);
     KrSta::OnLevelEnd(stage, true, 0, RemainLife(*round));
     ZuStaRecord::OnEventLevelEnd();
     ZuStaRecord::OnEventLevelPassed(stage);
     if (stage == DataMgr::S().q5Config().GetGameAddictionLevel())
         SDKAdjust::AdjustTrackEvent(AttributionTokens::kEngagedPlayer);
 
-    player.set_totalPlayCount(player.totalPlayCount() + 1);
-    player.set_totalWinCount(player.totalWinCount() + 1);
-    player.set_dailyPlayCount(player.dailyPlayCount() + 1);
-    player.set_dailyWinCount(player.dailyWinCount() + 1);
+    player.set_totalPlayCount(Tessel::SaturatingAdd(player.totalPlayCount(), 1));
+    player.set_totalWinCount(Tessel::SaturatingAdd(player.totalWinCount(), 1));
+    player.set_dailyPlayCount(Tessel::SaturatingAdd(player.dailyPlayCount(), 1));
+    player.set_dailyWinCount(Tessel::SaturatingAdd(player.dailyWinCount(), 1));
     if (!Extra(*round, "IsRandom").empty()) {
-        player.set_totalRandomPlayCount(player.totalRandomPlayCount() + 1);
-        player.set_totalRandomWinCount(player.totalRandomWinCount() + 1);
+        player.set_totalRandomPlayCount(Tessel::SaturatingAdd(player.totalRandomPlayCount(), 1));
+        player.set_totalRandomWinCount(Tessel::SaturatingAdd(player.totalRandomWinCount(), 1));
         player.set_lastRandomDealIsWin(true);
     }
     player.set_lastDealIsWin(true);
@@ -311,9 +314,9 @@ void GameMgr::Win() {
     const auto i = IndexIn(Extra(*round, "ImplicitDifficulty"), 1, implicits.size());
     if (e && i) explicits[static_cast<size_t>(*e)].Win(false);
 
-    player.set_totalExp(player.totalExp() + WinExp());
-    player.set_coins(player.coins() + WinCoins());
-    player.set_undisplayedCoins(player.undisplayedCoins() + WinCoins());
+    player.set_totalExp(Tessel::SaturatingAdd(player.totalExp(), WinExp()));
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), WinCoins()));
+    player.set_undisplayedCoins(Tessel::SaturatingAdd(player.undisplayedCoins(), WinCoins()));
 
     TasksMgr::S().OnGameWin();
     ClearSave();

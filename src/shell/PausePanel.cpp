@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/data/Settings.h"
@@ -181,7 +182,7 @@ void PausePanel::onClickWatchVideo() {
 void PausePanel::videoDismiss(bool result, ADMgr::AdType) {
     if (!result) return;
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + WatchReward());
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), WatchReward()));
     UIMgr::S().AddCoins(WatchReward(), {0, 0, 0}, nullptr, true);
     OpenWatchResult(true);
     m_isWatchedVideo = true;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/GameInfo.h"
 #include "foundation/services/Loc.h"
@@ -26,7 +27,7 @@ bool RateDialog::HasAutoShow() {
 
 void RateDialog::Start() {
     GameInfo& info = DataMgr::S().gameInfo();
-    info.set_showRatePanelCount(info.showRatePanelCount() + 1);
+    info.set_showRatePanelCount(Tessel::SaturatingAdd(info.showRatePanelCount(), 1));
     if (engine::Button* b = m_buttonClose.get()) b->onClick.Add(this, &RateDialog::OnClickClose);
     if (engine::Button* b = m_buttonDone.get()) b->onClick.Add(this, &RateDialog::OnClickDone);
     for (size_t i = 0; i < m_buttonStars.size(); ++i)

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/core/Format.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/core/UIPageMessage.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
@@ -91,7 +92,7 @@ void ResultDialog::Start() {
         m_orientationListening = adapt->onOrientationChanged.Add(this, &ResultDialog::OnOrientationChanged);
 
     AdInfo& adInfo = DataMgr::S().adInfo();
-    adInfo.set_countTimesOfResultBox(adInfo.countTimesOfResultBox() + 1);
+    adInfo.set_countTimesOfResultBox(Tessel::SaturatingAdd(adInfo.countTimesOfResultBox(), 1));
     ADMgr::S().ShowInterstitialAD(kInterstitialId, 0.3f, false);
 
     ShowRecord();
@@ -274,8 +275,8 @@ void ResultDialog::OnMultipleReward() {
     const int win = WinCoins();
     const int extra = win * (high ? 6 : 4);
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + extra);
-    player.set_undisplayedCoins(player.undisplayedCoins() + extra);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), extra));
+    player.set_undisplayedCoins(Tessel::SaturatingAdd(player.undisplayedCoins(), extra));
     if (engine::Button* free = m_buttonFree.get()) {
         free->set_interactable(false);
         if (ScaleAction* pulse = Pulse(free)) pulse->set_enabled(false);

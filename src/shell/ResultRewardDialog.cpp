@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Format.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -124,8 +125,8 @@ void ResultRewardDialog::OnVideoResult(bool result) {
     if (ButtonRemoveAds* removeAds = m_buttonRemoveAds.get()) removeAds->gameObject()->SetActive(offerNoAds);
     const int extra = WinCoins() * (m_nMultiples - 1);
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + extra);
-    player.set_undisplayedCoins(player.undisplayedCoins() + extra);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), extra));
+    player.set_undisplayedCoins(Tessel::SaturatingAdd(player.undisplayedCoins(), extra));
 }
 
 void ResultRewardDialog::OnClickClaim() {

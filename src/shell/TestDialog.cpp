@@ -1,7 +1,5 @@
 #include "shell/TestDialog.h"
 
-#include <climits>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -76,9 +75,7 @@ void TestDialog::onClickAddCoins() {
     int n = 0;
     if (!WholeNumber(entry(), n) || n <= 0) return;
     Player& player = DataMgr::S().player();
-    // Saturating: a balance near the limit must not wrap negative.
-    const int coins = player.coins();
-    player.set_coins(coins > INT_MAX - n ? INT_MAX : coins + n);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), n));
     UIMgr::S().AddCoins(n, {0, 0, 0}, nullptr, true);
 }
 

@@ -11,6 +11,7 @@
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/RoundHost.h"
 #include "foundation/core/Log.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/storage/Utils.h"
 #include "foundation/ui/NotificationMgr.h"
 #include "foundation/ui/UIMgr.h"
@@ -504,7 +505,7 @@ void TaskDailyChallenge::OnGameWin() {
     const int64_t stamp = held->m_dayTimestamp;
     const int64_t first = firstDayTimestamp();
     if (first == 0 || stamp < first) SetSettingInt(kFirstDayKey, Utils::ToStoredSeconds(static_cast<double>(stamp)), false, true);
-    set_allTimeMedal(allTimeMedal() + 1);
+    set_allTimeMedal(Tessel::SaturatingAdd(allTimeMedal(), 1));
     // The trophy and the win dialog work on the month that was just won.
     m_currentMonthlyRecord = record;
     int index = -1;
@@ -550,6 +551,6 @@ void TaskDailyChallenge::OnVersionUpgrade(const std::string& oldVersion) {
     ReadYearlyMedals();
     int total = allTimeMedal();
     for (const auto& [year, yearly] : m_yearlyMedals)
-        for (const auto& m : yearly->monthlyMedals) total += m->medals;
+        for (const auto& m : yearly->monthlyMedals) total = Tessel::SaturatingAdd(total, m->medals);
     set_allTimeMedal(total);
 }

@@ -8,6 +8,7 @@
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/Log.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/storage/DateTime.h"
@@ -150,7 +151,7 @@ std::vector<TaskDailyGoals::Goal*> TaskDailyGoals::unclaimedDailyGoals() const {
 }
 
 void TaskDailyGoals::AddProgress(DailyGoalType type, int amount) {
-    if (Goal* goal = GetDailyGoalByType(type)) goal->set_progress(goal->progress() + amount);
+    if (Goal* goal = GetDailyGoalByType(type)) goal->set_progress(Tessel::SaturatingAdd(goal->progress(), amount));
 }
 
 void TaskDailyGoals::CountChallengeWin() {
@@ -210,7 +211,7 @@ void TaskDailyGoals::OnGameWin() {
 
 void TaskDailyGoals::OnWatchVideo() {
     if (Goal* goal = GetDailyGoalByType(DailyGoalType::PlayOrWatchVideo))
-        goal->set_progress(goal->progress() + goal->conditionValue);
+        goal->set_progress(Tessel::SaturatingAdd(goal->progress(), goal->conditionValue));
 }
 
 void TaskDailyGoals::ShowAppLaunchNotificationUI(TaskProcessFinishedCallback callback) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "rewards/theme/BagBaseCell.h"
@@ -97,7 +98,7 @@ void TaskGuide::OnVersionUpgrade(const std::string& oldVersion) {
 TaskGuide::GuideItem::Status TaskGuide::GuideItemSingleTime::startedStatus() {
     if (step() == -1) return Status::isFinished;
     if (m_level == 0) return Status::isWorking;
-    const int next = DataMgr::S().player().totalWinCount() + 1;
+    const int next = Tessel::SaturatingAdd(DataMgr::S().player().totalWinCount(), 1);
     if (next > m_level) {
         // A level that has passed can never be shown again.
         set_step(-1);

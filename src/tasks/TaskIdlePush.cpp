@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/Saturating.h"
 #include "foundation/core/Wrapping.h"
 #include "foundation/services/Loc.h"
 #include "foundation/storage/Utils.h"
@@ -58,7 +59,7 @@ void TaskIdlePush::Schedule() {
     const int32_t now = Utils::ToStoredSeconds(std::floor(nowUnix));
     if (WithinTwoSeconds(now, GetSettingInt(kPauseTimeStampName, 0))) return;
     SetSettingInt(kPauseTimeStampName, now, false, false);
-    const int pauseTimes = Tessel::WrapAdd(GetSettingInt(kPauseTimesName, 1), 1);
+    const int pauseTimes = Tessel::SaturatingAdd(GetSettingInt(kPauseTimesName, 1), 1);
     SetSettingInt(kPauseTimesName, pauseTimes, false, false);
     if (pauseTimes < 2) return;
     const double due = SafeDueTime(nowUnix);

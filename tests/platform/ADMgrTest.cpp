@@ -2,6 +2,8 @@
 // cancel, the house ad standing in for a video, listeners held weakly, banner pauses, cool-downs.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "AdTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -42,6 +44,26 @@ TEST_F(ADMgrTest, ANativeVideoResultPaysTheNewestListenerOnceAndCountsOnlyAWatch
         Ads().RemoveRewardVideoListener(35);
         Deliver("onRewardedVideoDismissed", "{}");
         EXPECT_FALSE(OverlayUp());
+    }
+}
+
+// The day's cap keeps a video from starting at the top of the count; one that ends after the stored count
+// reached the top (an edited store) stops the count there and still pays.
+TEST_F(ADMgrTest, AWatchedVideoAtTheTopOfTheDaysCountStopsThere) {
+    for (int stored : {INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(stored);
+        Cache(0, 1, false);
+        paid.clear();
+        DataMgr::S().adInfo().set_todayWatchVideoCount(0);
+        ASSERT_TRUE(Ads().ShowVideoAD(35, false));
+        Ads().AddRewardVideoListener(35, Record());
+        DataMgr::S().adInfo().set_todayWatchVideoCount(stored);
+        Deliver("videoDismiss", "1");
+        EXPECT_EQ(TodayVideos(), INT_MAX);
+        ASSERT_EQ(paid.size(), 1u);
+        EXPECT_EQ(paid[0], std::make_pair(true, AdType::RewardedVideo));
+        Ads().RemoveRewardVideoListener(35);
+        Deliver("onRewardedVideoDismissed", "{}");
     }
 }
 

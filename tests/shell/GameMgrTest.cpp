@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
@@ -203,6 +205,79 @@ TEST_F(GameMgrFixture, WinBooksEverythingAndEveryThirdWinBacksUp) {
         EXPECT_EQ(TaskBackup::s_backupWithDeviceIDCalls, win / 3);
         EXPECT_EQ(mgr().playingRound(), nullptr);
         EXPECT_FALSE(mgr().HasSave());
+    }
+}
+
+// Counters a long career (or an edited store) left at the top of their range stop there: no
+// counter of a start, a loss or a win wraps to the lowest int.
+TEST_F(GameMgrFixture, CountersAtTheTopOfTheirRangeStopThere) {
+    OneSeedPerList();
+    struct Case {
+        int counts, coins, exp;        // stored before the round
+        int countsAfter, coinsAfter, expAfter;
+        const char* stage;             // the stage the round reports
+    } cases[] = {
+        {INT_MAX - 1, INT_MAX - 25, INT_MAX - 10, INT_MAX, INT_MAX, INT_MAX, "2147483647"},
+        {INT_MAX - 1, INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX, "2147483647"},
+        {INT_MAX, INT_MAX - 24, INT_MAX - 9, INT_MAX, INT_MAX, INT_MAX, "2147483647"},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, "2147483647"},
+    };
+    auto setAll = [](int counts, int coins, int exp) {
+        Player& p = player();
+        p.set_totalPlayCount(counts);
+        p.set_totalWinCount(counts);
+        p.set_dailyPlayCount(counts);
+        p.set_dailyWinCount(counts);
+        p.set_totalRandomPlayCount(counts);
+        p.set_totalRandomWinCount(counts);
+        p.set_totalAllPlayCount(counts);
+        p.set_coins(coins);
+        p.set_undisplayedCoins(coins);
+        p.set_totalExp(exp);
+        Record::TotalRecord& history = DataMgr::S().record().GetTotalRecord(true, 0);
+        Record::TotalRecord& daily = DataMgr::S().record().GetTotalRecord(false, 0);
+        for (Record::TotalRecord* r : {&history, &daily}) {
+            r->winCount = r->playCount = counts;
+            r->totalTime = INT_MAX;  // the round's seconds are added to it
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.counts) + " " + std::to_string(c.coins) + " " + std::to_string(c.exp));
+        setAll(c.counts, c.coins, c.exp);
+        Native().ClearCalls();
+        Round* round = mgr().StartGradedGame();
+        ASSERT_NE(round, nullptr);
+        round->SetUserExtraInfo("IsRandom", std::string("1"));
+        EXPECT_EQ(player().totalAllPlayCount(), c.countsAfter);
+        EXPECT_EQ(Calls(kSta, "onPlayLevel").at(0).at(0), c.stage);
+        Play();
+        RunSeconds(2);
+        Native().ClearCalls();
+        mgr().Win();
+        const Player& p = player();
+        for (int v : {p.totalPlayCount(), p.totalWinCount(), p.dailyPlayCount(), p.dailyWinCount(),
+                      p.totalRandomPlayCount(), p.totalRandomWinCount()})
+            EXPECT_EQ(v, c.countsAfter);
+        EXPECT_EQ(p.coins(), c.coinsAfter);
+        EXPECT_EQ(p.undisplayedCoins(), c.coinsAfter);
+        EXPECT_EQ(p.totalExp(), c.expAfter);
+        for (bool allTime : {true, false}) {
+            const Record::TotalRecord& r = DataMgr::S().record().GetTotalRecord(allTime, 0);
+            EXPECT_EQ(r.winCount, c.countsAfter);
+            EXPECT_EQ(r.playCount, c.countsAfter);
+            EXPECT_EQ(r.totalTime, INT_MAX);
+        }
+        EXPECT_EQ(Calls(kSta, "onLevelEnd").at(0).at(0), c.stage);
+
+        // A counted loss at the top stops there too.
+        setAll(c.counts, c.coins, c.exp);
+        mgr().StartGradedGame()->SetUserExtraInfo("IsRandom", std::string("1"));
+        Play();
+        mgr().Giveup();
+        for (int v : {p.totalPlayCount(), p.dailyPlayCount(), p.totalRandomPlayCount(),
+                      DataMgr::S().record().GetTotalRecord(true, 0).playCount,
+                      DataMgr::S().record().GetTotalRecord(false, 0).playCount})
+            EXPECT_EQ(v, c.countsAfter);
     }
 }
 

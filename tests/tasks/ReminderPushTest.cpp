@@ -1,5 +1,6 @@
 // The idle, evening and noon reminders: what each schedules for which moment and text, how the
 // deliveries are counted, and the switches.
+#include <climits>
 #include <string>
 
 #include "PushTestSupport.h"
@@ -61,6 +62,23 @@ TEST_F(ReminderTest, TheFirstDepartureSchedulesTheIdleReminderAndTheReturnCounts
     At(2024, 5, 10, 15, 10, 0);
     Idle().OnEnterBackground();
     EXPECT_EQ(Body(11200), ZuPush::FormatPushStr(Text("IdlePush2")));
+}
+
+// A departure count at the top of its range stops there, so the reminder keeps firing.
+TEST_F(ReminderTest, ADepartureCountAtTheTopStaysThereAndStillSchedules) {
+    struct Case {
+        int stored, after;
+    } cases[] = {{INT_MAX - 2, INT_MAX - 1}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+    int hour = 14;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefsMgr::SetInt("Task_12_PauseTimes", c.stored, false);
+        PlayerPrefsMgr::SetInt("Task_12_PushAppearTime", 0, false);
+        At(2024, 5, 10, hour++, 0, 0);
+        Idle().OnEnterBackground();
+        EXPECT_EQ(Setting(12, "PauseTimes"), c.after);
+        EXPECT_EQ(Due(11200), Local(2024, 5, 10, hour - 1, 3, 0));
+    }
 }
 
 TEST_F(ReminderTest, TheIdleReminderIsMovedIntoTheDaytime) {

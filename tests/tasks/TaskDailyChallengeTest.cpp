@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +223,32 @@ TEST_F(ChallengeFixture, WinsAreRecordedOnceWithTheirDateKind) {
     Task& again = Start();
     EXPECT_TRUE(again.GetMonthlyRecord(2024, 3)->dailyRecords[6]->challenges->isNowDone);
     EXPECT_EQ(again.GetMonthlyRecord(2024, 3)->monthlyMedal->medals, 2);
+}
+
+// All-time medals at the top of their range stop there: a win or an upgrade's recount never wraps them.
+TEST_F(ChallengeFixture, AllTimeMedalsAtTheTopOfTheirRangeStopThere) {
+    struct Case {
+        int stored, afterWin, afterUpgrade;
+    } cases[] = {
+        {INT_MAX - 3, INT_MAX - 2, INT_MAX - 1},
+        {INT_MAX - 1, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Wipe();
+        engine::Clock::SetTimeZoneForTests("UTC");
+        SetLocalNow(2024, 3, 7);
+        SetInt("FirstDay", 1709251200);  // 1 March
+        SetInt("allTimeMedal", c.stored);
+        Task& task = Start();
+        Win(task, 2024, 3, 7);
+        EXPECT_EQ(GetInt("allTimeMedal"), c.afterWin);
+        EXPECT_EQ(GetInt("Medals_2024_3"), 1);
+        // The recount of an upgrade from before the first version adds March's medal again.
+        Task::S()->OnVersionUpgrade("0.9.0");
+        EXPECT_EQ(GetInt("allTimeMedal"), c.afterUpgrade);
+    }
 }
 
 // The medal room reads the table again; the held month must still share its medal with it.

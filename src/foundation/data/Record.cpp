@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "foundation/core/Wrapping.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/storage/IntParse.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 
@@ -112,12 +112,12 @@ void Record::AddNewRecord(bool aIsWin, int suit, int score, int moves, int time)
         daily.score = std::max(daily.score, score);
         daily.moves = std::min(daily.moves, moves);
         daily.time = std::min(daily.time, time);
-        daily.winCount = Tessel::WrapAdd(daily.winCount, 1);
-        daily.totalTime = Tessel::WrapAdd(daily.totalTime, time);
+        daily.winCount = Tessel::SaturatingAdd(daily.winCount, 1);
+        daily.totalTime = Tessel::SaturatingAdd(daily.totalTime, time);
     } else {
         daily.scoreNew = daily.movesNew = daily.timeNew = false;
     }
-    daily.playCount = Tessel::WrapAdd(daily.playCount, 1);
+    daily.playCount = Tessel::SaturatingAdd(daily.playCount, 1);
     PlayerPrefsMgr::SetStringArray(DailyKey(suit), daily.SaveToStringList(), ',', true);
 
     // All time: only the score flag is worked out again.
@@ -126,12 +126,12 @@ void Record::AddNewRecord(bool aIsWin, int suit, int score, int moves, int time)
         history.score = std::max(history.score, score);
         history.moves = std::min(history.moves, moves);
         history.time = std::min(history.time, time);
-        history.winCount = Tessel::WrapAdd(history.winCount, 1);
-        history.totalTime = Tessel::WrapAdd(history.totalTime, time);
+        history.winCount = Tessel::SaturatingAdd(history.winCount, 1);
+        history.totalTime = Tessel::SaturatingAdd(history.totalTime, time);
     } else {
         history.scoreNew = false;
     }
-    history.playCount = Tessel::WrapAdd(history.playCount, 1);
+    history.playCount = Tessel::SaturatingAdd(history.playCount, 1);
     PlayerPrefsMgr::SetStringArray(HistoryKey(suit), history.SaveToStringList(), ',', true);
 
     set_lastRound(suit);

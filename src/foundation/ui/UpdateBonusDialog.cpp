@@ -1,12 +1,11 @@
 #include "foundation/ui/UpdateBonusDialog.h"
 
-#include <climits>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Format.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/Loc.h"
@@ -27,8 +26,7 @@ void UpdateBonusDialog::Start() {
     if (engine::InlineText* text = m_rewardValueText.get()) text->set_text(Tessel::Format("#coin# +{0}", bonusNum));
     Player& player = DataMgr::S().player();
     // A remote amount near the int limit must not wrap the balance negative.
-    const long long sum = static_cast<long long>(player.coins()) + bonusNum;
-    player.set_coins(static_cast<int>(std::min<long long>(std::max<long long>(sum, INT_MIN), INT_MAX)));
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), bonusNum));
 }
 
 void UpdateBonusDialog::OnClaim() {

@@ -1,6 +1,7 @@
 #include "platform/ad/ADMgr.h"
 
 #include "engine/core/Debug.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/core/Timer.h"
 #include "foundation/data/CommonDataMgr.h"
 #include "foundation/services/Loc.h"
@@ -64,7 +65,7 @@ void ADMgr::OnSingletonInit() {
 
 ADMgr::AdConfig& ADMgr::adConfig() { return *m_adConfig; }
 
-int ADMgr::currentLevel() const { return CommonDataMgr::S().totalWinCount() + 1; }
+int ADMgr::currentLevel() const { return Tessel::SaturatingAdd(CommonDataMgr::S().totalWinCount(), 1); }
 int ADMgr::totalPlayCount() const { return CommonDataMgr::S().totalPlayCount(); }
 std::string ADMgr::Token(int nADID) const { return KrSta::GetToken(nADID, currentLevel()); }
 
@@ -127,7 +128,7 @@ ADMgr::CellChoice ADMgr::ChooseCell(int nADID, NoFillMaps& maps) {
     const int plays = totalPlayCount();
     const int last = maps.lastNoFillDeal.count(name) ? maps.lastNoFillDeal[name] : 0;
     int count = maps.noFillDeals.count(name) ? maps.noFillDeals[name] : 0;
-    if (last != 0 && last != plays) ++count;
+    if (last != 0 && last != plays) count = Tessel::SaturatingAdd(count, 1);
     int rest = count;
     size_t index = 0;
     for (int interval : choice.policy->policyIntervals) {
@@ -443,7 +444,8 @@ void ADMgr::OnVideoDismiss(bool result) {
     HbVessaMessenger::eventRewardedVideoResult.Remove(this, &ADMgr::OnVideoDismiss);
     if (result) TasksMgr::S().OnWatchVideo();
     if (HasLiveRewardListener()) {
-        if (result) CommonDataMgr::S().set_todayWatchVideoCount(CommonDataMgr::S().todayWatchVideoCount() + 1);
+        CommonDataMgr& data = CommonDataMgr::S();
+        if (result) data.set_todayWatchVideoCount(Tessel::SaturatingAdd(data.todayWatchVideoCount(), 1));
         PayNewestRewardListener(result, AdType::RewardedVideo);
     }
     CallFillListeners(AdType::RewardedVideo);
@@ -453,7 +455,8 @@ void ADMgr::OnInterstitialAltVideoDismiss(const std::string&) {
     HbVessaMessenger::eventInterstitialDismissed.Remove(this, &ADMgr::OnInterstitialAltVideoDismiss);
     HbVessaMessenger::eventInterstitialDidClose.Remove(this, &ADMgr::OnInterstitialAltVideoDismiss);
     TasksMgr::S().OnWatchVideo();
-    CommonDataMgr::S().set_todayWatchVideoCount(CommonDataMgr::S().todayWatchVideoCount() + 1);
+    CommonDataMgr& data = CommonDataMgr::S();
+    data.set_todayWatchVideoCount(Tessel::SaturatingAdd(data.todayWatchVideoCount(), 1));
     PayNewestRewardListener(true, AdType::Interstitial);
     CallFillListeners(AdType::Interstitial);
 }

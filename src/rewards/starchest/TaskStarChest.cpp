@@ -1,6 +1,7 @@
 #include "rewards/starchest/TaskStarChest.h"
 
 #include "engine/core/Random.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 
@@ -12,8 +13,8 @@ void TaskStarChest::OpenOnce() {
     coins.coins = engine::Random::Range(10, 20);
     m_rewardInfos.push_back(coins);
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + coins.coins);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), coins.coins));
     set_realStars(0);
     set_displayedStars(0);
-    set_openStarChestCount(openStarChestCount() + 1);
+    set_openStarChestCount(Tessel::SaturatingAdd(openStarChestCount(), 1));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/core/UnsetHook.h"
 #include "foundation/data/CommonDataMgr.h"
 #include "foundation/storage/DateTime.h"
@@ -100,7 +101,7 @@ void TasksMgr::CheckAndAcceptUserTasks(bool bForceReferesh) {
     bool accepted = false;
     const std::vector<TaskPtr> registry = GetAllBasicTasks();
     for (const TaskPtr& task : registry) {
-        if (wins + 1 < task->taskMinLevel || GetTaskIsAccept(task->taskId)) continue;
+        if (Tessel::SaturatingAdd(wins, 1) < task->taskMinLevel || GetTaskIsAccept(task->taskId)) continue;
         task->OnAccept();
         SetTaskSettingInt(task->taskId, "IsAccept", 1, false, true);
         accepted = true;
@@ -152,7 +153,7 @@ void TasksMgr::RefreshUserTasks() {
     userTasksIsInit = true;
 }
 
-int TasksMgr::GetCurrentLevel() { return CommonDataMgr::S().totalWinCount() + 1; }
+int TasksMgr::GetCurrentLevel() { return Tessel::SaturatingAdd(CommonDataMgr::S().totalWinCount(), 1); }
 
 bool TasksMgr::GetTaskIsAccept(TaskID taskID) { return GetTaskSettingBool(taskID, "IsAccept", false, false); }
 

@@ -13,6 +13,7 @@
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/Format.h"
 #include "foundation/core/GameMessage.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -151,7 +152,7 @@ void DailyGoalCell::OnVideoDismiss(bool result, ADMgr::AdType) {
     GameDefines* defines = GameDefines::S();
     const int reward = defines ? defines->kWatchAdReward : GameDefines::kDefaultWatchAdReward;
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + reward);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), reward));
     UIMgr::S().AddCoins(reward, engine::Vector3::zero(), nullptr, true);
     if (TaskDailyGoals* task = TaskDailyGoals::S()) task->ProcessDailyGoals(kProcessDelay, nullptr);
 }

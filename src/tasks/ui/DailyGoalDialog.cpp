@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -151,7 +152,7 @@ void DailyGoalDialog::ClaimAll() {
     }
     m_claimedLevels = levels;
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + BaseReward() * levels);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), BaseReward() * levels));
     m_animationIndex = 0;
     ClaimNext();
 }
@@ -222,7 +223,7 @@ void DailyGoalDialog::OnChestDone(int k, int coins) {
     // chests opened, so coins kept back for the end would be lost with the process.
     if (coins > 0) {
         Player& player = DataMgr::S().player();
-        player.set_coins(player.coins() + coins);
+        player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
     }
     m_totalRewardCoins += coins;
     m_animationIndex = k + 1;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/adapt/AdaptMgr.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/Loc.h"
@@ -420,7 +421,7 @@ void DailySignDialog::OnDoneClick() {
         coins *= collectedBefore ? multiple - 1 : multiple;
     }
     Player& player = DataMgr::S().player();
-    player.set_coins(player.coins() + coins);
+    player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
     if (!collectedBefore && !task->GetTodayIsSigned()) task->SetTodayIsSigned(currentDay);
     CloseCallback callback = std::move(closeCallback);
     closeCallback = nullptr;

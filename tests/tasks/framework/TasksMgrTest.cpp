@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -82,6 +83,28 @@ TEST_F(TasksFixture, SixthWinAcceptsTheRatingTaskBeforeTheWinHooks) {
     EXPECT_EQ(Ids("OnGameWin"), kFourteen);
     EXPECT_TRUE(Ids("OnStart").empty());
     EXPECT_EQ(PlayerPrefsMgr::GetInt("Task_9_IsAccept"), 1);
+}
+
+// A win count at the top of its range is past every task's level: a start and a win accept all.
+TEST_F(TasksFixture, AWinCountAtTheTopOfItsRangeAcceptsEveryTask) {
+    for (int wins : {INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(wins);
+        Wipe();
+        engine::Clock::SetTimeZoneForTests("UTC");
+        SetLocalNow(2024, 5, 10);
+        TasksMgr::S().Init();
+        DataMgr::S().Reset();
+        DataMgr::S().player().set_totalWinCount(wins);
+        log.clear();
+        TasksMgr::S().OnStart();
+        EXPECT_EQ(Ids("OnAccept"), kFourteen);
+        EXPECT_EQ(Ids("OnStart"), kFourteen);
+        log.clear();
+        TasksMgr::S().OnGameWin();
+        EXPECT_TRUE(Ids("OnAccept").empty());
+        EXPECT_EQ(Ids("OnGameWin"), kFourteen);
+        EXPECT_EQ(TasksMgr::GetCurrentLevel(), INT_MAX);
+    }
 }
 
 TEST_F(TasksFixture, EveryHookGoesToTheAcceptedTasksInRegistryOrder) {
