@@ -24,6 +24,7 @@
 #include "foundation/storage/FileMgr.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/bridge/HbVessaMessenger.h"
+#include "platform/crosspromotion/KrCBItemMoreGame.h"
 #include "platform/push/ZuPush.h"
 #include "platform/statistics/KrSta.h"
 #include "rewards/theme/Theme.h"
@@ -94,13 +95,38 @@ void Backups()
     PlayerPrefsMgr::SetFloat("Difficulty_EDProgress_1", 0.25f, true);
     PlayerPrefsMgr::SetString("Player_playerName", "Zo\xc3\xab \"Q\" ;", true);
     PlayerPrefsMgr::SetStringArray("Record_round_0", {"120", "1", "95", "0", "300", "1"}, ',', true);
-    Write("backup", "player", PlayerPrefsMgr::Backup());
+    const std::string player = PlayerPrefsMgr::Backup();
+    Write("backup", "player", player);
+    // The same with a stray part in its registry (a key that once held a comma).
+    json stray = json::parse(player);
+    stray[PlayerPrefsMgr::kCachedKeysKey] = "Player_level,1,a,b,1," + stray[PlayerPrefsMgr::kCachedKeysKey].get<std::string>();
+    Write("backup", "stray-item", stray.dump());
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     PlayerPrefsMgr::SetString("empty", "", true);
     Write("backup", "empty-text", PlayerPrefsMgr::Backup());
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
+}
+
+// More-games lists as the native side hands them over: entries the game itself writes back.
+void MoreGames()
+{
+    KrCBItemMoreGame full;
+    full.Package = "com.example.solitaire";
+    full.ImageURL = "https://example.invalid/icon.png";
+    full.StoreURL = "https://example.invalid/store";
+    full.Name = "Solitaire";
+    full.StoreJumpAction = KrCBStoreJumpAction::JumpOut;
+    full.AdjustTracker = "trk";
+    full.AdjustCreative = "cr";
+    full.Tag = 4;
+    full.LocalImagePath = "/data/icons/solitaire.png";
+    KrCBItemMoreGame bare;
+    bare.Name = "Freecell";
+    Write("more_games", "two", json::array({full.ToJsonData(), bare.ToJsonData()}).dump());
+    json mixed = json::array({1, "x", nullptr, json::object(), bare.ToJsonData()});
+    Write("more_games", "mixed", mixed.dump());
 }
 
 void SeedLists()
@@ -489,6 +515,7 @@ int main(int argc, char** argv)
     Games();
     Backups();
     SeedLists();
+    MoreGames();
     NativeMessages();
     Bundles();
     JsonTexts();

@@ -199,11 +199,11 @@ Round* GameMgr::ResumeGame() {
     auto round = std::make_shared<Round>();
     const std::string text = PlayerPrefsMgr::GetString(Key("Save"), "");
     try {
-        const std::unique_ptr<Round> saved = Round::FromJson(text);
+        const std::unique_ptr<Round> saved = Round::FromJson(SavedText(text));
         round->InitDataBySavedObj(*saved);
     } catch (const CardGame::DataFormatError& e) {
         // A damaged save cannot be played; dropping it is better than failing on every start.
-        if (!text.empty())
+        if (PlayerPrefsMgr::HasKey(Key("Save")))
             Tessel::Log::e("GameMgr: the saved game cannot be resumed, a new deal starts: {0}", std::string(e.what()));
         ClearSave();
         return StartGradedGame();
@@ -215,10 +215,9 @@ Round* GameMgr::ResumeGame() {
 }
 
 std::shared_ptr<Round> GameMgr::GetSavedGameInfo() {
-    const std::string text = PlayerPrefsMgr::GetString(Key("Save"), "");
-    if (text.empty()) return nullptr;
+    if (!PlayerPrefsMgr::HasKey(Key("Save"))) return nullptr;
     try {
-        return Round::FromJson(text);
+        return Round::FromJson(SavedText(PlayerPrefsMgr::GetString(Key("Save"), "")));
     } catch (const CardGame::DataFormatError& e) {
         Tessel::Log::e("GameMgr: the saved game cannot be read and is dropped: {0}", std::string(e.what()));
         ClearSave();
@@ -234,7 +233,13 @@ void GameMgr::SaveGame() {
     PlayerPrefsMgr::Save(false);
 }
 
-bool GameMgr::HasSave() const { return !PlayerPrefsMgr::GetString(Key("Save"), "").empty(); }
+bool GameMgr::HasSave() const { return PlayerPrefsMgr::HasKey(Key("Save")); }
+
+const std::string& GameMgr::SavedText(const std::string& text) {
+    // The store gives the empty text for a save of another kind (a hand-made store, an old restore).
+    if (text.empty()) throw CardGame::DataFormatError("the save is no text");
+    return text;
+}
 
 void GameMgr::ClearSave() {
     PlayerPrefsMgr::DeleteKey(Key("Save"), true);

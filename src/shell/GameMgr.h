@@ -59,6 +59,7 @@ public:
     // Stores the round in play under "GameMgr_Save"; nothing without a round or while the wand's
     // cards fly. It reaches the disk with the store's next flush.
     void SaveGame();
+    // The store holds a save, readable or not: resuming one that is not says so and drops it.
     bool HasSave() const;
     void ClearSave();
 
@@ -93,6 +94,8 @@ public:
     static inline std::function<void(int nADID, float loadingDuration, bool bHalfScreen)> s_interstitialSpyForTests;
 
 private:
+    // The saved text; throws DataFormatError for an empty one, which no save writes.
+    static const std::string& SavedText(const std::string& text);
     void Bind(std::shared_ptr<CardGame::Spider::Round> round);
     CardGame::Spider::Round* Restart(bool keepRandomInfo);
     void BookGiveupAd();

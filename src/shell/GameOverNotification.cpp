@@ -55,7 +55,7 @@ void GameOverNotification::Start()
     }
     if (auto* b = m_buttonClose.get()) b->onClick.Add(this, &GameOverNotification::OnClose);
     SlideIn();
-    StartCoroutine(ShowReplayLater(ZuAppConfig::GetGameFunctionSettingFloat("DelayShowBtn", kDefaultDelayShowBtn)));
+    StartCoroutine(ShowReplayLater(ZuAppConfig::GetGameFunctionSettingDelay("DelayShowBtn", kDefaultDelayShowBtn)));
 }
 
 engine::Routine GameOverNotification::ShowReplayLater(float seconds)

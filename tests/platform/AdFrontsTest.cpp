@@ -7,6 +7,7 @@
 #include "platform/bridge/HbVessaMessenger.h"
 #include "platform/crosspromotion/KrCB.h"
 #include "spider/AttributionLinks.h"
+#include "support/LogRecorder.h"
 
 namespace platform_test {
 namespace {
@@ -167,11 +168,6 @@ TEST_F(AdFrontsTest, TheHouseListKeepsPresentItemsInOrderAndItemsTravelAsJson) {
                                 android::Method(android::JavaType::String, {}, [text](const android::JavaArgs&) { return android::JavaValue(std::string(text)); }));
         return KrCB::GetMoreGames();
     };
-    EXPECT_EQ(list("[null, {}]").size(), 1u);
-    auto two = list("[1, 2]");
-    ASSERT_EQ(two.size(), 2u);
-    EXPECT_FALSE(two[0].Package.has_value());
-    EXPECT_EQ(two[0].Tag, 0);
     EXPECT_TRUE(list("{}").empty());
     EXPECT_TRUE(list("not json").empty());
     auto items = list(R"([{"package":"p","name":"n","ios_jump_mode":1,"c_tag":4,"adjust_tracker":"trk","adjust_creative":"cr"}])");
@@ -201,6 +197,36 @@ TEST_F(AdFrontsTest, TheHouseListKeepsPresentItemsInOrderAndItemsTravelAsJson) {
     KrCB::OnMoreGameItemDidClick(items[0]);
     EXPECT_EQ(CallCount(kAdjust, "adjustTrackUrl"), 0u);
     EXPECT_EQ(CallCount("com.sorvik.velmargameshow.VelmarGameShow", "onMoreItemDidClick"), 1u);
+}
+
+// A tile shows the game's name: an entry without one would be a blank tile in the list.
+TEST_F(AdFrontsTest, TheHouseListKeepsOnlyEntriesATileCanShowAndTellsOfTheOthers) {
+    Native().RegisterStatic("com.sorvik.velmargameshow.VelmarGameShow", "hasMore",
+                            android::Method(android::JavaType::Boolean, {android::JavaType::Boolean},
+                                            [](const android::JavaArgs&) { return android::JavaValue(true); }));
+    struct Case {
+        const char* list;
+        std::vector<std::string> names;
+        bool told;
+    };
+    const Case cases[] = {
+        {R"([1, "x", null, {"name":"A","package":"a"}])", {"A"}, true},
+        {R"([{}, {"name":""}, {"name":5}, {"package":"p"}, [{"name":"B"}]])", {}, true},
+        {R"([{"name":"A"}, true, {"name":"B","c_tag":"x"}])", {"A", "B"}, true},
+        {R"([{"name":"A"}, {"name":"B"}])", {"A", "B"}, false},
+        {"[]", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const std::string text = c.list;
+        Native().RegisterStatic("com.sorvik.velmargameshow.VelmarGameShow", "getMoreGames",
+                                android::Method(android::JavaType::String, {}, [text](const android::JavaArgs&) { return android::JavaValue(text); }));
+        test_support::LogRecorder log;
+        std::vector<std::string> names;
+        for (const KrCBItemMoreGame& item : KrCB::GetMoreGames()) names.push_back(item.Name.value_or("(none)"));
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.told ? 1 : 0) << "one line a list";
+    }
 }
 
 TEST_F(AdFrontsTest, TheReceiverHandsTheListRefreshToTheHouseFront) {

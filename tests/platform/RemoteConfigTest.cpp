@@ -77,6 +77,19 @@ TEST_F(RemoteConfigTest, CountsTruncateTowardZero) {
     }
 }
 
+// A wait before a button shows is at most a minute: a remote value beyond it must not hide the
+// button for good.
+TEST_F(RemoteConfigTest, DelaysStayWithinZeroToAMinute) {
+    const std::pair<double, float> cases[] = {{2.5, 2.5f}, {0, 0}, {60, 60}, {61, 60},
+                                              {3e38, 60}, {-1, 0}, {-3e38, 0}};
+    for (auto [value, expected] : cases) {
+        Settings(nlohmann::json{{"DelayShowBtn", value}}.dump());
+        EXPECT_EQ(ZuAppConfig::GetGameFunctionSettingDelay("DelayShowBtn", 1), expected) << value;
+    }
+    Settings("{}");
+    EXPECT_EQ(ZuAppConfig::GetGameFunctionSettingDelay("DelayShowBtn", 1), 1.f) << "the default without a value";
+}
+
 // The default applies at the place of use whenever the native layer has no usable value.
 TEST_F(RemoteConfigTest, NoUsableValueGivesTheDefaultAtThePlaceOfUse) {
     const char* files[] = {

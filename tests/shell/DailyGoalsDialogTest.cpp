@@ -266,6 +266,17 @@ TEST_F(DailyGoalsUITest, TheRemoteDelayMovesDone) {
     EXPECT_TRUE(popup->m_buttonDone->gameObject()->activeSelf());
 }
 
+TEST_F(DailyGoalsUITest, ARemoteDelayBeyondAMinuteShowsDoneAfterAMinute) {
+    test_support::WriteRemoteSettings(R"({"DelayShowBtn": 3e38})");
+    DailyGoalRewardDialog::Show(1, nullptr);
+    Frame();
+    DailyGoalRewardDialog* popup = Popup();
+    engine::PlayerLoop::RunFor(59);
+    EXPECT_FALSE(popup->m_buttonDone->gameObject()->activeSelf());
+    engine::PlayerLoop::RunFor(1.5);
+    EXPECT_TRUE(popup->m_buttonDone->gameObject()->activeSelf()) << "a remote value must not hide Done for good";
+}
+
 TEST_F(DailyGoalsUITest, AChestsPaidVideoIsInTheStoreAtOnce) {
     Prepare(0, 3);
     SetCoins(1000);

@@ -344,6 +344,37 @@ TEST_F(GameMgrFixture, UnreadableSaveStartsAGradedDealAndLeavesNoSave) {
     EXPECT_FALSE(mgr().m_isNewGameOrRestart);
 }
 
+// A save of another kind than text (a hand-made store, an old restore) is as unplayable as a damaged
+// one: the start that meets it says so, drops it and deals afresh.
+TEST_F(GameMgrFixture, ASaveOfAnotherKindIsToldLikeAnUnreadableOne) {
+    OneSeedPerList();
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds{
+        {"int", [] { PlayerPrefsMgr::SetInt("GameMgr_Save", 5, true); }},
+        {"float", [] { PlayerPrefsMgr::SetFloat("GameMgr_Save", 1.5f, true); }},
+        {"empty text", [] { PlayerPrefsMgr::SetString("GameMgr_Save", "", true); }},
+    };
+    for (const auto& [name, store] : kinds) {
+        SCOPED_TRACE(name);
+        mgr().m_currentRound = nullptr;
+        store();
+        EXPECT_TRUE(mgr().HasSave()) << "the start resumes it, so it is heard of";
+        test_support::LogRecorder logs;
+        Round* round = mgr().ResumeGame();
+        ASSERT_NE(round, nullptr);
+        EXPECT_FALSE(mgr().isResumedRound());
+        EXPECT_EQ(round->moves(), 0);
+        EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+        EXPECT_FALSE(PlayerPrefsMgr::HasKey("GameMgr_Save"));
+
+        // A restart or give-up meeting it drops it the same way.
+        mgr().m_currentRound = nullptr;
+        store();
+        EXPECT_EQ(mgr().RestartRandomGame(), nullptr);
+        EXPECT_EQ(logs.Count(engine::LogType::Error), 2);
+        EXPECT_FALSE(PlayerPrefsMgr::HasKey("GameMgr_Save"));
+    }
+}
+
 TEST_F(GameMgrFixture, OneFrameTicksRecordsThenTasksThenBanners) {
     std::vector<std::string> order;
     DataMgr::S().m_timer = 1;

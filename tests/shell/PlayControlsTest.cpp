@@ -42,6 +42,7 @@
 #include "shell/AutoCompleteNotification.h"
 #include "shell/GameControlBar.h"
 #include "shell/GameMgr.h"
+#include "shell/GameOverNotification.h"
 #include "shell/GamePage.h"
 #include "shell/HomeDialog.h"
 #include "shell/InGameModeDialog.h"
@@ -50,6 +51,7 @@
 #include "shell/Scenes.h"
 #include "shell/SettingDialog.h"
 #include "support/FreshProcess.h"
+#include "support/RemoteSettingsFile.h"
 
 using CardGame::Spider::Round;
 using CardGame::Spider::SpiderTableCanvas;
@@ -86,6 +88,7 @@ struct PlayControlsTest : FreshStore {
         GameControlBar::s_hintSpyForTests = nullptr;
         engine::Application::openURLRecorderForTests = nullptr;
         PausePanel::ForceClose();
+        test_support::RemoveRemoteSettings();
         ResetProcess();
         engine::Debug::echo = true;
         FreshStore::TearDown();
@@ -418,6 +421,24 @@ TEST_F(PlayControlsTest, AStuckRoundOffersTheWandOnceAfterAPauseAndThenTheGameOv
     Run(0.5);
     EXPECT_NE(UIMgr::S().GetOpenedUINotificationByName(UINotificationName::GameOverNotification), nullptr);
     EXPECT_TRUE(adInfo().firstOfMagicDead()) << "refused: nothing spent";
+}
+
+TEST_F(PlayControlsTest, ARemoteDelayBeyondAMinuteShowsReplayOnTheGameOverNoticeAfterAMinute) {
+    test_support::WriteRemoteSettings(R"({"DelayShowBtn": 3e38})");
+    Start(Stuck().SavedGame());
+    Run(1);
+    auto* dialog = Opened<MagicWandDialog>(UIDialogName::MagicWandDialog);
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->m_buttonClose);
+    Run(0.5);
+    engine::GameObject* go = UIMgr::S().GetOpenedUINotificationByName(UINotificationName::GameOverNotification);
+    ASSERT_NE(go, nullptr);
+    auto* notice = go->GetComponent<GameOverNotification>();
+    ASSERT_NE(notice, nullptr);
+    Run(59);
+    EXPECT_FALSE(Shown(notice->m_buttonReplay));
+    Run(1.5);
+    EXPECT_TRUE(Shown(notice->m_buttonReplay)) << "a remote value must not hide Replay for good";
 }
 
 TEST_F(PlayControlsTest, UndoBehindTheVideoGateWaitsForAPaidVideoAndTheBarDropsItsListenerWhenItGoes) {

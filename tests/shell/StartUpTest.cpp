@@ -36,6 +36,7 @@
 #include "foundation/storage/FreshStore.h"
 #include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+#include "support/LogRecorder.h"
 #include "foundation/ui/PQueue.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/attribution/ZuAdjust.h"
@@ -462,6 +463,23 @@ TEST_F(StartUpTest, AnUnreadableStoreIsToldOnceWithWhereItWasKept) {
     ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
     RunFrames(3);
     EXPECT_EQ(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert), nullptr);
+}
+
+// A save the store holds as a number (a hand-made store, an old restore) cannot be resumed: the start
+// says so in the log, drops it and deals afresh, as for a damaged save.
+TEST_F(StartUpTest, ASaveOfAnotherKindIsToldAndTheStartDealsAfresh) {
+    PlayerPrefsMgr::SetInt("GameMgr_Save", 5, true);
+    engine::PlayerPrefs::Save();
+    Restart();
+    test_support::LogRecorder logs;
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(3);
+    ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
+    EXPECT_FALSE(GameMgr::S()->isResumedRound());
+    EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 0);
+    EXPECT_TRUE(logs.Has(engine::LogType::Error, "saved game")) << "told like an unreadable save";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameMgr_Save"));
 }
 
 // A notice's answer comes once; withdrawn with its animation it answers Close or false, removed at once

@@ -5,6 +5,7 @@
 // or quits), and turns the backed-up keys into one JSON document (Backup) or replaces the whole store
 // from one (Recover).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
     // The backup document: every registered key by its type, the registry text, the device id.
     static std::string Backup();
     // Replaces the whole store by a backup document. Nothing reaches disk until the rewrite is whole,
-    // and then it goes in one transaction, so a kill leaves the old store or the new one.
+    // and then it goes in one transaction, so a kill leaves the old store or the new one. A member of
+    // another kind than its key is registered with is skipped with a log line; the key keeps its value.
     static void Recover(const nlohmann::ordered_json& document);
 
     // The registry, loaded from the store on first use (which also starts the flushing component).
@@ -76,6 +78,12 @@ public:
 
 private:
     static KeyMap& LoadedKeyMap();
+    // Adds the registry text's items (split at its commas) to `map`; with `report`, each bad item is
+    // logged.
+    static void ReadRegistry(const std::vector<std::string>& parts, KeyMap& map, bool report);
+    // The kind a restored member must have: this store's registry, else the document's; none when
+    // neither names the key with a known kind.
+    static std::optional<ValueType> RegisteredKind(const std::string& key, const KeyMap& documentKeys);
     static void Register(const std::string& key, ValueType type);
     static void Unregister(const std::string& key);
     static std::string RegistryText();

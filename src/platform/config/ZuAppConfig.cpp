@@ -1,5 +1,6 @@
 #include "platform/config/ZuAppConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,12 @@ std::optional<std::string> ZuAppConfig::GetGameFunctionSettingString(const std::
     std::string answer = ZuAppConfig_Android::GetGameFunctionSettingString(function, std::string());
     if (answer.empty()) return std::nullopt;
     return answer;
+}
+
+float ZuAppConfig::GetGameFunctionSettingDelay(const std::string& function, float defaultValue) {
+    const float seconds = GetGameFunctionSettingFloat(function, defaultValue);
+    if (std::isnan(seconds)) return defaultValue;
+    return std::clamp(seconds, 0.f, kMaxDelay);
 }
 
 int32_t ZuAppConfig::GetGameFunctionSettingCount(const std::string& function, float defaultValue) {

@@ -20,6 +20,11 @@ public:
             .value_or("");
     }
 
+    // A float setting used as a wait before something shows, in seconds: within 0 to kMaxDelay, so
+    // a remote value far beyond (3e38) cannot hide a button for good; NaN gives the default.
+    static constexpr float kMaxDelay = 60;
+    static float GetGameFunctionSettingDelay(const std::string& function, float defaultValue);
+
     // A float setting used as a count: truncated toward zero (3.9 gives 3, -1.5 gives -1); values
     // beyond the 32-bit range stop at its ends and NaN gives 0.
     static int32_t GetGameFunctionSettingCount(const std::string& function, float defaultValue);

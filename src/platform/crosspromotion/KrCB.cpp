@@ -1,5 +1,7 @@
 #include "platform/crosspromotion/KrCB.h"
 
+#include "engine/core/Debug.h"
+
 #include "platform/PnJni.h"
 #include "platform/PnJni_Android.h"
 #include "platform/attribution/SDKAdjust.h"
@@ -37,10 +39,21 @@ std::vector<KrCBItemMoreGame> KrCB::GetMoreGames() {
     if (text.empty()) return items;
     const JsonHelper::Json list = JsonHelper::ToObject(text);
     if (!list.is_array()) return items;
+    std::string at;
+    size_t index = 0, skipped = 0;
     for (const auto& element : list) {
         KrCBItemMoreGame item;
-        if (item.ParseJsonData(element)) items.push_back(std::move(item));
+        if (item.ParseJsonData(element)) {
+            items.push_back(std::move(item));
+        } else if (++skipped <= 5) {
+            at += (at.empty() ? "" : ", ") + std::to_string(index);
+        }
+        ++index;
     }
+    // One line a list: the result dialog and the page read it whenever they open.
+    if (skipped)
+        engine::Debug::LogWarning("KrCB: skipped " + std::to_string(skipped) + " of " + std::to_string(list.size()) +
+                                  " more-games entries without a name to show (at " + at + (skipped > 5 ? ", ..." : "") + ")");
     return items;
 }
 

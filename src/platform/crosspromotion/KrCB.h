@@ -22,7 +22,8 @@ public:
     static bool HasMoreGames(bool cached);
     static void CacheMoreGames();
     static void OnItemDidClick(const KrCBItemMoreGame& item);
-    // The list in its order; empty when none is ready or its text is not a JSON array.
+    // The list in its order; empty when none is ready or its text is not a JSON array. Entries a
+    // tile cannot show (no object with a name) are left out, told in one warning a list.
     static std::vector<KrCBItemMoreGame> GetMoreGames();
 
     static void OnMoreReadyMessage(const std::string& message);

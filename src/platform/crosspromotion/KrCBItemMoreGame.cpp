@@ -14,11 +14,13 @@ Json TextOrNull(const std::optional<std::string>& s) { return s ? Json(*s) : Jso
 }  // namespace
 
 bool KrCBItemMoreGame::ParseJsonData(const Json& data) {
-    if (data.is_null()) return false;
+    // A tile shows the game's name: without one it would be blank.
+    const std::optional<std::string> name = Text(data, "name");
+    if (!name || name->empty()) return false;
     Package = Text(data, "package");
     ImageURL = Text(data, "icon_url");
     StoreURL = Text(data, "store_url");
-    Name = Text(data, "name");
+    Name = name;
     StoreJumpAction = static_cast<KrCBStoreJumpAction>(JsonHelper::GetInt(data, "ios_jump_mode", 0));
     AdjustTracker = Text(data, "adjust_tracker");
     AdjustCreative = Text(data, "adjust_creative");

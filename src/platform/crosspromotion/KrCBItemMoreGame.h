@@ -21,8 +21,9 @@ struct KrCBItemMoreGame {
     // Where the native side stored the icon on the device.
     std::optional<std::string> LocalImagePath;
 
-    // False for a missing (null) element; any other value fills the record, members that are
-    // missing or of the wrong kind giving none (strings) or 0 (integers).
+    // False, filling nothing, for anything but an object with a non-empty "name" (what a tile
+    // shows); otherwise fills the record, other members that are missing or of the wrong kind
+    // giving none (strings) or 0 (integers).
     bool ParseJsonData(const JsonHelper::Json& data);
     JsonHelper::Json ToJsonData() const;
 };

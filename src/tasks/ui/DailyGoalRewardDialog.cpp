@@ -62,7 +62,7 @@ void DailyGoalRewardDialog::Start() {
     });
     sound->SetTarget(this);
     // Real time: the popup may open while the game's time stands still.
-    const float delay = ZuAppConfig::GetGameFunctionSettingFloat(kDelayShowBtnName, kDefaultDelayShowBtn);
+    const float delay = ZuAppConfig::GetGameFunctionSettingDelay(kDelayShowBtnName, kDefaultDelayShowBtn);
     engine::SequencePtr button = engine::Tweens::NewSequence();
     button->AppendInterval(delay);
     button->AppendCallback([self] {

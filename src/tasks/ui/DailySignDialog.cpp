@@ -338,9 +338,9 @@ void DailySignDialog::OnCheckFull() {
 
 void DailySignDialog::OnIconArrived() {
     engine::Ref<DailySignDialog> self(this);
-    const float delay = ZuAppConfig::GetGameFunctionSettingFloat("DelayShowBtn", 1);
+    const float delay = ZuAppConfig::GetGameFunctionSettingDelay("DelayShowBtn", 1);
     engine::Tweens::NewSequence()
-        ->AppendInterval(delay > 0 ? delay : 0)
+        ->AppendInterval(delay)
         ->AppendCallback([self] {
             if (!self) return;
             engine::GameObject* done = GoOf(self->doneButtonNew);

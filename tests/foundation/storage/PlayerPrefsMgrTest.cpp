@@ -438,3 +438,104 @@ TEST_F(PlayerPrefsMgrTest, AKillDuringRecoverLeavesTheOldStoreOrTheNewOne) {
         }
     }
 }
+
+// A document may come from another build or be edited by hand: a member must have the kind its key
+// is registered with (by this store, else by the document's own registry), or the key keeps what
+// it held before the restore.
+TEST_F(PlayerPrefsMgrTest, ARestoredMemberOfAnotherKindThanItsKeyIsSkippedAndTheOldValueStays) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // the store before the restore
+        const char* document;
+        std::function<bool()> kept;  // what must hold afterwards
+    };
+    const std::vector<Case> cases{
+        {"text for an int", [] { PlayerPrefsMgr::SetInt("Player_coins", 500, true); },
+         R"({"Player_coins":"500","PlayerPrefsMgrCachedKeys":"Player_coins,1,"})",
+         [] { return PlayerPrefs::GetInt("Player_coins", -1) == 500; }},
+        {"text for an int the document alone registers", [] {},
+         R"({"Player_coins":"500","PlayerPrefsMgrCachedKeys":"Player_coins,1,"})",
+         [] { return !PlayerPrefs::HasKey("Player_coins"); }},
+        {"text for an int this store alone registers", [] { PlayerPrefsMgr::SetInt("Player_coins", 7, true); },
+         R"({"Player_coins":"500"})", [] { return PlayerPrefs::GetInt("Player_coins", -1) == 7; }},
+        {"a fraction for an int", [] { PlayerPrefsMgr::SetInt("Player_coins", 500, true); },
+         R"({"Player_coins":2.5,"PlayerPrefsMgrCachedKeys":"Player_coins,1,"})",
+         [] { return PlayerPrefs::GetInt("Player_coins", -1) == 500; }},
+        {"a long for an int", [] { PlayerPrefsMgr::SetInt("Player_coins", 500, true); },
+         R"({"Player_coins":4294967296,"PlayerPrefsMgrCachedKeys":"Player_coins,1,"})",
+         [] { return PlayerPrefs::GetInt("Player_coins", -1) == 500; }},
+        {"null for an int", [] { PlayerPrefsMgr::SetInt("Player_coins", 500, true); },
+         R"({"Player_coins":null,"PlayerPrefsMgrCachedKeys":"Player_coins,1,"})",
+         [] { return PlayerPrefs::GetInt("Player_coins", -1) == 500; }},
+        {"an int for a float", [] { PlayerPrefsMgr::SetFloat("volume", 0.5f, true); },
+         R"({"volume":1,"PlayerPrefsMgrCachedKeys":"volume,0,"})",
+         [] { return PlayerPrefs::GetFloat("volume", -1) == 0.5f; }},
+        {"an int for a text", [] { PlayerPrefsMgr::SetString("GameMgr_Save", "{}", true); },
+         R"({"GameMgr_Save":5,"PlayerPrefsMgrCachedKeys":"GameMgr_Save,2,"})",
+         [] { return PlayerPrefs::GetString("GameMgr_Save", "-") == "{}"; }},
+        {"an object for a text", [] { PlayerPrefsMgr::SetString("name", "Ann", true); },
+         R"({"name":{},"PlayerPrefsMgrCachedKeys":"name,2,"})", [] { return PlayerPrefs::GetString("name") == "Ann"; }},
+        {"a registry that is no text", [] { PlayerPrefsMgr::SetInt("Player_coins", 500, true); PlayerPrefsMgr::Save(true); },
+         R"({"Player_coins":600,"PlayerPrefsMgrCachedKeys":3})",
+         [] { return PlayerPrefs::GetString(PlayerPrefsMgr::kCachedKeysKey) == "Player_coins,1,"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wipe();
+        c.before();
+        test_support::LogRecorder log;
+        PlayerPrefsMgr::Recover(JsonHelper::ToObject(c.document));
+        EXPECT_TRUE(c.kept());
+        EXPECT_EQ(Errors(log), 1);
+        Restart();  // the restore reached the disk whole
+        EXPECT_TRUE(c.kept()) << "after a restart";
+    }
+
+    // Members of the right kind around a skipped one are restored as before.
+    Wipe();
+    PlayerPrefsMgr::SetInt("Player_coins", 500, true);
+    PlayerPrefsMgr::Recover(JsonHelper::ToObject(
+        R"({"Player_level":3,"Player_coins":"900","Player_playerName":"Zoe","PlayerPrefsMgrCachedKeys":"Player_level,1,Player_coins,1,Player_playerName,2,"})"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Player_level"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Player_coins"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("Player_playerName"), "Zoe");
+    const Json doc = Json::parse(PlayerPrefsMgr::Backup());
+    EXPECT_EQ(doc["Player_coins"], 500) << "the next backup carries the kept value with its kind";
+}
+
+TEST_F(PlayerPrefsMgrTest, RegistryTextIsReadItemByItemAndABadItemCostsOnlyItself) {
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, VT>> entries;
+        int skipped;  // bad items, each told once
+    };
+    const std::vector<Case> cases{
+        {"a,1,b,2,", {{"a", VT::Int}, {"b", VT::String}}, 0},
+        {"a,1,,b,2,c,1,", {{"a", VT::Int}, {"b", VT::String}, {"c", VT::Int}}, 1},
+        {"a,1,junk,b,2,c,1,", {{"a", VT::Int}, {"b", VT::String}, {"c", VT::Int}}, 1},
+        {"a,1,x,y,b,2,", {{"a", VT::Int}, {"b", VT::String}}, 1},
+        {"junk,a,1,b,2,", {{"a", VT::Int}, {"b", VT::String}}, 1},
+        {"a,x,b,0,", {{"b", VT::Float}}, 1},
+        {"a,1,b", {{"a", VT::Int}}, 1},
+        {"5,1,b,2,", {{"5", VT::Int}, {"b", VT::String}}, 0},  // a key may look like a number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PlayerPrefsMgr::ResetForTests();
+        PlayerPrefs::SetString(PlayerPrefsMgr::kCachedKeysKey, c.text);
+        test_support::LogRecorder log;
+        EXPECT_EQ(Entries(), c.entries);
+        EXPECT_EQ(Errors(log), c.skipped);
+    }
+
+    // So the next backup still carries the saved game and the player's keys after a bad item.
+    PlayerPrefsMgr::ResetForTests();
+    PlayerPrefs::SetString("GameMgr_Save", "{}");
+    PlayerPrefs::SetInt("Player_coins", 40);
+    PlayerPrefs::SetString(PlayerPrefsMgr::kCachedKeysKey, "Player_level,1,stray,GameMgr_Save,2,Player_coins,1,");
+    test_support::LogRecorder quiet;
+    const Json doc = Json::parse(PlayerPrefsMgr::Backup());
+    EXPECT_EQ(doc.value("GameMgr_Save", ""), "{}");
+    EXPECT_EQ(doc.value("Player_coins", 0), 40);
+    EXPECT_TRUE(doc.contains("Player_level"));
+}

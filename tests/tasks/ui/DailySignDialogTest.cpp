@@ -44,6 +44,17 @@ TEST_F(DailySignDialogTest, AFirstCollectionPlaysThenDonePaysTheDayAndRecordsIt)
     EXPECT_FALSE(IsOpen(UIDialogName::DailySignDialog));
 }
 
+TEST_F(DailySignDialogTest, ARemoteDelayBeyondAMinuteShowsDoneAfterAMinute) {
+    test_support::WriteRemoteSettings(R"({"DelayShowBtn": 3e38})");
+    Sign().set_firstVideo(false);
+    DailySignDialog* d = Open(1);
+    ASSERT_NE(d, nullptr);
+    Run(60);
+    EXPECT_FALSE(Shown(d->doneButtonNew));
+    Run(6);
+    EXPECT_TRUE(Shown(d->doneButtonNew)) << "a remote value must not hide Done for good";
+}
+
 TEST_F(DailySignDialogTest, APaidVideoAfterTheCollectionPaysFiveTimes) {
     Sign().set_firstVideo(false);
     OfferVideo();
