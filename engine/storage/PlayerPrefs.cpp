@@ -156,7 +156,8 @@ struct Store {
         } catch (const std::exception& e) {
             values = ReadWithoutWriting();
             unwritableFolder = folder;
-            Debug::LogError("PlayerPrefs: " + path + " cannot be written (" + e.what() + "); " +
+            // A warning: the failing saves are the error, reported by whoever saves.
+            Debug::LogWarning("PlayerPrefs: " + path + " cannot be written (" + e.what() + "); " +
                             (values.empty() ? "starting an empty store" : "playing on what it holds") +
                             " in memory, trying the file again at every save");
         }
@@ -225,7 +226,7 @@ struct Store {
         // A write-protected file is opened for reading only; nothing is read through this connection.
         if (sqlite3_db_readonly(db, "main") == 1) {
             CloseFile();
-            throw std::runtime_error("PlayerPrefs: " + path + " is read-only");
+            throw std::runtime_error("PlayerPrefs: cannot write " + path + ": " + sqlite3_errstr(SQLITE_READONLY));
         }
         try {
             sqlite3_busy_timeout(db, 2000);

@@ -441,7 +441,7 @@ TEST_F(UnwritableStoreTest, AFirstStartThatCannotWriteRunsInMemoryAndWritesOnceI
         EXPECT_ANY_THROW(PlayerPrefs::Save()) << "tried again, still refused";
         EXPECT_TRUE(PlayerPrefs::hasUnsavedChanges());
         EXPECT_EQ(PlayerPrefs::GetString("GameMgr_Save"), "{\"deal\":1}") << "nothing lost from memory";
-        EXPECT_TRUE(log.Has(engine::LogType::Error, dir.string()));
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, dir.string()));
         EXPECT_EQ(PlayerPrefs::TakeUnwritableFolder(), dir.string());
         EXPECT_EQ(PlayerPrefs::TakeUnwritableFolder(), "") << "told once";
         EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), "");
