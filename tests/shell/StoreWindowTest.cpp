@@ -27,16 +27,22 @@ protected:
         GameWindowTest::TearDown();
     }
 
-    // The alert's green OK button: 420 x 130 units at (0, -220) from the centre of 1080 x 1920.
+    // The alert: its light panel (860 x 640 units at the centre of 1080 x 1920) on both sides of the
+    // green OK button (420 x 130 units at (0, -220)); the table's felt is green too, but never light.
     static constexpr int kOkX = 270, kOkY = 590;
     static bool AlertShows(const engine::Texture2D& shot) {
-        int green = 0;
-        for (int dy = -20; dy <= 20; dy += 4)
-            for (int dx = -80; dx <= 80; dx += 8) {
-                const auto c = shot.GetPixel(kOkX + dx, kOkY + dy);  // the template's green, 41 148 82
-                if (std::abs(c.r - 41) < 30 && std::abs(c.g - 148) < 30 && std::abs(c.b - 82) < 30) ++green;
+        int panel = 0, button = 0;
+        for (int dy = -20; dy <= 20; dy += 4) {
+            for (int x : {70, 90, 110, 130, 150, 390, 410, 430, 450, 470}) {
+                const auto c = shot.GetPixel(x, kOkY + dy);
+                if (c.r > 220 && c.g > 215 && c.b > 195) ++panel;
             }
-        return green > 150;
+            for (int x : {185, 200, 215, 325, 340, 355}) {
+                const auto c = shot.GetPixel(x, kOkY + dy);  // the template's green, 41 148 82
+                if (std::abs(c.r - 41) < 30 && std::abs(c.g - 148) < 30 && std::abs(c.b - 82) < 30) ++button;
+            }
+        }
+        return panel > 90 && button > 50;
     }
     // Pixels that differ between two pictures inside the band of the columns.
     static int ColumnsChanged(const engine::Texture2D& a, const engine::Texture2D& b) {
@@ -87,6 +93,7 @@ TEST_F(StoreWindowTest, AFirstStartOnAReadOnlyFolderTellsPlaysAndSavesOnceItCanB
         GTEST_SKIP() << "a read-only folder does not stop the game's writes here, even without CAP_DAC_OVERRIDE";
     Launch({}, {}, test_support::DropModeBypassBeforeExec);
     TellsAndPlays("read_only_");
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(fs::is_empty(data)) << "nothing written in a read-only folder";
 
     // Writable again: the flushes write the store, and so does the way out.
@@ -107,6 +114,7 @@ TEST_F(StoreWindowTest, AFirstStartOnAReadOnlyFolderTellsPlaysAndSavesOnceItCanB
 TEST_F(StoreWindowTest, AFirstStartOnAFullDiskTellsPlaysAndEndsCleanly) {
     Launch({}, {}, test_support::FillDiskBeforeExec);
     TellsAndPlays("full_disk_");
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(Stored()) << "nothing fits on a full disk";
     const auto status = Close();
     ASSERT_TRUE(status) << "the game did not end by itself";

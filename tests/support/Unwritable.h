@@ -79,6 +79,8 @@ inline bool ModesRefuseWritesAfterExec(const std::filesystem::path& parent) {
     const pid_t pid = fork();
     if (pid == 0) {
         DropModeBypassBeforeExec();
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
         execlp("touch", "touch", probe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
