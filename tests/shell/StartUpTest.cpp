@@ -471,15 +471,18 @@ TEST_F(StartUpTest, AnUnreadableStoreIsToldOnceWithWhereItWasKept) {
 TEST_F(StartUpTest, AStoreThatCannotBeWrittenStillPlaysAndIsToldOnceWithTheFolder) {
     namespace fs = std::filesystem;
     const std::string own = engine::Application::persistentDataPath();
-    const std::string folder = own + "/full";
+    const std::string folder = own + "/full";  // a first start: no store yet
+    fs::remove_all(folder);
     fs::create_directory(folder);
     struct OwnFolderAfter {
-        std::string own;
+        std::string own, folder;
         ~OwnFolderAfter() {
             engine::PlayerPrefs::CloseForTests();
             setenv("SPIDER_DATA_DIR", own.c_str(), 1);
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
         }
-    } restore{own};
+    } restore{own, folder};
     engine::PlayerPrefs::CloseForTests();
     setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
     const auto stored = [&] {
