@@ -80,29 +80,54 @@ std::string SetAside(const std::string& path) {
 
 constexpr const char* kColumns[] = {"key", "kind", "ival", "fval", "sval"};
 
+using Values = std::unordered_map<std::string, Value>;
+
+// A path as the file part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 struct Store {
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;  // null while the store runs in memory
+    bool open = false;      // values hold the store, from the file or kept in memory
+    std::string folder;
     std::string path;
-    std::unordered_map<std::string, Value> values;
+    Values values;
     std::map<std::string, std::optional<Value>> pending;  // nullopt: delete
     bool deleteAll = false;
-    std::string setAside;  // where an unreadable file went when this process opened the store
+    std::string setAside;          // where an unreadable file went when this process opened the store
+    std::string unwritableFolder;  // the data folder while the store runs in memory, until told
 
     ~Store() { Close(); }
 
     void Close() {
-        if (db) sqlite3_close(db);
-        db = nullptr;
+        CloseFile();
+        open = false;
         values.clear();
         pending.clear();
         deleteAll = false;
+    }
+
+    void CloseFile() {
+        if (db) sqlite3_close(db);
+        db = nullptr;
     }
 
     // Closing the last connection would copy the write-ahead log into the file: a file being set
     // aside is left as it was found.
     void CloseUntouched() {
         if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        Close();
+        CloseFile();
     }
 
     [[noreturn]] void Fail(int code, const std::string& what) {
@@ -119,30 +144,89 @@ struct Store {
         }
     }
 
+    // A store that cannot be written (a read-only file or folder, a full disk, a folder that cannot
+    // be made) does not stop the game: it plays on in memory, from what the file holds where it can
+    // be read, and every Save tries the file again.
     void Open() {
-        if (db) return;
-        path = Application::persistentDataPath() + "/prefs.db";
-        if (auto damage = TryOpen()) {
+        if (open) return;
+        folder = Application::persistentDataPath();
+        path = folder + "/prefs.db";
+        try {
+            values = OpenFile();
+        } catch (const std::exception& e) {
+            values = ReadWithoutWriting();
+            unwritableFolder = folder;
+            // A warning: the failing saves are the error, reported by whoever saves.
+            Debug::LogWarning("PlayerPrefs: " + path + " cannot be written (" + e.what() + "); " +
+                            (values.empty() ? "starting an empty store" : "playing on what it holds") +
+                            " in memory, trying the file again at every save");
+        }
+        open = true;
+    }
+
+    // The file's rows, with the file open for writing. An unreadable file is set aside first, so it
+    // is never written over; throws when the file cannot be opened for writing.
+    Values OpenFile() {
+        Values rows;
+        if (auto damage = TryOpen(rows)) {
             // The player's file stays whole beside the fresh store, for whoever can mend it.
             const std::string aside = SetAside(path);
             Debug::LogError("PlayerPrefs: " + path + " cannot be read (" + damage->reason + "); kept as " + aside +
                             ", starting a fresh store");
             setAside = aside;
-            if (auto again = TryOpen()) throw std::runtime_error("PlayerPrefs: fresh store unusable: " + again->reason);
+            if (auto again = TryOpen(rows)) throw std::runtime_error("PlayerPrefs: fresh store unusable: " + again->reason);
         }
+        return rows;
+    }
+
+    // The rows of a file that cannot be written, read without writing anything: the session keeps the
+    // player's progress. Empty when there is no file or it cannot be read either.
+    Values ReadWithoutWriting() {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return {};
+        // Without a log beside it the file is all there is: opened immutable, SQLite makes no lock or
+        // shared-memory file beside it (the folder may refuse them). A log must be read through.
+        const bool log = std::filesystem::exists(path + "-wal", ec);
+        const std::string uri = "file:" + UriPath(path) + (log ? "?mode=ro" : "?mode=ro&immutable=1");
+        Values rows;
+        std::string problem;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+            problem = db ? sqlite3_errmsg(db) : "out of memory";
+        } else {
+            try {
+                if (auto damage = QuickCheck()) throw Damage{*damage};
+                if (CheckTable()) Load(rows);
+                else if (SchemaSize() > 0) problem = "no prefs table";
+            } catch (const Damage& d) {
+                problem = d.reason;
+            } catch (const std::exception& e) {
+                problem = e.what();
+            }
+        }
+        CloseFile();
+        if (!problem.empty()) {
+            rows.clear();
+            Debug::LogError("PlayerPrefs: " + path + " cannot be read either (" + problem + ")");
+        }
+        return rows;
     }
 
     // Opens and loads the store. All or nothing: a store left half open would read as empty and a
     // later Save would write that over the file. A file that is damaged, or is not our store, comes
-    // back as Damage with the store closed; any other failure (a lock, a missing folder) throws and
-    // is tried again on the next access.
-    std::optional<Damage> TryOpen() {
+    // back as Damage with the store closed; any other failure (a lock, a missing folder, a file or
+    // folder that refuses writes, a full disk) throws with the store closed.
+    std::optional<Damage> TryOpen(Values& rows) {
+        rows.clear();
         const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
-            if (db) sqlite3_close(db);
-            db = nullptr;
+            CloseFile();
             throw std::runtime_error("PlayerPrefs: cannot open " + path + ": " + msg);
+        }
+        // A write-protected file is opened for reading only; nothing is read through this connection.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            CloseFile();
+            throw std::runtime_error("PlayerPrefs: cannot write " + path + ": " + sqlite3_errstr(SQLITE_READONLY));
         }
         try {
             sqlite3_busy_timeout(db, 2000);
@@ -155,20 +239,23 @@ struct Store {
                      "sval TEXT)");
             Exec("PRAGMA journal_mode=WAL");
             Exec("PRAGMA synchronous=NORMAL");
-            Load();
+            Load(rows);
             return std::nullopt;
         } catch (const Damage& d) {
             CloseUntouched();
+            rows.clear();
             return d;
         } catch (const SqlError& e) {
+            rows.clear();
             if (IsDamageCode(e.code)) {
                 CloseUntouched();
                 return Damage{sqlite3_errstr(e.code)};
             }
-            Close();
+            CloseFile();
             throw;
         } catch (...) {
-            Close();
+            rows.clear();
+            CloseFile();
             throw;
         }
     }
@@ -225,7 +312,7 @@ struct Store {
 
     // Keys and texts are taken by their byte length, so an embedded NUL stays. A row whose key is
     // not text (NULL, bytes) cannot be asked for: it is left in the file and skipped.
-    void Load() {
+    void Load(Values& rows) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr) != SQLITE_OK)
             Fail(sqlite3_extended_errcode(db), "cannot read " + path);
@@ -239,11 +326,11 @@ struct Store {
             const unsigned char* k = sqlite3_column_text(st, 0);
             std::string key(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
             switch (sqlite3_column_int(st, 1)) {
-                case 0: values[key] = static_cast<int>(sqlite3_column_int(st, 2)); break;
-                case 1: values[key] = static_cast<float>(sqlite3_column_double(st, 3)); break;
+                case 0: rows[key] = static_cast<int>(sqlite3_column_int(st, 2)); break;
+                case 1: rows[key] = static_cast<float>(sqlite3_column_double(st, 3)); break;
                 default: {
                     const unsigned char* s = sqlite3_column_text(st, 4);
-                    values[key] = std::string(s ? reinterpret_cast<const char*>(s) : "",
+                    rows[key] = std::string(s ? reinterpret_cast<const char*>(s) : "",
                                               static_cast<size_t>(sqlite3_column_bytes(st, 4)));
                 }
             }
@@ -251,7 +338,7 @@ struct Store {
         const int code = sqlite3_extended_errcode(db);
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
-            values.clear();
+            rows.clear();
             Fail(code, "cannot read " + path);
         }
         if (skipped)
@@ -273,6 +360,7 @@ struct Store {
     void Save() {
         Open();
         if (pending.empty() && !deleteAll) return;
+        if (!db) Reattach();
         Exec("BEGIN IMMEDIATE");
         try {
             if (deleteAll) Exec("DELETE FROM prefs");
@@ -306,6 +394,20 @@ struct Store {
         }
         pending.clear();
         deleteAll = false;
+    }
+    // The store ran in memory: opens the file for writing (throws while it still refuses) and puts
+    // this session's changes over what it holds; the save that follows writes them. A file read at the
+    // start gets everything the session holds.
+    void Reattach() {
+        Values rows = OpenFile();
+        if (deleteAll) rows.clear();
+        for (const auto& [key, v] : pending) {
+            if (v) rows[key] = *v;
+            else rows.erase(key);
+        }
+        values = std::move(rows);
+        unwritableFolder.clear();
+        Debug::Log("PlayerPrefs: " + path + " takes writes again; writing what was kept in memory");
     }
 };
 
@@ -361,17 +463,19 @@ std::string PlayerPrefs::filePath() {
 }
 
 std::string PlayerPrefs::TakeSetAsideFile() {
-    try {
-        S().Open();
-    } catch (const std::exception&) {
-        // Nothing was moved if the store cannot open; every other access reports the failure.
-    }
+    S().Open();
     return std::exchange(S().setAside, std::string());
+}
+
+std::string PlayerPrefs::TakeUnwritableFolder() {
+    S().Open();
+    return std::exchange(S().unwritableFolder, std::string());
 }
 
 void PlayerPrefs::CloseForTests() {
     S().Close();
     S().setAside.clear();
+    S().unwritableFolder.clear();
 }
 
 }  // namespace engine

@@ -178,14 +178,20 @@ void GamePage::OnDestroy()
     DropQueue();
 }
 
-// A store file that could not be read was moved aside and the game started afresh; the player hears of
-// it once, with the name the old file was kept under (the log has the full path).
+// A store file that could not be read was moved aside and the game started afresh, or the data folder
+// cannot be written and the game plays on without saving; the player hears of each once, with the name
+// the old file was kept under (the log has the full path) or the folder that refuses writes.
 void GamePage::TellOfSetAsideStore()
 {
+    std::string text;
     const std::string aside = engine::PlayerPrefs::TakeSetAsideFile();
-    if (aside.empty()) return;
-    const std::string name = std::filesystem::path(aside).filename().string();
-    UIMgr::S().ShowAlert("Warning", Tessel::Format(Loc::Get("SavedDataUnreadable"), name), "", nullptr, false);
+    if (!aside.empty())
+        text = Tessel::Format(Loc::Get("SavedDataUnreadable"), std::filesystem::path(aside).filename().string());
+    const std::string folder = engine::PlayerPrefs::TakeUnwritableFolder();
+    if (!folder.empty())
+        text += (text.empty() ? "" : "\n") + Tessel::Format(Loc::Get("SavedDataUnwritable"), folder);
+    if (text.empty()) return;
+    UIMgr::S().ShowAlert("Warning", text, "", nullptr, false);
 }
 
 void GamePage::CacheAndShowAD()

@@ -59,6 +59,7 @@
 #include "shell/Scenes.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "support/FreshProcess.h"
+#include "support/Unwritable.h"
 #include "tasks/framework/TasksMgr.h"
 
 using CardGame::Spider::Round;
@@ -480,6 +481,70 @@ TEST_F(StartUpTest, ASaveOfAnotherKindIsToldAndTheStartDealsAfresh) {
     EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 0);
     EXPECT_TRUE(logs.Has(engine::LogType::Error, "saved game")) << "told like an unreadable save";
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("GameMgr_Save"));
+}
+
+// A first start where nothing can be written (the disk is full): the game reaches its page and plays on
+// a store in memory, tells the player once that progress cannot be saved and where, tries again at
+// every flush and writes it all with the first flush that finds room.
+TEST_F(StartUpTest, AStoreThatCannotBeWrittenStillPlaysAndIsToldOnceWithTheFolder) {
+    namespace fs = std::filesystem;
+    const std::string own = engine::Application::persistentDataPath();
+    const std::string folder = own + "/full";  // a first start: no store yet
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    struct OwnFolderAfter {
+        std::string own, folder;
+        ~OwnFolderAfter() {
+            engine::PlayerPrefs::CloseForTests();
+            setenv("SPIDER_DATA_DIR", own.c_str(), 1);
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    } restore{own, folder};
+    engine::PlayerPrefs::CloseForTests();
+    setenv("SPIDER_DATA_DIR", folder.c_str(), 1);
+    const auto stored = [&] {
+        std::error_code ec;
+        return fs::exists(folder + "/prefs.db", ec) && fs::file_size(folder + "/prefs.db", ec) > 0;
+    };
+    {
+        test_support::FullDisk full;
+        Launch();
+        ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+        RunFrames(3);
+        engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert);
+        ASSERT_NE(go, nullptr);
+        auto* alert = go->GetComponent<CommonAlertDialog>();
+        const std::string text = alert->m_textContent->text();
+        EXPECT_NE(text.find("cannot be saved"), std::string::npos) << text;
+        EXPECT_NE(text.find(folder), std::string::npos) << text;
+        EXPECT_EQ(text.find("{0}"), std::string::npos);
+        alert->onClickDone();
+        Tessel::EventSystem::S().Send(GameMessage::StartNewGame, Tessel::Args{-1});
+        RunFrames(3);
+        EXPECT_EQ(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert), nullptr) << "told once";
+        RunFrames(300);  // "DealCards" ends
+        TapStock();
+        RunFrames(150);  // flushes refused meanwhile
+        ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
+        EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 1);
+        EXPECT_TRUE(engine::PlayerPrefs::hasUnsavedChanges());
+        EXPECT_FALSE(stored());
+    }
+    RunFrames(90);  // room again: the next flush writes
+    EXPECT_FALSE(engine::PlayerPrefs::hasUnsavedChanges());
+    EXPECT_TRUE(stored());
+
+    // The next start finds the game in progress and has nothing to tell.
+    ResetProcess();
+    Restart();
+    Launch();
+    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
+    RunFrames(3);
+    EXPECT_EQ(UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert), nullptr);
+    EXPECT_TRUE(GameMgr::S()->isResumedRound());
+    ASSERT_NE(GameMgr::S()->playingRound(), nullptr);
+    EXPECT_EQ(GameMgr::S()->playingRound()->moves(), 1);
 }
 
 // A notice's answer comes once; withdrawn with its animation it answers Close or false, removed at once

@@ -5,6 +5,7 @@
 // ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -80,8 +81,11 @@ protected:
     }
 
     // Starts the game on the test's data folder, with `extra` after its window size and `env` in its
-    // environment. This process's own environment is as it was afterwards.
-    void Launch(const std::vector<std::string>& extra = {}, const std::vector<std::pair<std::string, std::string>>& env = {}) {
+    // environment; `beforeExec`, where given, runs in the game's process before it execs (only
+    // async-signal-safe calls: a limit, a signal disposition). This process's own environment is as it
+    // was afterwards.
+    void Launch(const std::vector<std::string>& extra = {}, const std::vector<std::pair<std::string, std::string>>& env = {},
+                void (*beforeExec)() = nullptr) {
         const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
         std::vector<std::string> args = {exe, "--size", size};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -95,7 +99,18 @@ protected:
             setenv(name.c_str(), value.c_str(), 1);
         }
         setenv("SPIDER_DATA_DIR", data.c_str(), 1);
-        const int rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        int rc = 0;
+        if (beforeExec) {
+            pid = fork();
+            if (pid == 0) {
+                beforeExec();
+                execve(exe.c_str(), argv.data(), environ);
+                _exit(127);
+            }
+            rc = pid < 0 ? errno : 0;
+        } else {
+            rc = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ);
+        }
         for (size_t i = env.size(); i-- > 0;) {
             if (before[i]) setenv(env[i].first.c_str(), before[i]->c_str(), 1);
             else unsetenv(env[i].first.c_str());

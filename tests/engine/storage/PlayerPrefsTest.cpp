@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,12 +10,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/LogRecorder.h"
+#include "support/Unwritable.h"
 
 using engine::PlayerPrefs;
 
@@ -262,7 +265,9 @@ TEST_F(StoreFileTest, ASetAsideFileTakesItsLogAlong) {
 TEST_F(StoreFileTest, AFailureThatIsNotDamageMovesNothingAndIsTriedAgain) {
     fs::create_directory(File());  // cannot be opened as a file at all
     test_support::LogRecorder log;
-    EXPECT_ANY_THROW(PlayerPrefs::GetInt("coins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1) << "read from memory, not thrown";
+    PlayerPrefs::SetInt("coins", 2);
+    EXPECT_ANY_THROW(PlayerPrefs::Save());
     EXPECT_TRUE(SetAside().empty());
     EXPECT_TRUE(fs::is_directory(File()));
     fs::remove(File());
@@ -316,4 +321,200 @@ TEST_F(StoreFileTest, RowsThatCannotBeAKeyAreSkippedAndKeptAndKeysAreReadWhole) 
     EXPECT_FALSE(PlayerPrefs::HasKey(withNul));
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_EQ(CountRows(File(), "prefs WHERE key IS NULL OR typeof(key) = 'blob'"), 2) << "left in the file";
+}
+
+// ---- folders and files that cannot be written ----
+
+namespace {
+
+// A file's bytes and inode: the same pair means it was neither written nor replaced.
+struct FileState {
+    std::string bytes;
+    ino_t inode = 0;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(const fs::path& p) {
+    struct stat st {};
+    stat(p.c_str(), &st);
+    return {ReadAll(p), st.st_ino};
+}
+
+// The data folder is "data" inside the test's own folder, so it can be made a file or read-only.
+struct UnwritableStoreTest : StoreFileTest {
+    fs::path root;
+    std::optional<test_support::ModesBind> modes;
+    std::optional<test_support::FullDisk> fullDisk;
+    std::vector<std::string> skipped;
+
+    void SetUp() override {
+        StoreFileTest::SetUp();
+        root = dir;
+        dir = root / "data";
+        Reset();
+    }
+    void TearDown() override {
+        Mend();
+        dir = root;
+        StoreFileTest::TearDown();
+        if (!skipped.empty()) {
+            std::string why;
+            for (const std::string& s : skipped) why += s + "; ";
+            GTEST_SKIP() << why;
+        }
+    }
+    // Everything writable again and the folder empty, the store closed.
+    void Mend() {
+        PlayerPrefs::CloseForTests();
+        fullDisk.reset();
+        modes.reset();
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, ec);
+        if (fs::exists(File(), ec)) fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
+    void Reset() {
+        Mend();
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        setenv("SPIDER_DATA_DIR", dir.c_str(), 1);
+    }
+    // Read-only modes that bind this thread; why not, where they cannot be made to.
+    std::optional<std::string> BindModes() {
+        modes.emplace();
+        if (test_support::ModesRefuseWrites(root)) return std::nullopt;
+        return std::string("a read-only mode does not stop this process's writes, even without CAP_DAC_OVERRIDE");
+    }
+};
+
+// One way a folder comes to refuse writes: `block` makes it (or says why it cannot be made here),
+// `lift` mends it.
+struct Refusal {
+    const char* what;
+    std::function<std::optional<std::string>(UnwritableStoreTest&)> block;
+    std::function<void(UnwritableStoreTest&)> lift;
+};
+
+}  // namespace
+
+// A first start where nothing can be written: the store plays on in memory, says where once, keeps
+// failing each save while the folder refuses, and writes everything with the first save that can.
+TEST_F(UnwritableStoreTest, AFirstStartThatCannotWriteRunsInMemoryAndWritesOnceItCan) {
+    const Refusal cases[] = {
+        {"a read-only folder",
+         [](UnwritableStoreTest& t) {
+             fs::permissions(t.dir, fs::perms::owner_read | fs::perms::owner_exec);
+             return t.BindModes();
+         },
+         [](UnwritableStoreTest& t) { fs::permissions(t.dir, fs::perms::owner_all); }},
+        {"a data folder path that is a file",
+         [](UnwritableStoreTest& t) -> std::optional<std::string> {
+             fs::remove(t.dir);
+             std::ofstream(t.dir) << "in the way";
+             return std::nullopt;
+         },
+         [](UnwritableStoreTest& t) {
+             fs::remove(t.dir);
+             fs::create_directory(t.dir);
+         }},
+        {"a full disk",
+         [](UnwritableStoreTest& t) -> std::optional<std::string> {
+             t.fullDisk.emplace();
+             return std::nullopt;
+         },
+         [](UnwritableStoreTest& t) { t.fullDisk.reset(); }},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        if (auto why = c.block(*this)) {
+            skipped.push_back(std::string(c.what) + ": " + *why);
+            continue;
+        }
+        test_support::LogRecorder log;
+        EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1) << "an empty store, read without throwing";
+        PlayerPrefs::SetInt("coins", 25);
+        PlayerPrefs::SetString("GameMgr_Save", "{\"deal\":1}");
+        PlayerPrefs::SetInt("gone", 1);
+        PlayerPrefs::DeleteKey("gone");
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 25);
+        EXPECT_ANY_THROW(PlayerPrefs::Save());
+        EXPECT_ANY_THROW(PlayerPrefs::Save()) << "tried again, still refused";
+        EXPECT_TRUE(PlayerPrefs::hasUnsavedChanges());
+        EXPECT_EQ(PlayerPrefs::GetString("GameMgr_Save"), "{\"deal\":1}") << "nothing lost from memory";
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, dir.string()));
+        EXPECT_EQ(PlayerPrefs::TakeUnwritableFolder(), dir.string());
+        EXPECT_EQ(PlayerPrefs::TakeUnwritableFolder(), "") << "told once";
+        EXPECT_EQ(PlayerPrefs::TakeSetAsideFile(), "");
+        std::error_code ec;
+        EXPECT_TRUE(!fs::exists(File(), ec) || fs::file_size(File(), ec) == 0) << "nothing written";
+
+        c.lift(*this);
+        PlayerPrefs::SetInt("coins", 30);
+        EXPECT_NO_THROW(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+        PlayerPrefs::CloseForTests();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 30);
+        EXPECT_EQ(PlayerPrefs::GetString("GameMgr_Save"), "{\"deal\":1}") << "written with the rest";
+        EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+        EXPECT_EQ(PlayerPrefs::TakeUnwritableFolder(), "") << "a store that opens tells nothing";
+    }
+}
+
+// A store file that can be read but not written: its rows are read into memory so the session plays
+// on with them, and the file is neither written over nor replaced while it refuses; once it takes
+// writes again it gets this session's changes in place.
+TEST_F(UnwritableStoreTest, AReadOnlyStoreFileIsReadIntoMemoryAndNeverReplaced) {
+    const Refusal cases[] = {
+        {"a read-only file",
+         [](UnwritableStoreTest& t) {
+             fs::permissions(t.File(), fs::perms::owner_read);
+             return t.BindModes();
+         },
+         [](UnwritableStoreTest& t) { fs::permissions(t.File(), fs::perms::owner_read | fs::perms::owner_write); }},
+        {"a file in a read-only folder",
+         [](UnwritableStoreTest& t) {
+             fs::permissions(t.dir, fs::perms::owner_read | fs::perms::owner_exec);
+             return t.BindModes();
+         },
+         [](UnwritableStoreTest& t) { fs::permissions(t.dir, fs::perms::owner_all); }},
+    };
+    const std::string row(300, 'v');
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        WriteGoodStore();
+        const FileState before = StateOf(File());
+        if (auto why = c.block(*this)) {
+            skipped.push_back(std::string(c.what) + ": " + *why);
+            continue;
+        }
+        test_support::LogRecorder log;
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 500) << "the player's progress, read into memory";
+        EXPECT_EQ(PlayerPrefs::GetString("k299"), row);
+        PlayerPrefs::SetInt("coins", 525);
+        PlayerPrefs::DeleteKey("k0");
+        EXPECT_ANY_THROW(PlayerPrefs::Save());
+        EXPECT_ANY_THROW(PlayerPrefs::Save());
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 525);
+        EXPECT_TRUE(StateOf(File()) == before) << "neither written over nor replaced";
+        EXPECT_EQ(PlayerPrefs::TakeUnwritableFolder(), dir.string());
+        EXPECT_TRUE(SetAside().empty());
+
+        // The process ends before the file takes writes: the next start finds it as it was.
+        PlayerPrefs::CloseForTests();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 500);
+        PlayerPrefs::SetInt("coins", 525);
+        PlayerPrefs::DeleteKey("k0");
+        EXPECT_ANY_THROW(PlayerPrefs::Save());
+        EXPECT_TRUE(StateOf(File()) == before);
+
+        c.lift(*this);
+        EXPECT_NO_THROW(PlayerPrefs::Save());
+        PlayerPrefs::CloseForTests();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 525);
+        EXPECT_FALSE(PlayerPrefs::HasKey("k0"));
+        EXPECT_EQ(PlayerPrefs::GetString("k299"), row) << "the rows the session did not change stay";
+        EXPECT_EQ(StateOf(File()).inode, before.inode) << "written in place";
+        EXPECT_TRUE(SetAside().empty());
+    }
 }
