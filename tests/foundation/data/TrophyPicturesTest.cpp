@@ -14,12 +14,14 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/BundleFolder.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+#include "foundation/storage/ResMgr.h"
 
 namespace {
 
 struct TrophyPicturesTest : bundletest::BundleFolder {
     void SetUp() override {
         BundleFolder::SetUp();
+        ResMgr::S().ResetForTests();  // an earlier test's tables must not stand in for this one's
         engine::PlayerLoop::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
