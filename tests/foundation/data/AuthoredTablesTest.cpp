@@ -83,6 +83,7 @@ struct PackedTablesTest : bundletest::BundleFolder {
         engine::PlayerPrefs::Save();
         PlayerPrefsMgr::ResetForTests();
         BundleFolder::TearDown();
+        ResMgr::S().ResetForTests();  // later tests open the game's own bundles again
     }
 };
 }  // namespace

@@ -33,6 +33,7 @@ struct TrophyPicturesTest : bundletest::BundleFolder {
         engine::PlayerPrefs::Save();
         PlayerPrefsMgr::ResetForTests();
         BundleFolder::TearDown();
+        ResMgr::S().ResetForTests();  // later tests open the game's own bundles again
         engine::PlayerLoop::ResetForTests();
     }
 

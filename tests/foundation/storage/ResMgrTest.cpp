@@ -23,6 +23,10 @@ struct ResMgrTest : BundleFolder {
         BundleFolder::SetUp();
         ResMgr::S().ResetForTests();
     }
+    void TearDown() override {
+        BundleFolder::TearDown();
+        ResMgr::S().ResetForTests();
+    }
 };
 
 bool StartsAsZip(const fs::path& p) {
