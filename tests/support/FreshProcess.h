@@ -8,6 +8,7 @@
 #include "android/sim/Simulator.h"
 #include "engine/core/PlayerLoop.h"
 #include "foundation/data/DataMgr.h"
+#include "platform/ad/ADMgr.h"
 #include "platform/attribution/ZuAdjust.h"
 #include "platform/bridge/Platform.h"
 #include "platform/cloud/KrCloud.h"
@@ -23,6 +24,9 @@ inline void ResetProcess(const std::function<void()>& afterLoop = nullptr) {
     engine::PlayerLoop::ResetForTests();
     if (afterLoop) afterLoop();
     Platform::ResetForTests();
+    // The platform's reset drops the ad manager's subscriptions to the ad bridge; a new process
+    // makes them again, and starts with no cool-downs or listeners.
+    ADMgr::S().ResetForTests();
     KrSta::ResetForTests();
     KrCloud::ResetForTests();
     ZuAdjust::ResetForTests();

@@ -10,6 +10,7 @@
 #include "foundation/services/Loc.h"
 #include "shell/RateDialog.h"
 #include "tasks/GuideFixture.h"
+#include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuideSuit.h"
 #include "tasks/TaskRate.h"
 #include "tasks/ui/GuideSuitDialog.h"
@@ -20,6 +21,10 @@ class GuideSuitTest : public guidetest::GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
+        // Today's sign-in is taken, so its popup stays out of flow B whether or not an earlier test in
+        // this process registered the sign-in dialog.
+        ASSERT_NE(TaskDailySign::S(), nullptr);
+        TaskDailySign::S()->SetTodayIsSigned(TaskDailySign::S()->GetCurrentSignedDay());
         Tessel::EventSystem::S().Register(GameMessage::StartNewGame, m_listener, [this](int, const Tessel::Args& a) {
             ++newGames;
             ASSERT_EQ(a.size(), 1u);

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<engine::AssetBundle> GetAssetBundle(const std::string& name);
     // Opens a bundle without the decryption path and keeps it.
     void PreloadAssetBundle(const std::string& name);
+    // Forgets the kept bundles, as a new process starts without them.
+    void ResetForTests() { assetBundles.clear(); }
 
 private:
     friend class Tessel::TSingleton<ResMgr>;

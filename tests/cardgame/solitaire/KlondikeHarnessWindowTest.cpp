@@ -339,6 +339,7 @@ struct PlayCase {
     const char* name;
     GameMode mode;
     bool landscape;
+    bool onRequest;  // played only where SPIDER_PLAY_TO_WIN is set
 };
 
 class KlondikeHarnessWin : public KlondikeHarnessWindow, public ::testing::WithParamInterface<PlayCase> {};
@@ -346,9 +347,11 @@ class KlondikeHarnessWin : public KlondikeHarnessWindow, public ::testing::WithP
 // A seeded deal the play driver wins in the mode, played to the win show with the mouse.
 TEST_P(KlondikeHarnessWin, PlayedToAWinWithTheMouse)
 {
-    // A whole game through xdotool takes a minute or more: run on request, as a developer plays by hand.
-    if (!std::getenv("SPIDER_PLAY_TO_WIN")) GTEST_SKIP() << "set SPIDER_PLAY_TO_WIN=1 to play whole games with the mouse";
+    // A whole game through xdotool takes most of a minute: one case always plays, so every run wins one
+    // game with the mouse; the others on request, as a developer plays by hand.
     const PlayCase& c = GetParam();
+    if (c.onRequest && !std::getenv("SPIDER_PLAY_TO_WIN"))
+        GTEST_SKIP() << "set SPIDER_PLAY_TO_WIN=1 to play whole games with the mouse in every mode";
     int seed = -1;
     for (int s = 1; s < 200 && seed < 0; ++s) {
         Round probe;
@@ -381,10 +384,10 @@ TEST_P(KlondikeHarnessWin, PlayedToAWinWithTheMouse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KlondikeHarnessWin,
-                         ::testing::Values(PlayCase{"draw1_portrait", GameMode::Draw1Card, false},
-                                           PlayCase{"draw1_landscape", GameMode::Draw1Card, true},
-                                           PlayCase{"draw3_portrait", GameMode::Draw3Cards, false},
-                                           PlayCase{"draw3_landscape", GameMode::Draw3Cards, true}),
+                         ::testing::Values(PlayCase{"draw1_portrait", GameMode::Draw1Card, false, false},
+                                           PlayCase{"draw1_landscape", GameMode::Draw1Card, true, true},
+                                           PlayCase{"draw3_portrait", GameMode::Draw3Cards, false, true},
+                                           PlayCase{"draw3_landscape", GameMode::Draw3Cards, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

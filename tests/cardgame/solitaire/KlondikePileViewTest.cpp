@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cardgame/CardUI.h"
+#include "cardgame/CollectionEffect.h"
 #include "cardgame/solitaire/KlondikeTableHost.h"
 #include "cardgame/solitaire/SolitairePiles.h"
 #include "cardgame/solitaire/Table.h"
@@ -129,10 +130,36 @@ TEST_F(PileViewTest, FoundationEffectNeedsACard)
     auto* go = engine::GameObject::Create("Foundation");
     go->AddComponent<engine::RectTransform>();
     auto* pile = go->AddComponent<SolitaireFoundationPile>();
-    pile->PlayCollectionEffect();  // no model pile, no effect: nothing
+    engine::GameObject* burst = engine::GameObject::Create("Effect");
+    burst->SetActive(false);
+    auto* particles = burst->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    auto* effect = burst->AddComponent<CollectionEffect>();
+    effect->m_particleSystem = particles;
+    const engine::Color unset{0.5f, 0.5f, 0.5f, 1};
+    particles->startColor = unset;
+    effect->m_materials = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    pile->m_collectionEffect = effect;
+    const auto played = [&] {
+        engine::PlayerLoop::Tick(1.0 / 60);
+        return burst->activeSelf() || particles->isPlaying() || !(particles->startColor == unset);
+    };
+
+    pile->PlayCollectionEffect();
+    EXPECT_FALSE(played()) << "no model pile";
     pile->pileInfo = model.foundation.piles[0].get();
-    pile->PlayCollectionEffect();  // empty: nothing
-    SUCCEED();
+    pile->PlayCollectionEffect();
+    EXPECT_FALSE(played()) << "an empty pile";
+
+    // Two cards of different suits: the burst takes the bottom one's colour.
+    CardGame::Card* bottom = model.GetCard(2 * 13);
+    pile->pileInfo->AddCard(bottom);
+    pile->pileInfo->AddCard(model.GetCard(0));
+    pile->PlayCollectionEffect();
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(particles->startColor, effect->m_materials[static_cast<size_t>(ToInt(bottom->suit))]);
 }
 
 } // namespace

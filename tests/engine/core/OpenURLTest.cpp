@@ -22,9 +22,13 @@ struct OpenURLTest : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         out = dir / "args.txt";
-        // A stand-in handler that writes how many arguments it got and each of them.
+        calls = dir / "calls.txt";
+        // A stand-in handler that writes how many arguments it got and each of them, whole at once (a
+        // rename), after adding its address to the list of every call.
         const fs::path handler = dir / "xdg-open";
-        std::ofstream(handler) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << out.string() << "\"\n";
+        std::ofstream(handler) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << out.string() << ".$$\"\n"
+                               << "printf '%s\\n' \"$1\" >> \"" << calls.string() << "\"\n"
+                               << "mv \"" << out.string() << ".$$\" \"" << out.string() << "\"\n";
         fs::permissions(handler, fs::perms::owner_all);
         oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
@@ -35,15 +39,20 @@ struct OpenURLTest : ::testing::Test {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
+    // The handler's arguments once it has written them; none after a generous deadline.
     std::vector<std::string> HandlerArgs() {
-        for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(out);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!fs::exists(out) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Lines(out);
+    }
+    static std::vector<std::string> Lines(const fs::path& file) {
+        std::ifstream in(file);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-    fs::path dir, out;
+    fs::path dir, out, calls;
     std::string oldPath;
 };
 
@@ -63,8 +72,12 @@ TEST_F(OpenURLTest, ARecorderTakesTheAddressInsteadOfTheHandlerAndAnEmptyAddress
     EXPECT_TRUE(engine::Application::OpenURL("https://example.com"));
     EXPECT_FALSE(engine::Application::OpenURL(""));
     EXPECT_EQ(seen, std::vector<std::string>{"https://example.com"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(fs::exists(out));
+    // A real call after them: once the handler has taken it, it is the only address it ever got.
+    engine::Application::openURLRecorderForTests = nullptr;
+    ASSERT_TRUE(engine::Application::OpenURL("https://example.org/last"));
+    EXPECT_EQ(HandlerArgs(), (std::vector<std::string>{"1", "https://example.org/last"}));
+    EXPECT_EQ(Lines(calls), std::vector<std::string>{"https://example.org/last"}) << "the recorded address reached no handler";
 }
 
 }  // namespace

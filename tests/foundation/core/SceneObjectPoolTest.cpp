@@ -150,12 +150,22 @@ TEST_F(SceneObjectPoolTest, ACachedObjectDestroyedMeanwhileIsNeverHandedOut) {
     pool.Recycle(a);
     pool.Recycle(b);
     pool.Recycle(c);
+    // By id, not address: the allocator may give a freed object's address to the next one.
+    const int idA = a->GetInstanceID(), idB = b->GetInstanceID(), idC = c->GetInstanceID();
+    Ref<GameObject> dying(c), gone(b);
     engine::Destroy(c);          // goes at the end of this frame
     engine::DestroyImmediate(b);  // gone now
+    EXPECT_FALSE(gone);
     EXPECT_EQ(Cached(pool), 1);
-    EXPECT_EQ(pool.Allocate(), a);
+    GameObject* first = pool.Allocate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetInstanceID(), idA);
     GameObject* next = pool.Allocate();
-    EXPECT_TRUE(next && next != a && next != b && next != c);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->GetInstanceID(), idA);
+    EXPECT_NE(next->GetInstanceID(), idB);
+    EXPECT_NE(next->GetInstanceID(), idC);
+    EXPECT_TRUE(dying) << "still there until the frame ends, yet not handed out";
     // Neither is a dying object taken in.
     GameObject* d = pool.Allocate();
     engine::Destroy(d);

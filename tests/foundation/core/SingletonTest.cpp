@@ -1,5 +1,7 @@
 // Plain and component singletons: creation, nesting, scene paths, quitting and destruction.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
@@ -53,12 +55,45 @@ public:
     }
 };
 
+// The instance lives for the process, so the first access happens in a child of its own: a repeated
+// run of this test sees a first access again.
 TEST(TSingleton, ThrowingInitReachesTheCallerAndKeepsTheStoredInstance) {
-    EXPECT_THROW(FailingInitMgr::S(), std::runtime_error);
-    FailingInitMgr* kept = nullptr;
-    EXPECT_NO_THROW(kept = &FailingInitMgr::S());
-    EXPECT_EQ(kept, &FailingInitMgr::S());
-    EXPECT_EQ(FailingInitMgr::initialised, 1);
+    struct Seen {
+        bool firstThrew = false, secondThrew = true, same = false;
+        int initialised = 0;
+    };
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Seen seen;
+        try {
+            FailingInitMgr::S();
+        } catch (const std::runtime_error&) {
+            seen.firstThrew = true;
+        }
+        try {
+            FailingInitMgr* kept = &FailingInitMgr::S();
+            seen.secondThrew = false;
+            seen.same = kept == &FailingInitMgr::S();
+        } catch (...) {
+        }
+        seen.initialised = FailingInitMgr::initialised;
+        const bool written = write(pipefd[1], &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen);
+        _exit(written ? 0 : 1);
+    }
+    close(pipefd[1]);
+    Seen seen;
+    const bool got = read(pipefd[0], &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen);
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(seen.firstThrew);
+    EXPECT_FALSE(seen.secondThrew);
+    EXPECT_TRUE(seen.same);
+    EXPECT_EQ(seen.initialised, 1);
 }
 
 // ---- component singletons ----

@@ -15,6 +15,7 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/BundleFolder.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+#include "foundation/storage/ResMgr.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,7 @@ namespace {
 struct PackedTablesTest : bundletest::BundleFolder {
     void SetUp() override {
         BundleFolder::SetUp();
+        ResMgr::S().ResetForTests();  // an earlier test's tables must not stand in for this one's
         engine::PlayerLoop::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
@@ -81,6 +83,7 @@ struct PackedTablesTest : bundletest::BundleFolder {
         engine::PlayerPrefs::Save();
         PlayerPrefsMgr::ResetForTests();
         BundleFolder::TearDown();
+        ResMgr::S().ResetForTests();  // later tests open the game's own bundles again
     }
 };
 }  // namespace

@@ -14,12 +14,14 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/BundleFolder.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+#include "foundation/storage/ResMgr.h"
 
 namespace {
 
 struct TrophyPicturesTest : bundletest::BundleFolder {
     void SetUp() override {
         BundleFolder::SetUp();
+        ResMgr::S().ResetForTests();  // an earlier test's tables must not stand in for this one's
         engine::PlayerLoop::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
@@ -31,6 +33,7 @@ struct TrophyPicturesTest : bundletest::BundleFolder {
         engine::PlayerPrefs::Save();
         PlayerPrefsMgr::ResetForTests();
         BundleFolder::TearDown();
+        ResMgr::S().ResetForTests();  // later tests open the game's own bundles again
         engine::PlayerLoop::ResetForTests();
     }
 

@@ -16,8 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ResMgr keeps bundles for the whole process, so every test uses bundle names of its own.
-using ResMgrTest = BundleFolder;
+// ResMgr keeps bundles for the whole process: each test starts it as a new process would, and uses
+// bundle names of its own.
+struct ResMgrTest : BundleFolder {
+    void SetUp() override {
+        BundleFolder::SetUp();
+        ResMgr::S().ResetForTests();
+    }
+    void TearDown() override {
+        BundleFolder::TearDown();
+        ResMgr::S().ResetForTests();
+    }
+};
 
 bool StartsAsZip(const fs::path& p) {
     const auto b = bundletest::ReadBytes(p);
