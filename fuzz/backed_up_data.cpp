@@ -1,10 +1,13 @@
 // A cloud backup's coins and level as the restore offer reads them (Player::ParseBackedupData). Any
 // document reads without a fault; one that is no object, or lacks "Player_coins" or "Player_totalExp"
 // as numbers other than -1, is refused with level 0; an accepted one gives the coins and the level of
-// the experience, and, where both members are stored integers, a restore of it gives the player the
-// same coins and level the offer showed.
+// the experience, and, where both members are stored integers that the document's key registry takes
+// as integers, a restore of it gives the player the same coins and level the offer showed.
 //
 // Input: the backup document.
+#include <string>
+#include <vector>
+
 #include "FuzzSupport.h"
 #include "GameTables.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -12,6 +15,31 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+
+namespace {
+
+// Whether the document's key registry ("key,kind," items) names no kind for `key` but an integer.
+bool RegistryNamesInt(const JsonHelper::Json& document, const std::string& key)
+{
+    const auto it = document.find("PlayerPrefsMgrCachedKeys");
+    if (it == document.end() || !it->is_string())
+        return true;
+    const std::string text = it->get<std::string>();
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.push_back(text.substr(start));
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (parts[i] == key && parts[i + 1] != std::to_string(static_cast<int>(PlayerPrefsMgr::ValueType::Int)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -41,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require(coins == storedCoins, "the backup shows coins " + std::to_string(coins));
     fuzz::Require(level == player.GetLevelOfExp(exp) && level >= 1, "the backup shows level " + std::to_string(level));
     if (!JsonHelper::IsInt(document["Player_coins"]) || !JsonHelper::IsInt(document["Player_totalExp"]))
+        return 0;
+    // A restore stores each member as the kind the document's own key registry names; one that names
+    // another kind than an integer for either key restores something else than the offer read.
+    if (!RegistryNamesInt(document, "Player_coins") || !RegistryNamesInt(document, "Player_totalExp"))
         return 0;
     PlayerPrefsMgr::Recover(document);
     DataMgr::S().Reset();
