@@ -6,6 +6,7 @@
 //
 // Input: the backup document.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -15,6 +16,7 @@
 #include "foundation/data/Player.h"
 #include "foundation/storage/JsonHelper.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
+#include "foundation/storage/Utils.h"
 
 namespace {
 
@@ -25,13 +27,7 @@ bool RegistryNamesInt(const JsonHelper::Json& document, const std::string& key)
     if (it == document.end() || !it->is_string())
         return true;
     const std::string text = it->get<std::string>();
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
+    const std::vector<std::string_view> parts = Utils::Split(text, ',');
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         if (parts[i] == key && parts[i + 1] != std::to_string(static_cast<int>(PlayerPrefsMgr::ValueType::Int)))
             return false;

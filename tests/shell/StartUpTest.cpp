@@ -108,6 +108,14 @@ struct StartUpTest : FreshStore {
         return t;
     }
     static std::string Scene() { return engine::SceneManager::activeSceneName(); }
+    // A start up to the game page and three frames on it; the alert open there, or null.
+    static CommonAlertDialog* LaunchToTheAlert() {
+        Launch();
+        if (RunUntil([] { return Scene() == "game"; }) <= 0) return nullptr;
+        RunFrames(3);
+        engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert);
+        return go ? go->GetComponent<CommonAlertDialog>() : nullptr;
+    }
     static GamePage* Page() {
         engine::GameObject* go = engine::GameObject::Find("Canvas/GamePage");
         return go ? go->GetComponent<GamePage>() : nullptr;
@@ -441,12 +449,8 @@ TEST_F(StartUpTest, AnUnreadableStoreIsToldOnceWithWhereItWasKept) {
     engine::PlayerPrefs::CloseForTests();
     const std::string file = engine::Application::persistentDataPath() + "/prefs.db";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a store at all, only some words";
-    Launch();
-    ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
-    RunFrames(3);
-    engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert);
-    ASSERT_NE(go, nullptr);
-    auto* alert = go->GetComponent<CommonAlertDialog>();
+    CommonAlertDialog* alert = LaunchToTheAlert();
+    ASSERT_NE(alert, nullptr);
     const std::string text = alert->m_textContent->text();
     EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
     EXPECT_NE(text.find(" as prefs.damaged-"), std::string::npos) << text;
@@ -509,12 +513,8 @@ TEST_F(StartUpTest, AStoreThatCannotBeWrittenStillPlaysAndIsToldOnceWithTheFolde
     };
     {
         test_support::FullDisk full;
-        Launch();
-        ASSERT_GT(RunUntil([] { return Scene() == "game"; }), 0);
-        RunFrames(3);
-        engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(UIDialogName::CommonAlert);
-        ASSERT_NE(go, nullptr);
-        auto* alert = go->GetComponent<CommonAlertDialog>();
+        CommonAlertDialog* alert = LaunchToTheAlert();
+        ASSERT_NE(alert, nullptr);
         const std::string text = alert->m_textContent->text();
         EXPECT_NE(text.find("cannot be saved"), std::string::npos) << text;
         EXPECT_NE(text.find(folder), std::string::npos) << text;
