@@ -85,30 +85,30 @@ TEST_F(GuideRender, TheGuideDialogsAndTheEntryButtons) {
     target->maskColor = {0, 0, 0, 0.65f};
     auto* targetRect = static_cast<engine::RectTransform*>(target->transform());
     const test_support::PixelBox box = test_support::BoxOf(targetRect, 1920);
-    const int cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
-    // The page in a corner, far from every button, and the middle of the play button before the guide.
+    // Left of the patch, clear of the finger, where the pulse does not reach past the face.
+    const int cx = box.x0 + (box.x1 - box.x0) / 4, cy = (box.y0 + box.y1) / 2;
+    // The page in a corner, far from every button, and a patch of the play button before the guide.
     constexpr int kCornerX = 40, kCornerY = 1880;
     engine::UISystem::S().Render(*out, engine::Color::black());
     const int pageBefore = Brightness(kCornerX, kCornerY);
-    std::vector<engine::Color32> middle;
-    for (int y = cy - 6; y <= cy + 6; ++y)
-        for (int x = cx - 6; x <= cx + 6; ++x) middle.push_back(out->GetPixel(x, y));
+    std::vector<engine::Color32> patch;
+    for (int y = cy - 4; y <= cy + 4; ++y)
+        for (int x = cx - 4; x <= cx + 4; ++x) patch.push_back(out->GetPixel(x, y));
     GuideDialog::Show("Play", nullptr, nullptr);
     for (int f = 0; f < 20; ++f) Frame();
     auto* guide = Opened<GuideDialog>(UIDialogName::GuideDialog);
     ASSERT_TRUE(guide->m_guideButton);
     EXPECT_GT(Draw("dialog36_guide"), 0.9f);
-    // The page is darkened; the target, lifted above the darkening, is drawn as before (its middle,
-    // where the pulse does not reach).
+    // The page is darkened; the target, lifted above the darkening, is drawn as before.
     EXPECT_LT(Brightness(kCornerX, kCornerY), pageBefore / 2) << "the page is darkened";
     int unchanged = 0;
     size_t k = 0;
-    for (int y = cy - 6; y <= cy + 6; ++y)
-        for (int x = cx - 6; x <= cx + 6; ++x, ++k) {
-            const engine::Color32 p = out->GetPixel(x, y), q = middle[k];
+    for (int y = cy - 4; y <= cy + 4; ++y)
+        for (int x = cx - 4; x <= cx + 4; ++x, ++k) {
+            const engine::Color32 p = out->GetPixel(x, y), q = patch[k];
             unchanged += std::abs(p.r - q.r) < 10 && std::abs(p.g - q.g) < 10 && std::abs(p.b - q.b) < 10;
         }
-    EXPECT_GT(unchanged, static_cast<int>(middle.size()) * 9 / 10) << "the target shows above the darkening";
+    EXPECT_GT(unchanged, static_cast<int>(patch.size()) * 9 / 10) << "the target shows above the darkening";
     // The finger shows and its tip touches the target.
     engine::SkeletonAnimation* finger = guide->m_spineFinger.get();
     ASSERT_NE(finger, nullptr);

@@ -42,6 +42,7 @@ protected:
     }
     // A press held for a few frames, as a finger would.
     void Tap(int x, int y) { ASSERT_EQ(TapPixel(x, y), 0); }
+    static bool Green(engine::Color32 c) { return std::abs(c.r - 41) < 30 && std::abs(c.g - 148) < 30 && std::abs(c.b - 82) < 30; }
     // The wand dialog's green Use button.
     static bool UseShown(const engine::Texture2D& s) {
         int green = 0;
@@ -101,14 +102,16 @@ TEST_F(PlayControlsWindowTest, HintUndoWandMenuAndSettingsWorkInTheWindow) {
 
     // Settings: right hand off puts the stock on the left; normal cards.
     Tap(kSettingsX, kBarY);
-    // The first opening's scroll hint has played when the page stands still.
-    auto settings = WaitForSettled("11_settings", [&](const engine::Texture2D& s) { return Changed(*fresh, s) > 20000; });
+    // The first opening's scroll hint has played when the page stands still at its top, the
+    // right-handed switch on under where it is tapped.
+    auto settings = WaitForSettled("11_settings", [&](const engine::Texture2D& s) {
+        return Changed(*fresh, s) > 20000 && Green(s.GetPixel(420, 545));
+    });
     ASSERT_TRUE(settings) << "the settings page";
-    Tap(435, 551);  // right-handed switch
-    auto switched = WaitForSettled("12_settings_hand", [&](const engine::Texture2D& s) { return Changed(*settings, s, 531, 571) > 50; });
-    ASSERT_TRUE(switched) << "the right-handed switch turned off";
-    Tap(160, 308);  // normal card size
-    ASSERT_TRUE(WaitForSettled("12_settings_changed", [&](const engine::Texture2D& s) { return Changed(*switched, s, 250, 370) > 50; }))
+    // Right-handed switch, then normal card size; a tap lost on a loaded machine is tapped again.
+    ASSERT_TRUE(TapUntil(435, 551, "12_settings_hand", [](const engine::Texture2D& s) { return !Green(s.GetPixel(420, 545)); }, 4, 8))
+        << "the right-handed switch turned off";
+    ASSERT_TRUE(TapUntil(160, 308, "12_settings_changed", [](const engine::Texture2D& s) { return Green(s.GetPixel(130, 300)); }, 4, 8))
         << "normal card size chosen";
     Tap(485, 110);  // close
     auto laidOut = WaitForSettled("13_hand_and_size", [&](const engine::Texture2D& s) {

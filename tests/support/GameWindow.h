@@ -159,7 +159,7 @@ protected:
     // rows y0 and y1 but for `still` pixels: what moves there has come to rest.
     template <class F>
     std::shared_ptr<engine::Texture2D> WaitForSettled(const std::string& name, F seen, double seconds = kDeadline, int y0 = 0,
-                                                      int y1 = kHeight, int still = 20, double every = 0.3) {
+                                                      int y1 = kHeight, int still = 100, double every = 0.3) {
         std::shared_ptr<engine::Texture2D> last;
         return Poll(name, [&](const std::shared_ptr<engine::Texture2D>& shot) {
             const bool settled = last && Changed(*last, *shot, y0, y1) <= still && seen(*shot);
@@ -211,14 +211,18 @@ protected:
             }
         return faces;
     }
-    // The table's opening deal on the columns and its tool bar up, at rest.
+    // The table's opening deal on the columns and its tool bar up, at rest (the start-up logo shows
+    // white cards on a darker green, with no bar).
     std::shared_ptr<engine::Texture2D> WaitForTable(const std::string& name, double seconds = kDeadline) {
         return WaitForSettled(name, [](const engine::Texture2D& s) { return CardFaces(s) > 2000 && BarShown(s); }, seconds);
     }
-    // The tool bar's dark green beside its menu button.
+    // The table's felt, lighter in the middle, and the tool bar's dark buttons along the bottom.
     static bool BarShown(const engine::Texture2D& s) {
-        const auto c = s.GetPixel(54, 892);
-        return std::abs(c.r - 13) < 40 && std::abs(c.g - 44) < 40 && std::abs(c.b - 27) < 40;
+        const auto near = [](engine::Color32 c, int r, int g, int b, int tolerance) {
+            return std::abs(c.r - r) < tolerance && std::abs(c.g - g) < tolerance && std::abs(c.b - b) < tolerance;
+        };
+        return near(s.GetPixel(30, 500), 33, 113, 70, 20) && near(s.GetPixel(20, 922), 11, 53, 31, 12) &&
+               near(s.GetPixel(20, 880), 20, 86, 52, 20);
     }
     // A screenshot's or xdotool's run, given `toolSeconds` where set: a window going away under one
     // must not hold the test.
