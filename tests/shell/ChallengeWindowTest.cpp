@@ -9,7 +9,6 @@
 
 namespace {
 
-
 class ChallengeWindowTest : public test_support::GameWindowTest {
 protected:
     ChallengeWindowTest() : GameWindowTest("challenge_window_test_", "challenge_window_") {}

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The tool bar's buttons, in window pixels (half the 1080 x 1920 reference).
 constexpr int kBarY = 922, kMenuX = 54, kSettingsX = 162, kWandX = 270, kHintX = 378, kUndoX = 486;
 
@@ -42,15 +41,13 @@ protected:
     }
     // A press held for a few frames, as a finger would.
     void Tap(int x, int y) { ASSERT_EQ(TapPixel(x, y), 0); }
+    // The template's green, 41 148 82.
     static bool Green(engine::Color32 c) { return std::abs(c.r - 41) < 30 && std::abs(c.g - 148) < 30 && std::abs(c.b - 82) < 30; }
     // The wand dialog's green Use button.
     static bool UseShown(const engine::Texture2D& s) {
         int green = 0;
         for (int y = 610; y < 650; y += 2)
-            for (int x = 170; x < 370; x += 2) {
-                const auto c = s.GetPixel(x, y);
-                green += std::abs(c.r - 41) < 25 && std::abs(c.g - 148) < 25 && std::abs(c.b - 82) < 25;
-            }
+            for (int x = 170; x < 370; x += 2) green += Green(s.GetPixel(x, y));
         return green > 1500;
     }
     static int Columns(const engine::Texture2D& a, const engine::Texture2D& b) { return Changed(a, b, 200, 720); }
