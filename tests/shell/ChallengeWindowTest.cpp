@@ -11,7 +11,7 @@ namespace {
 
 class ChallengeWindowTest : public test_support::GameWindowTest {
 protected:
-    ChallengeWindowTest() : GameWindowTest("challenge_window_test_", "challenge_window_") {}
+    ChallengeWindowTest() : GameWindowTest("challenge_window_test_", "challenge_window_") { waitByClock = true; }
     static bool Near(engine::Color32 p, int r, int g, int b) {
         return std::abs(p.r - r) < 14 && std::abs(p.g - g) < 14 && std::abs(p.b - b) < 14;
     }

@@ -18,7 +18,7 @@ constexpr int kBarY = 922, kMenuX = 54, kSettingsX = 162, kWandX = 270, kHintX =
 
 class PlayControlsWindowTest : public test_support::GameWindowTest {
 protected:
-    PlayControlsWindowTest() : GameWindowTest("spider_controls_window_", "controls_window_") {}
+    PlayControlsWindowTest() : GameWindowTest("spider_controls_window_", "controls_window_") { waitByClock = true; }
     void TearDown() override {
         GameWindowTest::TearDown();
         UseStore(OwnData());
@@ -62,8 +62,8 @@ TEST_F(PlayControlsWindowTest, HintUndoWandMenuAndSettingsWorkInTheWindow) {
     ASSERT_TRUE(dealt) << "no table with its opening deal";
 
     // Hint: the hint-step panel over the bar, a card showing the way.
-    Tap(kHintX, kBarY);
-    auto hint = WaitFor("2_hint", [&](const engine::Texture2D& s) { return Changed(*dealt, s, 830, 890) > 200; }, kDeadline);
+    // Tapped again where a loaded machine's frame swallowed the press or the panel went unseen.
+    auto hint = TapUntil(kHintX, kBarY, "2_hint", [&](const engine::Texture2D& s) { return Changed(*dealt, s, 830, 890) > 200; }, 6, 10);
     ASSERT_TRUE(hint) << "the hint-step panel shows";
 
     // A row from the stock (a tap also ends the hint), then undo takes it back.

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 class SpiderWindowTest : public test_support::GameWindowTest {
 protected:
-    SpiderWindowTest() : GameWindowTest("spider_window_test_", "spider_window_") {}
+    SpiderWindowTest() : GameWindowTest("spider_window_test_", "spider_window_") { waitByClock = true; }
     // Pixels that differ between the two pictures inside the band of the columns.
     static int ColumnsChanged(const engine::Texture2D& a, const engine::Texture2D& b) {
         return Changed(a, b, kHeight / 6, kHeight * 3 / 4);
