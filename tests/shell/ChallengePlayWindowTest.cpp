@@ -30,7 +30,6 @@
 
 namespace {
 
-using test_support::Sleep;
 using CardGame::Spider::Round;
 namespace fs = std::filesystem;
 using Shot = std::shared_ptr<engine::Texture2D>;
@@ -142,7 +141,9 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     ASSERT_TRUE(table) << "the banner stayed";
     ASSERT_TRUE(TapUntil(kStockX, kStockY, "6_row", [&](const engine::Texture2D& s) { return Changed(*table, s, 200, 720) > 500; }))
         << "no row from the stock";
-    Sleep(1);  // the row lands, the save follows its step
+    // The row lands; the save follows its step.
+    ASSERT_TRUE(WaitForSettled("6_row_landed", [](const engine::Texture2D&) { return true; }, kDeadline, 200, 720))
+        << "the row did not come to rest";
     Close();
 
     // The saved game is the day's one-suit deal, played as the challenge of that day.

@@ -111,18 +111,18 @@ TEST_F(DailyGoalsWindowTest, AWinClaimsTheGoalWithItsChestAndTheGoalButtonShowsT
     ASSERT_TRUE(WaitFor("goal_button", [](const engine::Texture2D& s) { return Near(s.GetPixel(kWidth / 2 - 10, 800), 251, 241, 224); }, 20))
         << "no goal button";
     ASSERT_EQ(Tap(0, -700), 0);
-    Sleep(1.5);
-    auto dialog = Screenshot("stamped_row");
-    ASSERT_TRUE(dialog);
     // The stamp's red ring on the first row, where the Go button stands on the others.
     const int sx = kWidth / 2 + 335 * kWidth / 1080, sy = kHeight / 2 - (-200 + 240) * kHeight / 1920;
-    int red = 0;
-    for (int y = sy - 35; y <= sy + 35; ++y)
-        for (int x = sx - 35; x <= sx + 35; ++x) {
-            const engine::Color32 p = dialog->GetPixel(x, y);
-            red += p.r > 180 && p.g < 110 && p.b < 110;
-        }
-    EXPECT_GT(red, 60) << "the first row carries the stamp";
+    auto stamped = [&](const engine::Texture2D& s) {
+        int red = 0;
+        for (int y = sy - 35; y <= sy + 35; ++y)
+            for (int x = sx - 35; x <= sx + 35; ++x) {
+                const engine::Color32 p = s.GetPixel(x, y);
+                red += p.r > 180 && p.g < 110 && p.b < 110;
+            }
+        return red > 60;
+    };
+    EXPECT_TRUE(WaitFor("stamped_row", stamped, kDeadline)) << "the first row carries the stamp";
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(DailySignWindowTest, TheLaunchPopupPaysTheFirstDayAndLeavingSchedulesTheR
     Screenshot("collected");
     ASSERT_TRUE(done) << "the sign-in's Done never showed";
     ASSERT_EQ(Click(kDoneX, kDoneY), 0);
-    Sleep(2);
-    Screenshot("after_done");
+    EXPECT_TRUE(WaitFor("after_done", [](const engine::Texture2D& s) { return !Green(s.GetPixel(kDoneX, kDoneY)); }, kDeadline))
+        << "Done did not close the sign-in";
     const int64_t doneBy = GameNowUpperBound();
 
     const fs::path listFile = data / "native" / "notifications.json";

@@ -1,5 +1,7 @@
 // The guide, suit guide, update bonus and developer dialogs and the menu's entry buttons drawn
-// offscreen; the PNGs are kept in the test output folder for a reviewer.
+// offscreen; the PNGs are kept in the test output folder for a reviewer. The guide's darkening
+// covers the page but not its target, and its finger shows, touching the target.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UiTestSupport.h"
 #include "foundation/data/Player.h"
 #include "foundation/ui/UpdateBonusDialog.h"
@@ -19,6 +22,7 @@
 #include "shell/ButtonStarChest.h"
 #include "shell/ButtonTheme.h"
 #include "shell/TestDialog.h"
+#include "support/ShownOnScreen.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/TaskGuideSuit.h"
 #include "tasks/ui/GuideButton.h"
@@ -52,6 +56,11 @@ protected:
             }
         return static_cast<float>(other) / static_cast<float>(n);
     }
+    // The brightness of a pixel, y down.
+    int Brightness(int x, int y) const {
+        const engine::Color32 p = out->GetPixel(x, y);
+        return p.r + p.g + p.b;
+    }
     std::unique_ptr<engine::SoftwareRenderer> out;
     engine::GameObject* page = nullptr;
 };
@@ -74,10 +83,43 @@ TEST_F(GuideRender, TheGuideDialogsAndTheEntryButtons) {
     GuideButton* target = ButtonPlay::S()->gameObject()->AddComponent<GuideButton>();
     target->guideTag = "Play";
     target->maskColor = {0, 0, 0, 0.65f};
+    auto* targetRect = static_cast<engine::RectTransform*>(target->transform());
+    const test_support::PixelBox box = test_support::BoxOf(targetRect, 1920);
+    // Left of the patch, clear of the finger, where the pulse does not reach past the face.
+    const int cx = box.x0 + (box.x1 - box.x0) / 4, cy = (box.y0 + box.y1) / 2;
+    // The page in a corner, far from every button, and a patch of the play button before the guide.
+    constexpr int kCornerX = 40, kCornerY = 1880;
+    engine::UISystem::S().Render(*out, engine::Color::black());
+    const int pageBefore = Brightness(kCornerX, kCornerY);
+    std::vector<engine::Color32> patch;
+    for (int y = cy - 4; y <= cy + 4; ++y)
+        for (int x = cx - 4; x <= cx + 4; ++x) patch.push_back(out->GetPixel(x, y));
     GuideDialog::Show("Play", nullptr, nullptr);
     for (int f = 0; f < 20; ++f) Frame();
-    ASSERT_TRUE(Opened<GuideDialog>(UIDialogName::GuideDialog)->m_guideButton);
+    auto* guide = Opened<GuideDialog>(UIDialogName::GuideDialog);
+    ASSERT_TRUE(guide->m_guideButton);
     EXPECT_GT(Draw("dialog36_guide"), 0.9f);
+    // The page is darkened; the target, lifted above the darkening, is drawn as before.
+    EXPECT_LT(Brightness(kCornerX, kCornerY), pageBefore / 2) << "the page is darkened";
+    int unchanged = 0;
+    size_t k = 0;
+    for (int y = cy - 4; y <= cy + 4; ++y)
+        for (int x = cx - 4; x <= cx + 4; ++x, ++k) {
+            const engine::Color32 p = out->GetPixel(x, y), q = patch[k];
+            unchanged += std::abs(p.r - q.r) < 10 && std::abs(p.g - q.g) < 10 && std::abs(p.b - q.b) < 10;
+        }
+    EXPECT_GT(unchanged, static_cast<int>(patch.size()) * 9 / 10) << "the target shows above the darkening";
+    // The finger shows and its tip touches the target.
+    engine::SkeletonAnimation* finger = guide->m_spineFinger.get();
+    ASSERT_NE(finger, nullptr);
+    engine::Transform* hand = finger->transform()->Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_GT(test_support::ShownPixels(*out, hand->GetComponent<engine::Graphic>()), 0) << "the finger's hand";
+    const engine::Vector3 tip = finger->transform()->position();
+    const int tipX = static_cast<int>(tip.x), tipY = 1920 - static_cast<int>(tip.y);
+    EXPECT_TRUE(tipX >= box.x0 && tipX < box.x1 && tipY >= box.y0 && tipY < box.y1)
+        << "the fingertip at " << tipX << "," << tipY << " is off the target " << box.x0 << "," << box.y0 << " - " << box.x1
+        << "," << box.y1;
     target->GetComponent<engine::Button>()->onClick();
     Frame();
 

@@ -33,7 +33,6 @@
 
 namespace {
 
-using test_support::Sleep;
 namespace fs = std::filesystem;
 using Shot = std::shared_ptr<engine::Texture2D>;
 
@@ -149,19 +148,19 @@ TEST_F(GuidesWindowTest, TheFreeWandOnAStuckRoundShowsTheFingerAndATapOnUseEndsT
     Shot finger = WaitFor("1_finger", [](const engine::Texture2D& s) { return Count(s, kFingerBox, Skin) > 400; }, 40);
     ASSERT_TRUE(finger) << "no finger at the wand dialog's Use";
     EXPECT_TRUE(UseShown(*finger)) << "the wand is free: Use shows";
-    // Still there a moment later: it loops until the tap.
-    Sleep(1.3);
-    Shot still = Screenshot("2_finger_loops");
-    ASSERT_TRUE(still);
-    EXPECT_GT(Count(*still, kFingerBox, Skin), 400);
+    // Still there as it moves: it loops until the tap.
+    Shot still = WaitFor("2_finger_loops", [&](const engine::Texture2D& s) {
+        return Count(s, kFingerBox, Skin) > 400 && ChangedIn(*finger, s, kFingerBox) > 300;
+    }, kDeadline);
+    EXPECT_TRUE(still) << "the finger stood still or went before the tap";
 
     // A tap on Use ends the guide and uses the wand: the dialog and the finger go.
     Shot used = TapUntil(kUseX, kUseY, "3_after_use",
                          [](const engine::Texture2D& s) { return Count(s, kFingerBox, Skin) < 50 && !UseShown(s); }, 3, 4);
     ASSERT_TRUE(used) << "the finger stayed after the tap on Use";
-    Sleep(3);  // the wand's flight
-    Shot landed = Screenshot("4_wand_landed");
-    ASSERT_TRUE(landed);
+    // The wand's flight: the cards at rest on the columns.
+    Shot landed = WaitForSettled("4_wand_landed", [](const engine::Texture2D&) { return true; }, kDeadline, 200, 720);
+    ASSERT_TRUE(landed) << "the cards did not come to rest";
     EXPECT_LT(Count(*landed, kFingerBox, Skin), 50) << "the finger did not come back";
     ASSERT_TRUE(Close()) << "the game did not end by itself";
 
@@ -179,9 +178,9 @@ TEST_F(GuidesWindowTest, TheFreeWandOnAStuckRoundShowsTheFingerAndATapOnUseEndsT
     Launch();
     Shot again = WaitFor("5_offer_again", UseShown, 40);
     ASSERT_TRUE(again) << "no second stuck offer";
-    Sleep(1);
-    Shot none = Screenshot("6_no_finger");
-    ASSERT_TRUE(none);
+    // The dialog at rest, where the first offer showed its finger.
+    Shot none = WaitForSettled("6_no_finger", UseShown);
+    ASSERT_TRUE(none) << "the offer did not come to rest";
     EXPECT_LT(Count(*none, kFingerBox, Skin), 50) << "a finished guide shows no finger";
 }
 
@@ -233,18 +232,18 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     });
     // The developer entry answers only in a developer build, whatever the switches say.
     Launch({{"SPIDER_TEST_SWITCHES", "Test"}});
-    // The scenes, the opening deal and the bars; taps before the table is up are lost, so the menu
-    // button is tapped until the menu's panel covers the lower half.
-    Sleep(5);
+    // The scenes, the opening deal and the bars; a tap can still be lost while the table comes up,
+    // so the menu button is tapped until the menu's panel covers the lower half.
+    ASSERT_TRUE(WaitForTable("0_table")) << "no table";
     auto menuUp = [](const engine::Texture2D& s) {
         // Edge to edge and down to the bottom, as no dialog is.
         return Count(s, {0, 500, 15, 950}, OnPanel) > 15 * 450 * 9 / 10;
     };
     Shot menu = TapUntil(kMenuX, kBarY, "1_menu", menuUp, 8, 4);
     ASSERT_TRUE(menu) << "the menu did not open";
-    Sleep(1);  // the pop-in of its buttons
-    menu = Screenshot("1_menu");
-    ASSERT_TRUE(menu);
+    // The pop-in of its buttons.
+    menu = WaitForSettled("1_menu", menuUp, kDeadline, 500, 950);
+    ASSERT_TRUE(menu) << "the menu did not come to rest";
 
     // Chest, themes, more games and sharing show; the no-ads offer needs a store, which the desktop
     // has none of; the developer entry needs a developer build.
@@ -265,9 +264,13 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     for (const auto& [entryX, name] : {std::pair{theme, "3_theme"}, std::pair{share, "5_share"}}) {
         SCOPED_TRACE(name);
         const auto x = entryX;  // clang 14 lambdas cannot capture a structured binding
-        ASSERT_EQ(Press(x, kRowY), 0);
-        Shot held = WaitFor(std::string(name) + "_held", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) > 600; }, 4);
-        ASSERT_EQ(Release(), 0);
+        // Pressed again where a press came while input was still blocked.
+        Shot held;
+        for (int attempt = 0; attempt < 4 && !held; ++attempt) {
+            ASSERT_EQ(Press(x, kRowY), 0);
+            held = WaitFor(std::string(name) + "_held", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) > 600; }, 4);
+            ASSERT_EQ(Release(), 0);
+        }
         EXPECT_TRUE(held) << "the entry did not take the press";
         Shot after = WaitFor(std::string(name) + "_released", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) < 100; }, 4);
         ASSERT_TRUE(after) << "the entry stayed pressed";
@@ -278,10 +281,8 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
             ASSERT_GT(Count(*after, tag, Red), 30) << "the coin tag shows";
             Shot paid = TapUntil(more, kRowY, "4_more_games", [&](const engine::Texture2D& s) { return Count(s, tag, Red) < 5; }, 3, 4);
             ASSERT_TRUE(paid) << "the more-games entry kept its coin tag";
-            Sleep(1.5);  // the input block until the page opens
-            opened = Screenshot("4_more_games_after");
-            ASSERT_TRUE(opened);
-            EXPECT_TRUE(menuUp(*opened));
+            opened = WaitForSettled("4_more_games_after", menuUp, kDeadline, 500, 950);
+            ASSERT_TRUE(opened) << "the menu stays";
         }
     }
 

@@ -14,15 +14,24 @@
 
 namespace {
 
-using test_support::Sleep;
 namespace fs = std::filesystem;
 
 class SpiderWindowTest : public test_support::GameWindowTest {
 protected:
-    SpiderWindowTest() : GameWindowTest("spider_window_test_", "spider_window_") {}
+    SpiderWindowTest() : GameWindowTest("spider_window_test_", "spider_window_") { waitByClock = true; }
     // Pixels that differ between the two pictures inside the band of the columns.
     static int ColumnsChanged(const engine::Texture2D& a, const engine::Texture2D& b) {
         return Changed(a, b, kHeight / 6, kHeight * 3 / 4);
+    }
+    // The suit guide's green Try now button.
+    static bool TryNowShown(const engine::Texture2D& s) {
+        int green = 0;
+        for (int y = 670; y < 700; y += 2)
+            for (int x = 320; x < 430; x += 2) {
+                const auto c = s.GetPixel(x, y);
+                green += std::abs(c.r - 41) < 25 && std::abs(c.g - 148) < 25 && std::abs(c.b - 82) < 25;
+            }
+        return green > 500;
     }
 };
 
@@ -30,17 +39,14 @@ TEST_F(SpiderWindowTest, StartsDealsARowOnAStockClickAndClosesCleanly) {
     Launch();
     ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
     // The first run's logo wait, the scenes and the opening deal.
-    Sleep(6);
-    auto before = Screenshot("dealt");
-    ASSERT_TRUE(before) << "no screenshot";
+    auto before = WaitForTable("dealt");
+    ASSERT_TRUE(before) << "no table with its opening deal";
     ASSERT_EQ(before->width(), kWidth);
 
     // The stock sits at the right end of the row above the columns: (1020, 320) of 1080 x 1920 units.
-    ASSERT_EQ(Click(505, 160), 0);
-    Sleep(2.5);
-    auto after = Screenshot("after_stock");
-    ASSERT_TRUE(after);
-    EXPECT_GT(ColumnsChanged(*before, *after), 500) << "a row of ten cards landed on the columns";
+    ASSERT_EQ(TapPixel(505, 160), 0);
+    auto after = WaitForSettled("after_stock", [&](const engine::Texture2D& s) { return ColumnsChanged(*before, s) > 500; });
+    EXPECT_TRUE(after) << "a row of ten cards landed on the columns";
 
     // A close request (what the window's close button sends) ends the game between frames.
     const auto status = Close();
@@ -77,15 +83,14 @@ TEST_F(SpiderWindowTest, TheSuitGuideOffersTwoSuitsAfterTheThirdWinAndTryNowDeal
     });
     Launch();
     ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
-    Sleep(7);
-    auto offer = Screenshot("suit_guide_offer");
-    ASSERT_TRUE(offer);
+    auto offer = WaitForSettled("suit_guide_offer", TryNowShown);
+    ASSERT_TRUE(offer) << "no suit guide with its Try now";
     // Try now: (210, -410) from the centre of 1080 x 1920 units, at half size.
-    ASSERT_EQ(Click(375, 685), 0);
-    Sleep(4);
-    auto dealt = Screenshot("suit_guide_two_suits");
-    ASSERT_TRUE(dealt);
-    EXPECT_GT(ColumnsChanged(*offer, *dealt), 500) << "the dialog went and a new deal came";
+    ASSERT_EQ(TapPixel(375, 685), 0);
+    auto dealt = WaitForSettled("suit_guide_two_suits", [&](const engine::Texture2D& s) {
+        return !TryNowShown(s) && CardFaces(s) > 2000 && ColumnsChanged(*offer, s) > 500;
+    });
+    EXPECT_TRUE(dealt) << "the dialog went and a new deal came";
     Close();
     int step = 0, suit = 0;
     WithGameStore(data, [&] {

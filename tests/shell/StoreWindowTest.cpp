@@ -48,16 +48,6 @@ protected:
     static int ColumnsChanged(const engine::Texture2D& a, const engine::Texture2D& b) {
         return Changed(a, b, kHeight / 6, kHeight * 3 / 4);
     }
-    // Light card-face pixels (every second one each way) in the band of the columns.
-    static int CardFaces(const engine::Texture2D& shot) {
-        int faces = 0;
-        for (int y = kHeight / 6; y < kHeight * 3 / 4; y += 2)
-            for (int x = 0; x < kWidth; x += 2) {
-                const auto c = shot.GetPixel(x, y);
-                if (c.r > 200 && c.g > 200 && c.b > 200) ++faces;
-            }
-        return faces;
-    }
     bool Stored() const {
         std::error_code ec;
         return fs::exists(data / "prefs.db", ec) && fs::file_size(data / "prefs.db", ec) > 0;

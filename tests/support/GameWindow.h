@@ -144,25 +144,28 @@ protected:
         if (RunTool({"import", "-window", id, path}) != 0) return nullptr;
         return engine::Texture2D::Load(path);
     }
-    // Screenshots every `every` seconds until `seen` holds; that one, or null after `seconds`: counted
-    // in pauses, or, where `waitByClock` is set, by the clock with at least one screenshot.
+    // How long a window test waits for the picture it expects before it fails: a loaded machine
+    // can take many times what an idle one does.
+    static constexpr double kDeadline = 60;
+
+    // Screenshots every `every` seconds until `seen` holds; that one, or null after `seconds` (the
+    // last one kept under `name`): counted in pauses, or, where `waitByClock` is set, by the clock
+    // with at least one screenshot.
     template <class F>
     std::shared_ptr<engine::Texture2D> WaitFor(const std::string& name, F seen, double seconds, double every = 0.5) {
-        if (waitByClock) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-            do {
-                auto shot = Screenshot(name);
-                if (shot && seen(*shot)) return shot;
-                Sleep(every);
-            } while (std::chrono::steady_clock::now() < end);
-            return nullptr;
-        }
-        for (double t = 0; t < seconds; t += every) {
-            auto shot = Screenshot(name);
-            if (shot && seen(*shot)) return shot;
-            Sleep(every);
-        }
-        return nullptr;
+        return Poll(name, [&](const std::shared_ptr<engine::Texture2D>& shot) { return seen(*shot); }, seconds, every);
+    }
+    // As WaitFor, and the screenshot that holds `seen` also matches the one before it between window
+    // rows y0 and y1 but for `still` pixels: what moves there has come to rest.
+    template <class F>
+    std::shared_ptr<engine::Texture2D> WaitForSettled(const std::string& name, F seen, double seconds = kDeadline, int y0 = 0,
+                                                      int y1 = kHeight, int still = 100, double every = 0.3) {
+        std::shared_ptr<engine::Texture2D> last;
+        return Poll(name, [&](const std::shared_ptr<engine::Texture2D>& shot) {
+            const bool settled = last && Changed(*last, *shot, y0, y1) <= still && seen(*shot);
+            last = shot;
+            return settled;
+        }, seconds, every);
     }
     // A click at window pixels; xdotool's exit status.
     int Click(int x, int y) {
@@ -198,6 +201,29 @@ protected:
                 if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) ++changed;
         return changed;
     }
+    // Light card-face pixels (every second one each way) in the band of the columns.
+    static int CardFaces(const engine::Texture2D& shot) {
+        int faces = 0;
+        for (int y = kHeight / 6; y < kHeight * 3 / 4; y += 2)
+            for (int x = 0; x < kWidth; x += 2) {
+                const auto c = shot.GetPixel(x, y);
+                if (c.r > 200 && c.g > 200 && c.b > 200) ++faces;
+            }
+        return faces;
+    }
+    // The table's opening deal on the columns and its tool bar up, at rest (the start-up logo shows
+    // white cards on a darker green, with no bar).
+    std::shared_ptr<engine::Texture2D> WaitForTable(const std::string& name, double seconds = kDeadline) {
+        return WaitForSettled(name, [](const engine::Texture2D& s) { return CardFaces(s) > 2000 && BarShown(s); }, seconds);
+    }
+    // The table's felt, lighter in the middle, and the tool bar's dark buttons along the bottom.
+    static bool BarShown(const engine::Texture2D& s) {
+        const auto near = [](engine::Color32 c, int r, int g, int b, int tolerance) {
+            return std::abs(c.r - r) < tolerance && std::abs(c.g - g) < tolerance && std::abs(c.b - b) < tolerance;
+        };
+        return near(s.GetPixel(30, 500), 33, 113, 70, 20) && near(s.GetPixel(20, 922), 11, 53, 31, 12) &&
+               near(s.GetPixel(20, 880), 20, 86, 52, 20);
+    }
     // A screenshot's or xdotool's run, given `toolSeconds` where set: a window going away under one
     // must not hold the test.
     int RunTool(std::vector<std::string> args) const {
@@ -214,6 +240,25 @@ protected:
     int toolSeconds = 0;       // a time limit on each screenshot and xdotool run; none where 0
 
 private:
+    template <class F>
+    std::shared_ptr<engine::Texture2D> Poll(const std::string& name, F seen, double seconds, double every) {
+        if (waitByClock) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            do {
+                auto shot = Screenshot(name);
+                if (shot && seen(shot)) return shot;
+                Sleep(every);
+            } while (std::chrono::steady_clock::now() < end);
+            return nullptr;
+        }
+        for (double t = 0; t < seconds; t += every) {
+            auto shot = Screenshot(name);
+            if (shot && seen(shot)) return shot;
+            Sleep(every);
+        }
+        return nullptr;
+    }
+
     std::string m_dataPrefix, m_shotPrefix;
 };
 

@@ -1,14 +1,18 @@
 // Dialog 22 drawn offscreen in portrait and landscape, before, during and after the collection
-// (PNGs kept in the test output), and the page's flip drawn mirrored.
+// (PNGs kept in the test output): what of today's cell, the days before it and the buttons the
+// screen shows at either end; and the page's flip drawn mirrored.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DailySignFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTestSupport.h"
+#include "support/ShownOnScreen.h"
 
 namespace {
 
@@ -42,6 +46,15 @@ protected:
         y0 = GetParam().h - static_cast<int>(maxY);
         y1 = GetParam().h - static_cast<int>(minY);
     }
+    // The pixels of each graphic the screen shows (see ShownOnScreen.h).
+    std::vector<int> Shown(const std::vector<engine::Graphic*>& graphics) { return test_support::ShownPixels(*out, graphics); }
+    int Shown(engine::Graphic* g) { return test_support::ShownPixels(*out, g); }
+    // A part of a day's cell: "DayTitlePanel/DayImage3", "BottomPanel/duiGou".
+    engine::Graphic* DayPart(DailySignDialog* d, int day, const std::string& part) const {
+        engine::Transform* t = d->transToolsImagePanel->Find("ToolPanel" + std::to_string(day) + "/" + part);
+        return t ? t->GetComponent<engine::Graphic>() : nullptr;
+    }
+    static engine::Graphic* Face(const engine::Ref<engine::Button>& b) { return b ? b->GetComponent<engine::Graphic>() : nullptr; }
     static bool Reddish(engine::Color32 p) { return p.r > 150 && p.g < 120 && p.b < 120; }
     std::unique_ptr<engine::SoftwareRenderer> out;
 };
@@ -54,11 +67,38 @@ TEST_P(DailySignRender, TheDialogBeforeDuringAndAfterTheCollection) {
     ASSERT_NE(d, nullptr);
     Frame();
     Draw("open");
+    const std::string check = "BottomPanel/duiGou", page = "DayTitlePanel/DayImage3";
+    // Before: today's page shows its coins, days 1 and 2 their check marks; no check on today's
+    // cell and no button to take the reward with yet.
+    ASSERT_TRUE(DayPart(d, 3, page) && DayPart(d, 3, check));
+    EXPECT_GT(Shown(DayPart(d, 3, page)), 0) << "today's page";
+    EXPECT_EQ(Shown(DayPart(d, 3, check)), 0) << "today is not checked yet";
+    const std::vector<int> earlier = Shown({DayPart(d, 1, check), DayPart(d, 2, check)});
+    EXPECT_GT(earlier[0], 0) << "day 1 checked";
+    EXPECT_GT(earlier[1], 0) << "day 2 checked";
+    ASSERT_TRUE(d->m_textCurrentRewardCount);
+    EXPECT_EQ(d->m_textCurrentRewardCount->text(), "48");
+    EXPECT_GT(Shown(d->m_textCurrentRewardCount.get()), 0) << "today's coins";
+    EXPECT_EQ(Shown({Face(d->doneButtonNew), Face(d->videoButtonNew)}), (std::vector<int>{0, 0})) << "no Done or video yet";
+
     Run(1.8);
     Draw("flip");
     Run(5);
     Draw("collected");
-    EXPECT_TRUE(d->doneButtonNew->gameObject()->activeInHierarchy());
+    // After: the page has flipped away, today's cell wears a check mark as whole as day 2's (both
+    // under the cover now), its count says what was paid, and Done and the video multiple show.
+    EXPECT_EQ(Shown(DayPart(d, 3, page)), 0) << "today's page flipped away";
+    const std::vector<int> checks = Shown({DayPart(d, 2, check), DayPart(d, 3, check)});
+    EXPECT_GT(checks[0], 0) << "day 2 checked";
+    EXPECT_GT(checks[1], checks[0] * 9 / 10) << "today's check mark filled";
+    EXPECT_EQ(d->m_textCurrentRewardCount->text(), "+48");
+    EXPECT_GT(Shown(d->m_textCurrentRewardCount.get()), 0) << "today's coins";
+    const std::vector<int> buttons = Shown({Face(d->doneButtonNew), Face(d->videoButtonNew)});
+    EXPECT_GT(buttons[0], 0) << "Done shows";
+    EXPECT_GT(buttons[1], 0) << "the video multiple shows";
+    ASSERT_TRUE(d->m_textVideoButtonNew);
+    EXPECT_EQ(d->m_textVideoButtonNew->text(), "x5");
+    EXPECT_GT(Shown(d->m_textVideoButtonNew.get()), 0) << "the multiple's label";
 }
 
 TEST_P(DailySignRender, TheFlippedPageIsDrawnMirrored) {
