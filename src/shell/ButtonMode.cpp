@@ -45,6 +45,7 @@ void ButtonMode::Start() {
 
 void ButtonMode::OnDestroy() {
     engine::Tweens::KillTarget(this);
+    if (engine::Image* bar = m_imageProgressBar.get()) engine::Tweens::KillTarget(bar);
     if (engine::Button* b = m_button.get()) b->onClick.Remove(this, &ButtonMode::OnClick);
 }
 
@@ -58,15 +59,19 @@ void ButtonMode::OnClick() {
 }
 
 void ButtonMode::UpdateProgress(float fill) {
+    m_progress = fill;
     engine::Image* bar = m_imageProgressBar.get();
-    if (!bar || bar->fillAmount() == fill) return;
+    if (!bar) return;
+    // A run still under way (the ring filling after a collection) gives way to the newer share.
+    engine::Tweens::KillTarget(bar);
+    if (bar->fillAmount() == fill) return;
     engine::Ref<engine::Image> image(bar);
     engine::Tweens::To([image] { return image ? image->fillAmount() : 0.f; },
                        [image](float v) {
                            if (image) image->set_fillAmount(v);
                        },
                        fill, kProgressDuration)
-        ->SetTarget(this);
+        ->SetTarget(bar);
 }
 
 engine::Vector3 ButtonMode::GetBezierPoint(float t, engine::Vector3 start, engine::Vector3 center, engine::Vector3 end) {

@@ -46,6 +46,8 @@ public:
     int modeIndex() const { return m_mode; }
 
     void UpdateProgress(float fill);
+    // The share the ring shows, or runs towards.
+    float progress() const { return m_progress; }
     // Flies the icon to a world point (1.5 s) and hides it; callBack runs when it lands.
     void FinishAnimation(float endScale, engine::Vector3 endPos, std::function<void()> callBack);
     void ForceKillAnimation();
@@ -64,4 +66,5 @@ private:
     void OnClick();
     static inline engine::Ref<ButtonMode> m_instance;
     int m_mode = 0;
+    float m_progress = 0;
 };

@@ -329,6 +329,8 @@ void GameControlBar::RestartDeal() {
 // ---- hints
 
 void GameControlBar::OnHintCallback(bool isAuto) {
+    // The idle timers run on behind a dialog; the table under it is not the player's to be shown.
+    if (isAuto && UIMgr::S().GetOpenedUIDialogCount() > 0) return;
     if (s_hintSpyForTests) s_hintSpyForTests(isAuto);
     Round* round = PlayingRound();
     if (round && round->status() != Round::Status::Failed) {
@@ -496,7 +498,14 @@ void GameControlBar::OnRefreshSettings(int, const Tessel::Args& param) {
 
 void GameControlBar::OnStartNewGame(int, const Tessel::Args&) { RefreshVideoGate(); }
 
-void GameControlBar::OnEnable() { ShowIn(); }
+// The bar waits out of sight until the page brings it up (after the opening deal, or when the last
+// dialog goes), and comes up from wherever it is: a bar already up never drops out to slide in again.
+void GameControlBar::OnEnable() {
+    if (engine::RectTransform* rt = m_rtContainer.get()) {
+        engine::Tweens::KillTarget(rt);
+        rt->set_anchoredPosition({0, kHiddenY});
+    }
+}
 void GameControlBar::OnDisable() { CancelHint(); }
 void GameControlBar::OnShow(int, const Tessel::Args&) { ShowIn(); }
 
@@ -504,7 +513,7 @@ void GameControlBar::ShowIn() {
     engine::RectTransform* rt = m_rtContainer.get();
     if (!rt) return;
     engine::Tweens::KillTarget(rt);
-    rt->set_anchoredPosition({0, kHiddenY});
+    if (rt->anchoredPosition().y == 0) return;
     engine::Tweens::AnchorPosY(rt, 0, kSlideSeconds)->SetTarget(rt);
 }
 

@@ -233,6 +233,10 @@ void GameMgr::SaveGame() {
     PlayerPrefsMgr::Save(false);
 }
 
+void GameMgr::SaveClock() {
+    if (m_currentRound && m_currentRound->isDirty()) SaveGame();
+}
+
 bool GameMgr::HasSave() const { return PlayerPrefsMgr::HasKey(Key("Save")); }
 
 const std::string& GameMgr::SavedText(const std::string& text) {
@@ -372,6 +376,7 @@ void GameMgr::OnApplicationPause(bool pauseStatus) {
     engine::Debug::Log(std::string("OnApplicationPause: ") + (pauseStatus ? "True" : "False"));
     if (pauseStatus) {
         m_lastPausedSecs = NowSeconds();
+        SaveClock();
     } else if (m_lastPausedSecs > 0) {
         if (KrGamePlugin::IsAppPausedByUser())
             SystemComeBack();
@@ -391,6 +396,7 @@ void GameMgr::SystemComeBack() {
 }
 
 void GameMgr::OnApplicationQuit() {
+    SaveClock();
     TasksMgr::S().OnAppQuit();
     NotificationMgr::S().OnApplicationQuit();
 }

@@ -59,6 +59,9 @@ public:
     // Stores the round in play under "GameMgr_Save"; nothing without a round or while the wand's
     // cards fly. It reaches the disk with the store's next flush.
     void SaveGame();
+    // The round's clock runs between moves: a round the player has begun is saved again with its time
+    // (the page going, the app paused or quitting), so the clock never goes back.
+    void SaveClock();
     // The store holds a save, readable or not: resuming one that is not says so and drops it.
     bool HasSave() const;
     void ClearSave();

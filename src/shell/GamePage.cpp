@@ -149,11 +149,17 @@ void GamePage::Start()
     m_homeQueue->eventMessage.Add(this, &GamePage::OnPQMessage);
 
     StartGame();
+    m_round = PlayingRound();
+    // A dialog that outlived the last page (opened from the menu as the deal changed) holds this round too.
+    if (m_round && UIMgr::S().GetOpenedUIDialogCount() > 0) m_round->Pause();
     TellOfSetAsideStore();
 }
 
 void GamePage::OnDestroy()
 {
+    // The round's clock runs between moves; a page going (a language change, a reload) keeps its time.
+    if (GameMgr* mgr = GameMgr::S(); mgr && m_round && mgr->playingRound() == m_round) mgr->SaveClock();
+    m_round = nullptr;
     if (m_tableSubscribed && GameMgr::S()) {
         if (SpiderTableCanvas* table = Table()) {
             table->moveCallback.Remove(this, &GamePage::OnMoveCallback);
@@ -220,7 +226,8 @@ void GamePage::StartGame()
 engine::Routine GamePage::ShowGameToolBar()
 {
     co_await engine::WaitForSeconds{kBarsDelay};
-    ShowAndHideGameToolBar(true);
+    // Under an open dialog the bars stay out; the last dialog to close brings them up.
+    if (UIMgr::S().GetOpenedUIDialogCount() == 0) ShowAndHideGameToolBar(true);
     UpdateModeProgress();
     NotificationMgr::S().set_isRunning(true);
 }
@@ -275,6 +282,9 @@ void GamePage::OnMoveCallback()
 {
     Round* round = PlayingRound();
     if (!round) return;
+    // A collection counts on the ring when its animation ends; an undo takes it back at once.
+    if (ButtonMode* mode = ButtonMode::S(); mode && Table() && Table()->collectionPlan() < mode->progress())
+        mode->UpdateProgress(Table()->collectionPlan());
     if (round->status() == Round::Status::Autocompleting) {
         if (ButtonMode* mode = ButtonMode::S()) mode->bDisable = true;
         if (ButtonDaily* daily = ButtonDaily::S()) daily->bDisable = true;
@@ -328,7 +338,8 @@ void GamePage::Update()
 {
     if (engine::Time::timeScale() == 0) return;
     // The developer win on a key, under the same switch as the tool bar's developer button.
-    if (engine::Input::GetKeyDown(engine::KeyCode::W) && PnJni::IsTestOn("TestWin"))
+    if (engine::Input::GetKeyDown(engine::KeyCode::W) && PnJni::IsTestOn("TestWin") &&
+        UIMgr::S().GetOpenedUIDialogCount() == 0)
         if (SpiderTableCanvas* table = Table()) {
             HapticMgr::S().Active(false);
             table->TestWinDirectly();

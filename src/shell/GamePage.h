@@ -24,6 +24,9 @@ class GameStatusBar;
 class GameControlBar;
 class ButtonMode;
 class ButtonDaily;
+namespace CardGame::Spider {
+class Round;
+}
 
 class GamePage : public engine::Component, public UIPage {
 public:
@@ -91,6 +94,8 @@ private:
     void TellOfSetAsideStore();
     bool m_subscribed = false;
     bool m_tableSubscribed = false;
+    // The round this page plays; only its own clock is saved when the page goes.
+    CardGame::Spider::Round* m_round = nullptr;
     // The table's animation callbacks are single slots; the page that set them last owns them, so an
     // old page going after the next one started leaves the new page's callbacks in place.
     static inline const GamePage* s_animationCallbackOwner = nullptr;

@@ -86,7 +86,14 @@ void GameStatusBar::Update()
     if (auto* t = m_textTime.get()) t->set_text(ClockText(round->timePassed()));
 }
 
-void GameStatusBar::OnEnable() { ShowIn(); }
+// Out of sight until the page brings the bars up; up from wherever it is, never dropped to slide again.
+void GameStatusBar::OnEnable()
+{
+    if (engine::RectTransform* rt = m_rtContainer.get()) {
+        engine::Tweens::KillTarget(rt);
+        rt->set_anchoredPosition({0, m_offestY});
+    }
+}
 void GameStatusBar::OnShow(int, const Tessel::Args&) { ShowIn(); }
 
 void GameStatusBar::ShowIn()
@@ -94,7 +101,7 @@ void GameStatusBar::ShowIn()
     engine::RectTransform* rt = m_rtContainer.get();
     if (!rt) return;
     engine::Tweens::KillTarget(rt);
-    rt->set_anchoredPosition({0, m_offestY});
+    if (rt->anchoredPosition().y == 0) return;
     engine::Tweens::AnchorPosY(rt, 0, kSlideSeconds)->SetTarget(rt);
 }
 

@@ -341,7 +341,12 @@ void ResultDialog::OnClickDone() {
     UIMgr::S().AddCoins(DataMgr::S().player().undisplayedCoins(), from, [self, finish] {
         ResultDialog* d = self.get();
         if (!d) return finish();
-        engine::Tweens::Scale(d->transform(), 0, 0.3f)->SetTarget(d)->OnComplete(finish);
+        // The panel shrinks; the dim over the whole screen fades rather than shrinking with it.
+        engine::RectTransform* content = d->m_rtContent.get();
+        if (engine::Image* dim = d->m_imageDim.get()) engine::Tweens::Fade(dim, 0, 0.3f)->SetTarget(d);
+        engine::Tweens::Scale(content ? static_cast<engine::Transform*>(content) : d->transform(), 0, 0.3f)
+            ->SetTarget(d)
+            ->OnComplete(finish);
     }, false);
 }
 
@@ -483,17 +488,22 @@ engine::GameObject* ResultDialog::BuildTemplate() {
     engine::RectTransform* root = PopupTemplateRoot("ResultDialog");
     engine::GameObject* go = root->gameObject();
     auto* dialog = go->AddComponent<ResultDialog>();
-    TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>()->set_color(kDim);
+    auto* dim = TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>();
+    dim->set_color(kDim);
+    dialog->m_imageDim = dim;
+    // Everything but the dim: the part that shrinks away when the coins have landed.
+    engine::RectTransform* content = TemplateFill("Content", root);
+    dialog->m_rtContent = content;
 
     // Light rays behind the banner.
-    engine::RectTransform* effect = TemplateRect("Effect", root, {900, 900}, {0, 380});
+    engine::RectTransform* effect = TemplateRect("Effect", content, {900, 900}, {0, 380});
     Picture(effect, "art/ui/result_chest_glow.png")->set_color({1, 1, 1, 0.55f});
     dialog->m_goEffect = effect->gameObject();
 
-    engine::RectTransform* panel = TemplateRect("Panel", root, {900, 780}, {0, -40});
+    engine::RectTransform* panel = TemplateRect("Panel", content, {900, 780}, {0, -40});
     Picture(panel, "art/ui/panel.png", true);
 
-    engine::RectTransform* banner = TemplateRect("WinBanner", root, {820, 220}, {0, 400});
+    engine::RectTransform* banner = TemplateRect("WinBanner", content, {820, 220}, {0, 400});
     Picture(banner, "art/ui/win_banner.png");
     TemplateLabel(TemplateRect("Title", banner, {600, 110}, {0, 16}), Loc::Get("You Win!"), 70, engine::Color::white(), true);
     auto* bannerAnimator = banner->gameObject()->AddComponent<engine::Animator>();
@@ -595,11 +605,11 @@ engine::GameObject* ResultDialog::BuildTemplate() {
     dialog->m_animatedSubUI.emplace_back(bottom->gameObject());
 
     // The cross-promoted games: under the panel in portrait, beside it in landscape.
-    engine::RectTransform* strip = TemplateRect("MoreGameGroup", root, {900, 230}, {0, -560});
+    engine::RectTransform* strip = TemplateRect("MoreGameGroup", content, {900, 230}, {0, -560});
     Picture(strip, "art/ui/panel_dark.png", true)->set_color({1, 1, 1, 0.5f});
     dialog->m_scrollMoreGames = Strip(strip, {880, 220}, true);
     dialog->m_goMoreGameGroup = strip->gameObject();
-    engine::RectTransform* stripL = TemplateRect("MoreGameGroupL", root, {230, 900}, {700, -40});
+    engine::RectTransform* stripL = TemplateRect("MoreGameGroupL", content, {230, 900}, {700, -40});
     Picture(stripL, "art/ui/panel_dark.png", true)->set_color({1, 1, 1, 0.5f});
     dialog->m_scrollMoreGamesL = Strip(stripL, {220, 880}, false);
     dialog->m_goMoreGameGroupL = stripL->gameObject();

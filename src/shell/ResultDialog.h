@@ -14,6 +14,8 @@ namespace engine {
 class Button;
 class GameObject;
 class HorizontalLayoutGroup;
+class Image;
+class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace engine
@@ -33,6 +35,9 @@ public:
 
     VideoButtonType m_videoButtonType = VideoButtonType::None;
     engine::Ref<engine::GameObject> m_goEffect;
+    // The full-screen dim, and everything drawn over it.
+    engine::Ref<engine::Image> m_imageDim;
+    engine::Ref<engine::RectTransform> m_rtContent;
     engine::Ref<engine::Text> m_textScore;
     engine::Ref<engine::GameObject> m_goScoreNew;
     engine::Ref<engine::Text> m_textTime;

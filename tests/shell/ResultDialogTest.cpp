@@ -7,6 +7,8 @@
 
 #include "WinChainFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/adapt/AdaptMgr.h"
@@ -132,6 +134,46 @@ TEST_F(ResultDialogTest, WithoutAVideoDoneStandsAloneAndFliesExactlyTheWinCoins)
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(P().undisplayedCoins(), 0);
     EXPECT_FALSE(IsOpen(UIDialogName::ResultRewardDialog));
+}
+
+// Frame by frame after the coins land: the panel shrinks away while the dim keeps covering the whole
+// screen and fades.
+TEST_F(ResultDialogTest, ClosingShrinksThePanelAndFadesTheDimThatStillCoversTheScreen) {
+    NoVideos();
+    AfterWin(5);
+    ResultDialog* dialog = OpenResult();
+    engine::Transform* mask = dialog->transform()->Find("Mask");
+    ASSERT_TRUE(mask);
+    auto* dimRect = dynamic_cast<engine::RectTransform*>(mask);
+    auto* dim = mask->gameObject()->GetComponent<engine::Image>();
+    ASSERT_TRUE(dimRect && dim);
+    const float alpha = dim->color().a;
+    engine::Vector3 full[4];
+    dimRect->GetWorldCorners(full);
+    engine::Transform* score = dialog->m_textScore->transform();
+    const float scale = score->lossyScale().x;
+    Tap(dialog->m_buttonDone);
+    Land();
+    int frames = 0;
+    float lastAlpha = alpha, lastScale = scale;
+    for (; frames < 60 && IsOpen(UIDialogName::ResultDialog); ++frames) {
+        SCOPED_TRACE(frames);
+        engine::Vector3 now[4];
+        dimRect->GetWorldCorners(now);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(now[k].x, full[k].x, 0.5f);
+            EXPECT_NEAR(now[k].y, full[k].y, 0.5f);
+        }
+        EXPECT_LE(dim->color().a, lastAlpha + 1e-5f);
+        EXPECT_LE(score->lossyScale().x, lastScale + 1e-5f);
+        lastAlpha = dim->color().a;
+        lastScale = score->lossyScale().x;
+        Frame();
+    }
+    EXPECT_GT(frames, 10) << "the close is seen, not jumped";
+    EXPECT_LT(lastAlpha, alpha * 0.5f) << "the dim fades";
+    EXPECT_LT(lastScale, scale * 0.5f) << "the panel shrinks";
+    EXPECT_FALSE(IsOpen(UIDialogName::ResultDialog));
 }
 
 TEST_F(ResultDialogTest, HomeDropsTheUndisplayedCoinsWithoutAFlight) {

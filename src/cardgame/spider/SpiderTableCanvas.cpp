@@ -327,8 +327,9 @@ void SpiderTableCanvas::ReloadSetting(Setting::Type type)
                 if (auto* v = ref.get()) v->Relayout();
             break;
         case Setting::Type::AnimationSpeed:
-        case Setting::Type::Hint: break;
+        case Setting::Type::Hint: return;
     }
+    PlaceAutoHint();
 }
 
 void SpiderTableCanvas::ApplyCells(const std::vector<HandModeCell>& cells)

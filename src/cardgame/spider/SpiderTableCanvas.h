@@ -102,6 +102,10 @@ public:
     engine::Ref<engine::RectTransform> m_landscapeTableContainer;
     UITemplate m_goCardUILitPrefab;
     engine::Ref<engine::GameObject> m_goAutoHint;
+    // The card the idle-hint frame marks, its column and the run's length.
+    engine::Ref<CardUI> m_autoHintCard;
+    int m_autoHintPile = -1;
+    int m_autoHintLength = 0;
 
     // ===================================================================== INPUT (SpiderTableCanvasInput.cpp)
     // Callbacks to the game shell.
@@ -128,6 +132,7 @@ public:
     void CancelCurrentAnimation();
     void OnAnimationCompleteProcess(const std::string& tag);
     void HideAutoHint();
+    void PlaceAutoHint();
     void OnCardDidClicked(CardUI* card);
     void OnCardWillDraged(CardUI* card);
     void OnCardDidDraged(CardUI* card);

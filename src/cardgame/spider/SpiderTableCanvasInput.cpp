@@ -599,22 +599,14 @@ void SpiderTableCanvas::AutoHint()
                 if (auto* g = dynamic_cast<OperationGroup*>(hint.operations.front().get()); g && !g->operations().empty())
                     t = dynamic_cast<OperationPileTrans*>(g->operations().front().get());
         }
-        engine::GameObject* highlight = m_goAutoHint.get();
         Card* c = t && t->from() && !t->from()->cards.empty() ? t->from()->cards.back() : nullptr;
         CardUI* view = c ? GetCardUI(c->cardID) : nullptr;
-        if (highlight && view) {
+        if (engine::GameObject* highlight = m_goAutoHint.get(); highlight && view) {
+            m_autoHintCard.reset(view);
+            m_autoHintPile = t->from()->index();
+            m_autoHintLength = t->moveLength();
             highlight->SetActive(true);
-            const engine::Vector2 size = view->cardSize();
-            if (auto* rt = dynamic_cast<engine::RectTransform*>(highlight->transform())) {
-                rt->set_sizeDelta(size);
-                rt->set_position(view->transform()->position());
-            }
-            float spacing = 0;
-            if (auto* column = dynamic_cast<SpiderTableauPile*>(GetPileUI(SpiderRegion::Type::Tableau, t->from()->index())))
-                spacing = column->faceInterval();
-            if (highlight->transform()->childCount() > 0)
-                if (auto* frame = dynamic_cast<engine::RectTransform*>(highlight->transform()->GetChild(0)))
-                    frame->set_sizeDelta({size.x + 10, size.y + spacing * static_cast<float>(t->moveLength() - 1) + 10});
+            PlaceAutoHint();
         }
     }
     moveCallback();
@@ -624,6 +616,28 @@ void SpiderTableCanvas::HideAutoHint()
 {
     if (engine::GameObject* highlight = m_goAutoHint.get())
         highlight->SetActive(false);
+    m_autoHintCard.reset();
+}
+
+// The frame sits on the run's last card and grows over the run; placed again whenever the table is laid
+// out anew (a hand switch, a card size), so it never stays where the card was.
+void SpiderTableCanvas::PlaceAutoHint()
+{
+    engine::GameObject* highlight = m_goAutoHint.get();
+    CardUI* view = m_autoHintCard.get();
+    if (!highlight || !view || !highlight->activeSelf())
+        return;
+    const engine::Vector2 size = view->cardSize();
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(highlight->transform())) {
+        rt->set_sizeDelta(size);
+        rt->set_position(view->transform()->position());
+    }
+    float spacing = 0;
+    if (auto* column = dynamic_cast<SpiderTableauPile*>(GetPileUI(SpiderRegion::Type::Tableau, m_autoHintPile)))
+        spacing = column->faceInterval();
+    if (highlight->transform()->childCount() > 0)
+        if (auto* frame = dynamic_cast<engine::RectTransform*>(highlight->transform()->GetChild(0)))
+            frame->set_sizeDelta({size.x + 10, size.y + spacing * static_cast<float>(m_autoHintLength - 1) + 10});
 }
 
 void SpiderTableCanvas::ShowFakeCard(Pile* pile, int length, bool isNew)

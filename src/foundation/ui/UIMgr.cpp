@@ -16,6 +16,7 @@
 #include "foundation/ui/CommonAlertDialog.h"
 #include "foundation/ui/CommonUIMgr.h"
 #include "foundation/ui/ControlBlock.h"
+#include "foundation/ui/DialogVeil.h"
 #include "foundation/ui/UIPage.h"
 
 namespace {
@@ -114,6 +115,8 @@ engine::GameObject* UIMgr::OpenUIDialog(UIDialogName uiName, OpenAction openActi
     m_dicOpendDialog[uiName].reset(go);
     if (engine::Canvas* c = PopupCanvasOf(go)) c->sortingOrder = ++m_popupCount;
     if (openActionCallBack) openActionCallBack(go);
+    // Not drawn before its first frame has set it up.
+    go->AddComponent<DialogVeil>();
     Tessel::EventSystem::S().Send(UIPageMessage::UIDialogDidShow, Tessel::Args{uiName});
     return go;
 }

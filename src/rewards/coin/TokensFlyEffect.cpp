@@ -61,6 +61,9 @@ TokensFlyEffect* TokensFlyEffect::Show(TextType textType, int tokensNum, std::sh
 
 void TokensFlyEffect::Start() {
     Tessel::EventSystem::S().Register(UICommonMessage::CloseTokensFlyEffect, this, &TokensFlyEffect::OnCloseTokensFlyEffect);
+    // A gain with no place of its own (the world origin) rises from the middle of the view, where the
+    // effect's own origin lies, not from the screen's corner.
+    if (startPosition.x == 0 && startPosition.y == 0 && startPosition.z == 0) startPosition = transform()->position();
     if (engine::GameObject* content = m_contentObj.get()) content->transform()->set_position(startPosition);
     const TextColors& colors = m_dicColor[textType];
     if (engine::Text* text = m_tokensNumText.get()) {

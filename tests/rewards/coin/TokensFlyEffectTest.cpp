@@ -184,3 +184,38 @@ TEST_F(TokensFly, NoTokensFinishesAtOnceWithoutArriving) {
 }
 
 }  // namespace
+
+// Callers with no place of their own give the world origin: the gain rises from the middle of the
+// view, whatever its shape, and its whole "+N" is on screen.
+TEST_F(TokensFly, AStartAtTheWorldOriginRisesFromTheMiddleOfTheViewWithItsWholeText) {
+    struct Case {
+        int w, h;
+    };
+    const int w0 = engine::Screen::width(), h0 = engine::Screen::height();
+    for (const Case c : {Case{1080, 1920}, Case{540, 960}, Case{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Screen::SetSize(c.w, c.h);
+        Frame();  // the canvases take the new shape
+        effect = TokensFlyEffect::Show(TokensFlyEffect::TextType::COIN, 175, nullptr, engine::Vector3::zero(),
+                                       {900, 1700, 0}, {0, 0}, nullptr, nullptr, {0, 0}, EffectSound::None, true);
+        ASSERT_TRUE(effect);
+        Step();
+        const engine::Vector3 at = effect->m_contentObj->transform()->position();
+        EXPECT_NEAR(at.x, c.w / 2.f, 1);
+        EXPECT_NEAR(at.y, c.h / 2.f, 1);
+        auto* text = dynamic_cast<engine::RectTransform*>(effect->m_tokensNumText->transform());
+        ASSERT_TRUE(text);
+        engine::Vector3 corners[4];
+        text->GetWorldCorners(corners);
+        for (const engine::Vector3& p : corners) {
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, c.w);
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y, c.h);
+        }
+        EXPECT_EQ(effect->m_tokensNumText->text(), "+175");
+        effect->ForceClose();
+        Step();
+    }
+    engine::Screen::SetSize(w0, h0);
+}
