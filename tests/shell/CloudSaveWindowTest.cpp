@@ -24,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* kDeviceId = "window-device-1";
 
+// The table's felt, where the dialogs' panel was.
+bool Felt(const engine::Color32& c) { return c.g > c.r + 15 && c.g >= c.b; }
+
 bool Near(const engine::Color32& c, int r, int g, int b) {
     return std::abs(c.r - r) < 24 && std::abs(c.g - g) < 24 && std::abs(c.b - b) < 24;
 }
@@ -88,21 +91,61 @@ TEST_F(CloudSaveWindowTest, TheChoiceRestoresTheCloudAndTheSocialSaveLogsInUploa
     ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
 
     // The choice, 3.5 s after the pull's answer: the cloud side (level 5 against 1) in the highlight.
-    auto choice = WaitForColour("1_choice", -230, -330, 255, 186, 39, 40);
+    // (Sampled beside the buttons' captions.)
+    auto choice = WaitForColour("1_choice", -100, -330, 255, 186, 39, 40);
     ASSERT_TRUE(choice) << "no choice with the cloud side highlighted";
-    EXPECT_FALSE(Near(choice->GetPixel(270 + 115, 645), 255, 186, 39)) << "the local side is not";
+    EXPECT_FALSE(Near(choice->GetPixel(450, 645), 255, 186, 39)) << "the local side is not";
 
     // The cloud, confirmed: the game starts again on the cloud's profile.
-    ASSERT_TRUE(TapUntilColour(-230, -330, "2_confirm", 0, -270, 41, 148, 82)) << "no confirmation";
+    ASSERT_TRUE(TapUntilColour(-230, -330, "2_confirm", 170, -270, 41, 148, 82)) << "no confirmation";
     Tap(0, -270);
     auto restarted = WaitFor("3_restarted", [&](const engine::Texture2D& shot) {
-        return !Near(shot.GetPixel(270, 615), 41, 148, 82) && !Near(shot.GetPixel(155, 645), 255, 186, 39);
-    }, 20);
+        return Felt(shot.GetPixel(40, 480)) && Felt(shot.GetPixel(270, 820));
+    }, 30);
     ASSERT_TRUE(restarted);
+
+    // The settings, scrolled to their end, where the data-migration link is.
+    auto settings = TapUntilColour(-216, -884, "4_settings", -470, 760, 247, 242, 230);
+    ASSERT_TRUE(settings) << "no settings";
+    for (int i = 0; i < 3; ++i)
+        RunTool({"xdotool", "mousemove", "--window", id, "270", "820", "mousedown", "1", "sleep", "0.05", "mousemove", "--window", id,
+                 "270", "600", "sleep", "0.05", "mousemove", "--window", id, "270", "300", "sleep", "0.05", "mousemove", "--window",
+                 id, "270", "150", "sleep", "0.1", "mouseup", "1"});
+    test_support::Sleep(1.5);  // the list's own settling after the last drag
+    Screenshot("5_settings_end");
+
+    // The data-migration link opens the social save, logged out: only the login button.
+    ASSERT_TRUE(TapUntilColour(0, -620, "6_social_save", 240, -80, 59, 89, 153)) << "no social save dialog";
+    // The login: the marked stand-in sheet, then logged in, upload and download offered.
+    ASSERT_TRUE(TapUntilColour(0, -80, "7_login_sheet", -60, -300, 51, 102, 204)) << "no login sheet";
+    ASSERT_TRUE(TapUntilColour(-230, -300, "8_logged_in", 260, -40, 41, 148, 82)) << "no upload button";
+    // The upload, confirmed: the cloud folder then holds the document, and the game says so.
+    ASSERT_TRUE(TapUntilColour(0, -40, "9_upload_confirm", 170, -340, 41, 148, 82)) << "no upload confirmation";
+    ASSERT_EQ(Tap(0, -340), 0);
+    auto uploaded = WaitForColour("10_uploaded", 170, -220, 41, 148, 82, 20);
+    ASSERT_TRUE(uploaded) << "no alert after the upload";
+    fs::path social;
+    for (auto& entry : fs::directory_iterator(Cloud() / "social")) social = entry.path();
+    ASSERT_FALSE(social.empty()) << "the cloud folder holds no social save";
+    const JsonHelper::Json stored = JsonHelper::ToObject(ReadFile(social));
+    EXPECT_EQ(JsonHelper::GetInt(stored, "Player_coins", -1), 300);
+
+    // Another device uploads to the same account meanwhile; the download brings its coins here.
+    JsonHelper::Json other = stored;
+    other["Player_coins"] = 777;
+    std::ofstream(social) << other.dump();
+    ASSERT_TRUE(TapUntilColour(0, -220, "11_alert_closed", -470, 760, 247, 242, 230)) << "the alert did not close";
+    ASSERT_TRUE(TapUntilColour(0, -620, "12_social_save_again", 260, -200, 59, 89, 153)) << "no download button";
+    ASSERT_TRUE(TapUntilColour(0, -200, "13_download_confirm", 170, -340, 41, 148, 82)) << "no download confirmation";
+    ASSERT_EQ(Tap(0, -340), 0);
+    auto downloaded = WaitFor("14_downloaded", [&](const engine::Texture2D& shot) {
+        return Felt(shot.GetPixel(40, 100)) && Felt(shot.GetPixel(40, 480));
+    }, 30);
+    EXPECT_TRUE(downloaded) << "the game did not start again";
 
     ASSERT_TRUE(Close()) << "the game did not end by itself";
     UseStore(data.string());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Player_coins", -1), 300);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Player_coins", -1), 777) << "the social save's coins";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Task_10_IsSelectedSave", 0), 1);
     UseStore(ownData);
 }
