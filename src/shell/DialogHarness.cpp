@@ -27,10 +27,6 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/Wiring.h"
 #include "tasks/TaskDailyChallenge.h"
-#include "platform/cloud/DeviceRecoverConfirmDialog.h"
-#include "platform/cloud/DeviceRecoverSelectDialog.h"
-#include "platform/cloud/FBRecoverConfirmDialog.h"
-#include "platform/cloud/FBRecoverSelectDialog.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/TaskDailyGoals.h"
@@ -50,11 +46,6 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
                  task->RefreshRecord();
              DailyChallengeDialog::Show(-1, nullptr);
          }},
-        // The restore dialogs with a cloud save of level 5 and 300 coins against a new player's state.
-        {"Cloud Choice", [] { DeviceRecoverSelectDialog::Show({5, 300}, {1, 0}, nullptr); }},
-        {"Cloud Confirm", [] { DeviceRecoverConfirmDialog::Show({5, 300}, nullptr); }},
-        {"Social Save", [] { FBRecoverSelectDialog::Show(); }},
-        {"Social Upload", [] { FBRecoverConfirmDialog::Show(true, nullptr); }},
     };
     return entries;
 }
