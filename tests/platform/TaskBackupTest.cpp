@@ -79,12 +79,16 @@ TEST_F(TaskBackupTest, EachPullAnswerSetsItsFlagsAndOnlyAUsableOlderSaveOffersTh
 
 // A debug toast tells each device step's end, only while the developer switch is on.
 TEST_F(TaskBackupTest, DebugToastsOnlyWhileTheSwitchIsOn) {
-    if (!android::kDeveloperBuild) GTEST_SKIP() << "a release build answers every switch false";
     DevicePullAnswers(R"({"errcode":503})");
     Start();
     Run(0.5);
-    EXPECT_TRUE(Sim().toasts.empty());
+    SetSetting(TaskBackup::kIsSelectedSave, true);
+    TaskBackup::BackupWithDeviceID();
+    Run(0.5);
+    EXPECT_TRUE(Sim().toasts.empty()) << "the switch is off";
+    if (!android::kDeveloperBuild) GTEST_SKIP() << "a release build answers every switch false";
     Sim().SetTestSwitch("TestBackup", true);
+    SetSetting(TaskBackup::kIsSelectedSave, false);
     Start();
     Run(0.5);
     EXPECT_EQ(Sim().toasts, std::vector<std::string>{"Device Cloud restore error: 503"});
