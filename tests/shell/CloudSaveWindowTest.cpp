@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/data/DataMgr.h"
@@ -111,8 +112,20 @@ TEST_F(CloudSaveWindowTest, TheChoiceRestoresTheCloudAndTheSocialSaveLogsInUploa
         RunTool({"xdotool", "mousemove", "--window", id, "270", "820", "mousedown", "1", "sleep", "0.05", "mousemove", "--window", id,
                  "270", "600", "sleep", "0.05", "mousemove", "--window", id, "270", "300", "sleep", "0.05", "mousemove", "--window",
                  id, "270", "150", "sleep", "0.1", "mouseup", "1"});
-    test_support::Sleep(1.5);  // the list's own settling after the last drag
-    Screenshot("5_settings_end");
+    // The list settled after the last drag: two pictures in a row alike.
+    std::vector<int> last;
+    auto still = WaitFor("5_settings_end", [&](const engine::Texture2D& shot) {
+        std::vector<int> now;
+        for (int y = 0; y < kHeight; y += 4)
+            for (int x = 0; x < kWidth; x += 4) {
+                const engine::Color32 c = shot.GetPixel(x, y);
+                now.push_back(c.r << 16 | c.g << 8 | c.b);
+            }
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    }, 10, 0.3);
+    ASSERT_TRUE(still) << "the settings list did not settle";
 
     // The data-migration link opens the social save, logged out: only the login button.
     ASSERT_TRUE(TapUntilColour(0, -620, "6_social_save", 240, -80, 59, 89, 153)) << "no social save dialog";
