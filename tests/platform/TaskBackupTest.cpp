@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BackupTestSupport.h"
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
@@ -257,6 +260,56 @@ TEST_F(TaskBackupTest, ChoosingTheLocalStateSettlesAndKeepsIt) {
     EXPECT_EQ(DataMgr::S().player().coins(), 77);
     EXPECT_TRUE(TasksMgr::S().running());
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+// Through the simulated cloud: uploaded after settling, the store wiped as on a new device, the next
+// start offers the choice and the cloud restores every backed-up key.
+TEST_F(TaskBackupTest, ARoundTripThroughTheSimulatedCloudRestoresEveryBackedUpKey) {
+    Player& player = DataMgr::S().player();
+    player.set_coins(640);
+    player.set_totalExp(900);
+    engine::PlayerPrefs::SetString("Settings_name", "Round Trip");
+    PlayerPrefsMgr::AddBackupKey("Settings_name", PlayerPrefsMgr::ValueType::String);
+    TasksMgr::SetPublicSettingString(TasksMgr::kLastVersionName, "1.0.0", true);
+    SetSetting(TaskBackup::kIsSelectedSave, true);
+    Start();
+    TaskBackup::BackupWithDeviceID();
+    Run(0.5);
+    std::ifstream in(android::Simulator::DeviceSavePath(Sim().AttributionId()), std::ios::binary);
+    const std::string uploaded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(uploaded.empty()) << "nothing in the cloud";
+
+    WipeStore();
+    Start();
+    Run(4);
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(TextOf(Choice()->m_textCloudCoins), "640");
+    if (!engine::SceneManager::HasScene("preloading")) engine::SceneManager::RegisterScene("preloading", [] {});
+    Tap(Choice()->m_buttonCloudUse);
+    Frame();
+    ASSERT_NE(ChoiceConfirm(), nullptr);
+    Tap(ChoiceConfirm()->m_buttonConfirm);
+
+    engine::PlayerPrefs::CloseForTests();
+    PlayerPrefsMgr::ResetForTests();
+    DataMgr::S().Reset();
+    EXPECT_TRUE(Setting(TaskBackup::kIsSelectedSave));
+    const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(uploaded);
+    int checked = 0;
+    for (const auto& [key, value] : doc.items()) {
+        SCOPED_TRACE(key);
+        if (key == PlayerPrefsMgr::kDeviceIdKey || key == PlayerPrefsMgr::kCachedKeysKey) continue;
+        ++checked;
+        if (value.is_string()) {
+            EXPECT_EQ(engine::PlayerPrefs::GetString(key, "<missing>"), value.get<std::string>());
+        } else if (value.is_number_integer()) {
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(key, -12345), value.get<int>());
+        } else {
+            EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(key, -12345), value.get<float>());
+        }
+    }
+    EXPECT_GE(checked, 4);
+    EXPECT_EQ(DataMgr::S().player().coins(), 640);
 }
 
 // The feedback mail's device line is the id of the last device pull or push.
