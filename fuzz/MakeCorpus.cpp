@@ -165,16 +165,16 @@ void NativeMessages()
             json{{"productId", "coins_1"}, {"purchaseTime", 1700000000000}, {"autoRenewing", false}}.dump());
     message("onSubscriptions", json::array({json{{"productId", "vip"}, {"autoRenewing", true}}}).dump());
     message("systemAlertDidDismiss", json{{"tag", "rate"}, {"button", "ok"}}.dump());
-    message("onCloudPullDeviceData", json{{"errcode", 0}, {"data", json{{"Player_coins", 300}}.dump()}}.dump());
-    message("onCloudAuth", json{{"errcode", 0}, {"userid", "u-1"}, {"token", "t-1"}}.dump());
-    message("onCloudPushData", json{{"errcode", 500}, {"err", "full"}}.dump());
-    message("onFBLogin", json{{"userID", "u-1"}, {"tokenString", "fb-1"}}.dump());
     message("onFirebaseDynamicLink", json{{"url", "https://example.invalid/a"}, {"matchType", 2}}.dump());
     message("onDataDidChange", json{{"key", "account_id"}, {"data", "acc-9"}}.dump());
     message("onDataDidChange", json{{"key", "ab_code"}, {"data", 3}}.dump());
     message("addTapjoyCurrency", "25");
     message("videoDismiss", "1");
     message("onFirebaseRemoteConfig", "1");
+    message("onCloudPullDeviceData", json{{"errcode", 0}, {"data", json{{"Player_coins", 300}}.dump()}}.dump());
+    message("onCloudAuth", json{{"errcode", 0}, {"userid", "u-1"}, {"token", "t-1"}}.dump());
+    message("onCloudPushData", json{{"errcode", 500}, {"err", "full"}}.dump());
+    message("onFBLogin", json{{"userID", "u-1"}, {"tokenString", "fb-1"}}.dump());
 }
 
 void Bundles()

@@ -27,6 +27,8 @@
 namespace {
 constexpr int kCoins = 4321;
 std::string s_document;
+// The document as the answer carried it: a byte that is no UTF-8 arrives replaced.
+std::string s_delivered;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -52,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         "com.sorvik.velmargameshow.VelmarCloud", "pullDeviceData",
         android::Method(android::JavaType::Void, {android::JavaType::String}, [](const android::JavaArgs&) {
             nlohmann::json answer{{"errcode", 0}, {"data", std::string(s_document)}};
-            android::MessageQueue::S().PostToReceiver("onCloudPullDeviceData",
-                                                      answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            const std::string text = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            s_delivered = nlohmann::json::parse(text)["data"].get<std::string>();
+            android::MessageQueue::S().PostToReceiver("onCloudPullDeviceData", text);
             return android::JavaValue();
         }));
     TasksMgr::S().Init();
@@ -66,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool offered = task->choiceTimerId() != -1;
     fuzz::Require(int(settled) + int(skipped) + int(offered) == 1, "the pull ended in " + std::to_string(int(settled) + int(skipped) + int(offered)) + " outcomes");
     if (offered)
-        fuzz::Require(TaskBackup::PassesVersionTest(JsonHelper::ToObject(s_document)), "a choice offered past the version test");
+        fuzz::Require(TaskBackup::PassesVersionTest(JsonHelper::Json::parse(s_delivered, nullptr, false)),
+                      "a choice offered past the version test");
     fuzz::Require(DataMgr::S().player().coins() == kCoins, "the store changed by itself");
     fuzz::Require(TasksMgr::S().running(), "the task framework stopped");
     fuzz::Require(!engine::SceneManager::isLoadPending(), "a scene load without a choice");
