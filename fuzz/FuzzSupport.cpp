@@ -27,8 +27,10 @@ std::string s_folder;
 void RemoveFolder()
 {
     std::error_code ec;
-    if (!s_folder.empty())
-        std::filesystem::remove_all(s_folder, ec);
+    if (s_folder.empty())
+        return;
+    std::filesystem::remove_all(s_folder, ec);
+    std::filesystem::remove_all(s_folder + "-cloud", ec); // the simulated cloud's folder beside it
 }
 } // namespace
 

@@ -97,6 +97,16 @@ void Backups()
     PlayerPrefsMgr::SetStringArray("Record_round_0", {"120", "1", "95", "0", "300", "1"}, ',', true);
     const std::string player = PlayerPrefsMgr::Backup();
     Write("backup", "player", player);
+    // The same as a pulled device save: older than the application, and with a mark above it.
+    json pulled = json::parse(player);
+    pulled["Player_totalExp"] = 400;
+    pulled["Public_Task_LastVersion"] = "1.0.0";
+    Write("cloud_document", "older", pulled.dump());
+    pulled["Public_Task_LastVersion"] = "99.0.0";
+    Write("cloud_document", "newer", pulled.dump());
+    pulled["Public_Task_LastVersion"] = "300000.0.0";
+    Write("cloud_document", "overflowing-mark", pulled.dump());
+    Write("cloud_document", "empty", "");
     // The same with a stray part in its registry (a key that once held a comma).
     json stray = json::parse(player);
     stray[PlayerPrefsMgr::kCachedKeysKey] = "Player_level,1,a,b,1," + stray[PlayerPrefsMgr::kCachedKeysKey].get<std::string>();
@@ -161,6 +171,10 @@ void NativeMessages()
     message("addTapjoyCurrency", "25");
     message("videoDismiss", "1");
     message("onFirebaseRemoteConfig", "1");
+    message("onCloudPullDeviceData", json{{"errcode", 0}, {"data", json{{"Player_coins", 300}}.dump()}}.dump());
+    message("onCloudAuth", json{{"errcode", 0}, {"userid", "u-1"}, {"token", "t-1"}}.dump());
+    message("onCloudPushData", json{{"errcode", 500}, {"err", "full"}}.dump());
+    message("onFBLogin", json{{"userID", "u-1"}, {"tokenString", "fb-1"}}.dump());
 }
 
 void Bundles()

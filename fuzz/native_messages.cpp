@@ -9,6 +9,8 @@
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
 #include "platform/bridge/Platform.h"
+#include "platform/cloud/KrCloud.h"
+#include "platform/facebook/KrFacebook.h"
 
 using H = HbVessaMessenger;
 
@@ -38,6 +40,28 @@ void Start()
     Count(H::eventIabRestoreFinished);
     Count(H::eventIabSubscriptions);
     Count(H::eventCloudPullData);
+    // The cloud front's records and the login's token, read from the answers' texts.
+    KrCloud::ResetForTests();
+    KrCloud::Start("parlorcardsxv");
+    KrCloud::eventAuth.Add([](const KrCloud::AuthData& d) {
+        ++s_raised;
+        fuzz::Require(!d.IsSucceed() || (d.errorCode == 0 && d.userId && !d.userId->empty() && d.token && !d.token->empty()),
+                      "an auth answer without user or token succeeded");
+    });
+    for (auto* event : {&KrCloud::eventPullData, &KrCloud::eventPushData, &KrCloud::eventPullDeviceData,
+                        &KrCloud::eventPushDeviceData})
+        event->Add([](const KrCloud::CloudData& d) {
+            ++s_raised;
+            const JsonHelper::Json& json = d.Json();
+            fuzz::Require(json.is_null() || json.is_object() || json.is_array(), "a document of another kind was kept");
+            fuzz::Require(!d.IsSucceed() || (d.errorCode == 0 && (!d.error || d.error->empty())), "a failed answer succeeded");
+            fuzz::Require(!d.IsEmpty() || json.is_null() || json.dump().size() < 3, "an empty document parsed to one");
+        });
+    KrFacebook::eventLogin.Add([](const KrFacebook::Token& t) {
+        ++s_raised;
+        fuzz::Require(t.isValid() == (t.userId && !t.userId->empty() && t.token && !t.token->empty()), "a token's validity");
+        fuzz::Require(t.userId.has_value() == t.token.has_value(), "half a token was read");
+    });
     KrGamePlugin::eventAccountId.Add([](const std::string&) { ++s_raised; });
     KrABTest::eventReady = [](int) { ++s_raised; };
     engine::Application::logMessageReceived().Add([](const std::string&, const std::string&, engine::LogType type) {
@@ -65,9 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Start();
     s_raised = 0;
     s_refused = 0;
+    // A login waits for its one answer.
+    if (method == "onFBLogin") {
+        H::eventPlatformLogin.Remove(&KrFacebook::OnLogin);
+        H::eventPlatformLogin.Add(&KrFacebook::OnLogin);
+    }
     android::MessageQueue::S().PostToReceiver(method, text);
     engine::PlayerLoop::Tick(1.0 / 60);
     fuzz::Require(android::MessageQueue::S().pendingCount() == 0, "the message was not delivered");
     fuzz::Require(s_refused == 0 || s_raised == 0, "a refused " + method + " raised an event");
+    if (method == "onFBLogin")
+        fuzz::Require(!H::eventPlatformLogin.HasListeners(), "the login handler stayed for a second answer");
     return 0;
 }

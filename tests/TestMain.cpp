@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
 #endif
     const int rc = RUN_ALL_TESTS();
     std::error_code ec;
-    if (!std::getenv("SPIDER_KEEP_TEST_DATA")) std::filesystem::remove_all(tmpl, ec);
+    if (!std::getenv("SPIDER_KEEP_TEST_DATA")) {
+        std::filesystem::remove_all(tmpl, ec);
+        std::filesystem::remove_all(tmpl + "-cloud", ec);  // the simulated cloud keeps its folder beside
+    }
     return rc;
 }

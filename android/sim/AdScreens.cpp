@@ -76,6 +76,7 @@ const char* KindName(Simulator::AdScreen kind) {
         case Simulator::AdScreen::Video: return "Rewarded video";
         case Simulator::AdScreen::HouseInterstitial: return "House ad (cross-promotion)";
         case Simulator::AdScreen::Consent: return "Ad consent";
+        case Simulator::AdScreen::Login: return "Social login";
         default: return "";
     }
 }
@@ -99,11 +100,17 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
     const engine::Color yellow{1, 0.85f, 0.2f, 1}, white = engine::Color::white(), soft{0.8f, 0.8f, 0.9f, 1};
     engine::RectTransform* stripe = Rect("Stripe", root, {1080, 200}, {0, 620});
     stripe->gameObject()->AddComponent<engine::Image>()->set_color({0.9f, 0.2f, 0.35f, 1});
-    Label(stripe, "Mark", "SIMULATED AD", 96, white, {1000, 200}, {0, 0});
+    const bool login = kind == Simulator::AdScreen::Login;
+    Label(stripe, "Mark", login ? "SIMULATED LOGIN" : "SIMULATED AD", 96, white, {1000, 200}, {0, 0});
     Label(root, "Kind", KindName(kind), 64, yellow, {1000, 100}, {0, 400});
-    Label(root, "Note", "A desktop stand-in: no real ad is shown.", 40, soft, {1000, 80}, {0, 300});
+    Label(root, "Note", login ? "A desktop stand-in: no real account is used." : "A desktop stand-in: no real ad is shown.",
+          40, soft, {1000, 80}, {0, 300});
 
-    if (kind == Simulator::AdScreen::Consent) {
+    if (login) {
+        Label(root, "Question", "Log in to the simulated account?", 54, white, {1000, 100}, {0, 100});
+        AddButton(root, "LogIn", "Log in", {0.2f, 0.4f, 0.8f, 1}, {-230, -300}, [] { Simulator::S().AnswerLogin(true); });
+        AddButton(root, "Cancel", "Cancel", {0.5f, 0.5f, 0.55f, 1}, {230, -300}, [] { Simulator::S().AnswerLogin(false); });
+    } else if (kind == Simulator::AdScreen::Consent) {
         Label(root, "Question", "May ads be personalised?", 54, white, {1000, 100}, {0, 100});
         s_status = Label(root, "Status", "", 44, soft, {1000, 100}, {0, -40});
         AddButton(root, "Agree", "Agree", {0.2f, 0.6f, 0.3f, 1}, {-230, -300}, [] { Simulator::S().AnswerConsent(true); });
@@ -160,7 +167,7 @@ void Simulator::ShowAd(AdScreen kind, const std::string& token) {
 
 void Simulator::CloseAd() {
     const AdScreen kind = m_adScreen;
-    if (kind == AdScreen::None || kind == AdScreen::Consent) return;
+    if (kind == AdScreen::None || kind == AdScreen::Consent || kind == AdScreen::Login) return;
     const bool rewarded = kind == AdScreen::Video && m_adScreenSeconds >= ads.videoSeconds;
     CloseAdScreen();
     const std::string json = AdJson(m_adToken);
@@ -228,7 +235,7 @@ void Simulator::Tick(float realDelta) {
     if (m_adScreen == AdScreen::None) return;
     m_adScreenSeconds += realDelta;
     engine::Text* status = s_status.get();
-    if (!status || m_adScreen == AdScreen::Consent) return;
+    if (!status || m_adScreen == AdScreen::Consent || m_adScreen == AdScreen::Login) return;
     std::string line = "Close it to go back to the game";
     if (m_adScreen == AdScreen::Video) {
         const float left = ads.videoSeconds - m_adScreenSeconds;

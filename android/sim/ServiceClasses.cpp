@@ -62,29 +62,48 @@ void RegisterServiceClasses(ClassRegistry& r) {
     r.RegisterStatic(ep, "userSet", Answer(V, {Str}));
     r.RegisterStatic(ep, "userSetOnce", Answer(V, {Str}));
 
-    // The attribution service has not given the device an id yet.
+    // The attribution id is kept in the cloud folder, so it outlives a wiped data folder.
     const char* adjust = "com.vessa.velmar.VessaAdjust";
-    r.RegisterStatic(adjust, "adjustGetAdid", Answer(Str, {}, std::string()));
+    r.RegisterStatic(adjust, "adjustGetAdid", Method(Str, {}, [](const JavaArgs&) { return Text(Simulator::S().AttributionId()); }));
     r.RegisterStatic(adjust, "adjustTrackEvent", Answer(V, {Str}));
     r.RegisterStatic(adjust, "adjustTrackUrl", Answer(V, {Str, Str, Str, Str, Str}));
 
     r.RegisterStatic("com.cocos2d.velmar.template.VessaFirebase", "analyticsLogEvent", Answer(V, {Str, Str}));
 
     const char* fb = "com.cocos2d.velmar.template.VessaFB";
-    r.RegisterStatic(fb, "ISFacebookSupported", Answer(Z, {}, false));
-    r.RegisterStatic(fb, "isLogin", Answer(Z, {}, false));
-    r.RegisterStatic(fb, "getToken", Answer(Str, {}, std::string()));
-    r.RegisterStatic(fb, "login", OpensScreen("login page", {Str}));
+    r.RegisterStatic(fb, "ISFacebookSupported",
+                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().cloud.facebookSupported); }));
+    r.RegisterStatic(fb, "isLogin",
+                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(!Simulator::S().cloud.loggedInUser.empty()); }));
+    r.RegisterStatic(fb, "getToken", Method(Str, {}, [](const JavaArgs&) { return Text(Simulator::S().LoginTokenJson()); }));
+    r.RegisterStatic(fb, "login", OpensScreen("login page", {Str}, [](const JavaArgs&) { Simulator::S().ShowLogin(); }));
     r.RegisterStatic(fb, "logEvent", Answer(V, {Str, Str}));
 
+    // The cloud save service: files beside the data folder (CloudService.cpp).
     const char* cloud = "com.sorvik.velmargameshow.VelmarCloud";
     r.RegisterStatic(cloud, "start", Answer(V, {Str}));
-    r.RegisterStatic(cloud, "isAuthorized", Answer(Z, {}, false));
-    r.RegisterStatic(cloud, "authFacebook", Answer(V, {Str, Str}));
-    r.RegisterStatic(cloud, "pullData", Answer(V, {}));
-    r.RegisterStatic(cloud, "pushData", Answer(V, {Str, Z}));
-    r.RegisterStatic(cloud, "pullDeviceData", Answer(V, {Str}));
-    r.RegisterStatic(cloud, "pushDeviceData", Answer(V, {Str, Str}));
+    r.RegisterStatic(cloud, "isAuthorized",
+                     Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().CloudIsAuthorized()); }));
+    r.RegisterStatic(cloud, "authFacebook", Method(V, {Str, Str}, [](const JavaArgs& a) {
+                         Simulator::S().AuthFacebook(Arg<std::string>(a, 0), Arg<std::string>(a, 1));
+                         return Nothing();
+                     }));
+    r.RegisterStatic(cloud, "pullData", Method(V, {}, [](const JavaArgs&) {
+                         Simulator::S().PullData();
+                         return Nothing();
+                     }));
+    r.RegisterStatic(cloud, "pushData", Method(V, {Str, Z}, [](const JavaArgs& a) {
+                         Simulator::S().PushData(Arg<std::string>(a, 0));
+                         return Nothing();
+                     }));
+    r.RegisterStatic(cloud, "pullDeviceData", Method(V, {Str}, [](const JavaArgs& a) {
+                         Simulator::S().PullDeviceData(Arg<std::string>(a, 0));
+                         return Nothing();
+                     }));
+    r.RegisterStatic(cloud, "pushDeviceData", Method(V, {Str, Str}, [](const JavaArgs& a) {
+                         Simulator::S().PushDeviceData(Arg<std::string>(a, 0), Arg<std::string>(a, 1));
+                         return Nothing();
+                     }));
 
     const char* show = "com.sorvik.velmargameshow.VelmarGameShow";
     r.RegisterStatic(show, "cacheBanner", Answer(V, {}));

@@ -124,6 +124,7 @@ void Simulator::SetDefaults() {
     subscriptions = "[]";
     remoteSettings.Forget();
     m_deviceId.clear();
+    cloud = {};
     deviceIsTablet = false;
     ads = {};
     // The consent question is off on the desktop; SPIDER_NEED_CONSENT=1 asks it, as a phone under
@@ -135,7 +136,10 @@ void Simulator::SetDefaults() {
     m_quitIn = -1;
 }
 
-void Simulator::ResetForTests() { SetDefaults(); }
+void Simulator::ResetForTests() {
+    SetDefaults();
+    WipeCloudForTests();  // no test finds another's cloud saves
+}
 
 const std::string& Simulator::deviceId() {
     if (!m_deviceId.empty()) return m_deviceId;

@@ -116,7 +116,7 @@ public:
     Ads ads;
     // What the stand-in screen shows: none, an interstitial, a rewarded video, the house
     // interstitial, or the consent question.
-    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent };
+    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent, Login };
     AdScreen adScreen() const { return m_adScreen; }
     // Seconds the stand-in has been on screen (real time).
     float adScreenSeconds() const { return m_adScreenSeconds; }
@@ -133,6 +133,42 @@ public:
     void AnswerConsent(bool agree);
     // The house cross-promotion list: a JSON array in this file of the data folder.
     static std::string MoreGamesPath();
+
+    // The cloud save service and the social login (CloudService.cpp). The cloud keeps its files in a
+    // folder beside the data folder, never inside it, so a wiped data folder finds its cloud copies
+    // again, as a new phone does: device saves by attribution id, social saves by user id. Every
+    // answer comes back as a message between frames.
+    struct Cloud {
+        bool facebookSupported = true;
+        // The social account the login sheet logged in (empty: logged out) and the token it issued.
+        std::string loggedInUser;
+        std::string loginToken;
+        // The user whose token the cloud accepted.
+        std::string authorizedUser;
+    };
+    Cloud cloud;
+    static std::string CloudPath();
+    // An id names a cloud file only when it is 1 to 64 letters, digits, '-' or '_'.
+    static bool IsCloudId(const std::string& id);
+    static std::string DeviceSavePath(const std::string& deviceId);
+    static std::string SocialSavePath(const std::string& userId);
+    // Made once and kept in the cloud folder.
+    std::string AttributionId();
+    std::string SocialUserId();
+    void PullDeviceData(const std::string& deviceId);
+    void PushDeviceData(const std::string& deviceId, const std::string& document);
+    void AuthFacebook(const std::string& userId, const std::string& token);
+    bool CloudIsAuthorized() const;
+    void PullData();
+    void PushData(const std::string& document);
+    // The social login: a marked stand-in sheet over the game until the player answers it.
+    void ShowLogin();
+    // As the sheet's buttons: log in (a fresh token for the account) or cancel.
+    void AnswerLogin(bool logIn);
+    // The JSON of the logged-in account's token, empty when logged out.
+    std::string LoginTokenJson() const;
+    // Removes the cloud folder (tests; it lives beside their temporary data folder).
+    static void WipeCloudForTests();
 
     void ResetForTests();
 

@@ -15,6 +15,10 @@
 #include "platform/ad/AdInfo.h"
 #include "platform/analytics/EpData.h"
 #include "platform/bridge/PlatformServicesBridge.h"
+#include "platform/cloud/DeviceRecoverConfirmDialog.h"
+#include "platform/cloud/DeviceRecoverSelectDialog.h"
+#include "platform/cloud/FBRecoverConfirmDialog.h"
+#include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
 #include "rewards/coin/CoinBar.h"
@@ -64,6 +68,10 @@ void InstallPlatform() {
     // A template row is added per call; the overlay's goes in once.
     static const bool adBreakRegistered = [] {
         GameDefines::RegisterGlobalControl(UIGlobalControlName::ADBreak, &ADBreak::BuildTemplate);
+        GameDefines::RegisterGlobalControl(UIGlobalControlName::DeviceRecoverSelectDialog, &DeviceRecoverSelectDialog::BuildTemplate);
+        GameDefines::RegisterGlobalControl(UIGlobalControlName::DeviceRecoverConfirmDialog, &DeviceRecoverConfirmDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::FBRecoverSelectDialog, &FBRecoverSelectDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::FBRecoverConfirmDialog, &FBRecoverConfirmDialog::BuildTemplate);
         return true;
     }();
     (void)adBreakRegistered;

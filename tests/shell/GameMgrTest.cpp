@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/PnJni.h"
+#include "foundation/storage/JsonHelper.h"
 #include "platform/ad/AdInfo.h"
+#include "platform/attribution/SDKAdjust.h"
 #include "shell/GameMgrTestSupport.h"
 
 using namespace shell_test;
@@ -202,7 +204,13 @@ TEST_F(GameMgrFixture, WinBooksEverythingAndEveryThirdWinBacksUp) {
         EXPECT_EQ(Calls(kSta, "onLevelEnd").at(0).at(0), std::to_string(win));  // the stage before the win
         EXPECT_EQ(Events(), std::vector<std::string>{"game_finish {\"stage_id\":\"" + std::to_string(win) +
                                                      "\",\"is_clear\":true}"});
-        EXPECT_EQ(TaskBackup::s_backupWithDeviceIDCalls, win / 3);
+        const auto pushes = Calls(kCloud, "pushDeviceData");
+        ASSERT_EQ(pushes.size(), win % 3 == 0 ? 1u : 0u);
+        if (!pushes.empty()) {
+            EXPECT_EQ(pushes[0].at(0), SDKAdjust::AdjustGetAdid());
+            EXPECT_EQ(JsonHelper::GetInt(JsonHelper::ToObject(pushes[0].at(1)), "Player_coins", -1), player().coins())
+                << "the document of the state after the win";
+        }
         EXPECT_EQ(mgr().playingRound(), nullptr);
         EXPECT_FALSE(mgr().HasSave());
     }

@@ -42,15 +42,17 @@ struct GameMgrFixture : FreshStore {
         savedRounds = CardGame::DataMgr::S().m_SpiderRounds;
         TasksMgr::s_registryForTests = [this] {
             spy = std::make_shared<tasks_test::SpyTask>(TaskID::GameAward, 0, TaskAppLaunchPriority::None, true, &log);
-            return std::vector<std::shared_ptr<BasicTask>>{spy, std::make_shared<TaskDailyChallenge>()};
+            return std::vector<std::shared_ptr<BasicTask>>{spy, std::make_shared<TaskDailyChallenge>(),
+                                                           std::make_shared<TaskBackup>()};
         };
+        // The device save is settled, so each upload trigger pushes (the simulator logs the call).
+        TasksMgr::SetTaskSettingBool(TaskID::Backup, TaskBackup::kIsSelectedSave, true, false, true);
         mgr().ResetGame();
         interstitials.clear();
         GameMgr::s_interstitialSpyForTests = [this](int id, float loading, bool half) {
             interstitials.push_back({id, loading, half});
         };
         ADMgr::S().m_adIsPresenting = false;
-        TaskBackup::s_backupWithDeviceIDCalls = 0;
         PausePanel::ForceClose();
         PausePanel::s_openCount = 0;
         Native().ClearCalls();
@@ -72,6 +74,8 @@ struct GameMgrFixture : FreshStore {
     static GameMgr& mgr() { return *GameMgr::S(); }
     static android::ClassRegistry& Native() { return android::ClassRegistry::S(); }
     static Player& player() { return DataMgr::S().player(); }
+
+    static constexpr const char* kCloud = "com.sorvik.velmargameshow.VelmarCloud";
 
     // The texts of each call of one native method.
     static std::vector<std::vector<std::string>> Calls(const char* cls, const char* method) {

@@ -635,6 +635,8 @@ TEST_F(PlayControlsTest, HandAndCardSizeLayTheTableOutAgainAtOnce) {
 
 TEST_F(PlayControlsTest, TheFeedbackMailGoesOutAsOneEncodedLink) {
     Start();
+    // The backup task's id of its last device pull or push.
+    TasksMgr::SetTaskSettingString(TaskID::Backup, "CachedDeviceId", "dev-42_x", false, false);
     std::vector<std::string> opened;
     engine::Application::openURLRecorderForTests = [&](const std::string& url) { opened.push_back(url); };
     SettingDialog::Show(SettingDialog::SettingType::HOME);
@@ -652,8 +654,8 @@ TEST_F(PlayControlsTest, TheFeedbackMailGoesOutAsOneEncodedLink) {
     ASSERT_NE(body, std::string::npos);
     EXPECT_EQ(link.substr(head.size(), body - head.size()),
               ZuShare::EscapeForMail("Spider Solitaire feedback (version " + PnJni::GetAppVersion() + ")"));
-    // No cached device id: the body's first detail line is empty.
-    EXPECT_NE(link.find(ZuShare::EscapeForMail("Please write your feedback above this line.\n\n\n ")), std::string::npos)
+    // The body's first detail line is the cached device id.
+    EXPECT_NE(link.find(ZuShare::EscapeForMail("Please write your feedback above this line.\n\ndev-42_x\n ")), std::string::npos)
         << link;
     EXPECT_NE(link.find(ZuShare::EscapeForMail(std::string("\n") + ZuShare::kPackageId)), std::string::npos);
 }
@@ -664,7 +666,7 @@ TEST_F(PlayControlsTest, TheSettingsLinksOpenTheirDialogsAndThePrivacyPageAndThe
     Frame();
     auto* settings = Opened<SettingDialog>(UIDialogName::SettingDialog);
     ASSERT_NE(settings, nullptr);
-    EXPECT_FALSE(Shown(settings->m_buttonDataMigration)) << "the simulated device has no social login";
+    EXPECT_TRUE(Shown(settings->m_buttonDataMigration)) << "the simulated device has a social login";
     EXPECT_FALSE(Shown(settings->m_buttonName));
     EXPECT_FALSE(settings->m_goNotification->activeSelf()) << "the remote switch is off by default";
     const std::pair<engine::Ref<engine::Button>, UIDialogName> links[] = {
@@ -673,6 +675,7 @@ TEST_F(PlayControlsTest, TheSettingsLinksOpenTheirDialogsAndThePrivacyPageAndThe
         {settings->m_buttonScoreRule, UIDialogName::ScoreRuleDialog},
         {settings->m_buttonShowRate, UIDialogName::RateDialog},
         {settings->m_buttonLanguage, UIDialogName::LanguagesDialog},
+        {settings->m_buttonDataMigration, UIDialogName::FBRecoverSelectDialog},
     };
     for (const auto& [button, name] : links) {
         SCOPED_TRACE(static_cast<int>(name));

@@ -11,6 +11,7 @@
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
 #include "platform/crosspromotion/KrCB.h"
+#include "platform/facebook/KrFacebook.h"
 #include "platform/iap/KrIAP.h"
 #include "platform/statistics/KrSta.h"
 
@@ -52,6 +53,7 @@ void Platform::ResetForTests() {
     KrGamePlugin::eventAccountId.Clear();
     KrABTest::eventReady = nullptr;
     KrSta::ResetForTests();
+    KrFacebook::ResetForTests();
     SDKAdjust::ResetForTests();
     ZuAdjust::ResetForTests();
     KrAd::ResetForTests();

@@ -7,3 +7,8 @@ void KrFacebook_Android::LogEvent(const std::string& eventId, const std::string&
 }
 
 bool KrFacebook_Android::ISFacebookSupported() { return android::JavaClass(kClass).CallStatic<bool>("ISFacebookSupported"); }
+bool KrFacebook_Android::IsLogin() { return android::JavaClass(kClass).CallStatic<bool>("isLogin"); }
+std::string KrFacebook_Android::GetToken() { return android::JavaClass(kClass).CallStatic<std::string>("getToken"); }
+void KrFacebook_Android::Login(const std::string& permissions) {
+    android::JavaClass(kClass).CallStatic("login", permissions);
+}

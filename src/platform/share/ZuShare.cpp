@@ -5,6 +5,7 @@
 #include "foundation/core/Format.h"
 #include "foundation/services/Loc.h"
 #include "platform/PnJni.h"
+#include "platform/cloud/TaskBackup.h"
 
 std::string ZuShare::EscapeForMail(const std::string& text) {
     static const char* kHex = "0123456789ABCDEF";
@@ -37,6 +38,5 @@ std::string ZuShare::Feedback2MailLink(const std::string& deviceId) {
 }
 
 void ZuShare::Feedback2Mail() {
-    // The backup task's cached device id comes with the cloud save; until then the line is empty.
-    engine::Application::OpenURL(Feedback2MailLink(""));
+    engine::Application::OpenURL(Feedback2MailLink(TaskBackup::cachedDeviceId()));
 }
