@@ -39,6 +39,7 @@ TEST_F(TaskBackupTest, EachPullAnswerSetsItsFlagsAndOnlyAUsableOlderSaveOffersTh
         {"a part that is no number", Answer(Doc("1.x.0", 300, 200)), Skipped},
         {"a part beyond 32 bits", Answer(Doc("1.0.99999999999", 300, 200)), Skipped},
         {"a sum that overflows", Answer(Doc("300000.0.0", 300, 200)), Skipped},
+        {"two parts", Answer(Doc("1.2", 300, 200)), Skipped},
         {"no mark and nothing usable", Answer(Doc(std::nullopt, std::nullopt, std::nullopt)), Skipped},
         {"at the app's without coins and experience", Answer(Doc(kAppVersion, std::nullopt, std::nullopt)), Settled},
         {"below without experience", Answer(Doc("1.0.0", 300, std::nullopt)), Settled},

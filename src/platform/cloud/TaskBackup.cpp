@@ -18,8 +18,8 @@
 namespace {
 constexpr const char* kRestartScene = "preloading";
 
-// a.b.c as a * 10000 + b * 100 + c, none when a part is not a 32-bit number or the sum leaves the
-// int range. Three parts as the framework's own reading; another count reads 0 there, and here.
+// a.b.c as a * 10000 + b * 100 + c, none when there are not three parts, a part is not a 32-bit
+// number or the sum leaves the int range: the framework's own reading gives 0 there, which passes as older.
 std::optional<int> VersionNumber(std::string_view text) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -28,7 +28,7 @@ std::optional<int> VersionNumber(std::string_view text) {
             parts.push_back(text.substr(start, i - start));
             start = i + 1;
         }
-    if (parts.size() != 3) return 0;
+    if (parts.size() != 3) return std::nullopt;
     int32_t a = 0, b = 0, c = 0;
     if (!IntParse::TryParse(parts[0], a) || !IntParse::TryParse(parts[1], b) || !IntParse::TryParse(parts[2], c))
         return std::nullopt;
