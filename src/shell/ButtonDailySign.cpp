@@ -1,5 +1,7 @@
 #include "shell/ButtonDailySign.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -14,7 +16,24 @@
 #include "tasks/TaskDailySign.h"
 #include "tasks/ui/DailySignDialog.h"
 
-void ButtonDailySign::Awake() { s_instance = this; }
+void ButtonDailySign::Awake() { s_instances.emplace_back(this); }
+
+ButtonDailySign* ButtonDailySign::S() {
+    ButtonDailySign* last = nullptr;
+    for (auto it = s_instances.rbegin(); it != s_instances.rend(); ++it) {
+        ButtonDailySign* button = it->get();
+        if (!button) continue;
+        if (button->gameObject()->activeInHierarchy()) return button;
+        if (!last) last = button;
+    }
+    return last;
+}
+
+void ButtonDailySign::RefreshAll() {
+    const auto buttons = s_instances;
+    for (const auto& ref : buttons)
+        if (ButtonDailySign* button = ref.get()) button->RefreshDailySignIcon();
+}
 
 void ButtonDailySign::Start() {
     if (engine::Button* b = m_buttonSign.get()) b->onClick.Add(this, &ButtonDailySign::OnClick);
@@ -23,7 +42,7 @@ void ButtonDailySign::Start() {
 
 void ButtonDailySign::OnDestroy() {
     if (engine::Button* b = m_buttonSign.get()) b->onClick.Clear();
-    if (s_instance.get() == this) s_instance = nullptr;
+    std::erase_if(s_instances, [this](const engine::Ref<ButtonDailySign>& ref) { return !ref || ref.get() == this; });
 }
 
 void ButtonDailySign::RefreshDailySignIcon() {

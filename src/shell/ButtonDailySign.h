@@ -2,6 +2,8 @@
 // The seven-day sign-in entry: a new tag while today's reward (or its video bonus) waits, today's
 // day of the month until collected, a check once collected, and the days collected in the cycle
 // out of seven. A tap opens the sign-in dialog, or warns when the device's date went back.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -15,8 +17,11 @@ class Transform;
 
 class ButtonDailySign : public engine::Component {
 public:
-    // The button on screen, or null when it is gone.
-    static ButtonDailySign* S() { return s_instance.get(); }
+    // The button on screen (the last made that is shown, else the last made), or null when none is
+    // left. The menu carries one in each orientation's panel.
+    static ButtonDailySign* S();
+    // Redraws every sign-in entry there is, shown or not.
+    static void RefreshAll();
 
     engine::Ref<engine::Image> m_imageNewtag;
     engine::Ref<engine::Image> m_imageComplete;
@@ -35,5 +40,5 @@ public:
 
 private:
     void OnClick();
-    static inline engine::Ref<ButtonDailySign> s_instance;
+    static inline std::vector<engine::Ref<ButtonDailySign>> s_instances;
 };

@@ -110,9 +110,7 @@ void InstallTasks() {
     EntryButtonHooks::refreshDailyGoalIcon = [] {
         if (ButtonDailyGoal* button = ButtonDailyGoal::S()) button->RefreshDailyIcon();
     };
-    EntryButtonHooks::refreshDailySignIcon = [] {
-        if (ButtonDailySign* button = ButtonDailySign::S()) button->RefreshDailySignIcon();
-    };
+    EntryButtonHooks::refreshDailySignIcon = [] { ButtonDailySign::RefreshAll(); };
     EntryButtonHooks::refreshChallengeNewTag = [] {
         if (ButtonChallenge* button = ButtonChallenge::S()) button->RefreshNewTag();
     };
