@@ -1,7 +1,5 @@
 #include "shell/ButtonDailySign.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -16,23 +14,10 @@
 #include "tasks/TaskDailySign.h"
 #include "tasks/ui/DailySignDialog.h"
 
-void ButtonDailySign::Awake() { s_instances.emplace_back(this); }
-
-ButtonDailySign* ButtonDailySign::S() {
-    ButtonDailySign* last = nullptr;
-    for (auto it = s_instances.rbegin(); it != s_instances.rend(); ++it) {
-        ButtonDailySign* button = it->get();
-        if (!button) continue;
-        if (button->gameObject()->activeInHierarchy()) return button;
-        if (!last) last = button;
-    }
-    return last;
-}
+void ButtonDailySign::Awake() { s_instances.Add(this); }
 
 void ButtonDailySign::RefreshAll() {
-    const auto buttons = s_instances;
-    for (const auto& ref : buttons)
-        if (ButtonDailySign* button = ref.get()) button->RefreshDailySignIcon();
+    s_instances.ForEach([](ButtonDailySign* button) { button->RefreshDailySignIcon(); });
 }
 
 void ButtonDailySign::Start() {
@@ -42,7 +27,7 @@ void ButtonDailySign::Start() {
 
 void ButtonDailySign::OnDestroy() {
     if (engine::Button* b = m_buttonSign.get()) b->onClick.Clear();
-    std::erase_if(s_instances, [this](const engine::Ref<ButtonDailySign>& ref) { return !ref || ref.get() == this; });
+    s_instances.Remove(this);
 }
 
 void ButtonDailySign::RefreshDailySignIcon() {

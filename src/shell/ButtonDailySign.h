@@ -2,11 +2,10 @@
 // The seven-day sign-in entry: a new tag while today's reward (or its video bonus) waits, today's
 // day of the month until collected, a check once collected, and the days collected in the cycle
 // out of seven. A tap opens the sign-in dialog, or warns when the device's date went back.
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "shell/LiveInstances.h"
 
 namespace engine {
 class Button;
@@ -19,7 +18,7 @@ class ButtonDailySign : public engine::Component {
 public:
     // The button on screen (the last made that is shown, else the last made), or null when none is
     // left. The menu carries one in each orientation's panel.
-    static ButtonDailySign* S();
+    static ButtonDailySign* S() { return s_instances.Shown(); }
     // Redraws every sign-in entry there is, shown or not.
     static void RefreshAll();
 
@@ -40,5 +39,5 @@ public:
 
 private:
     void OnClick();
-    static inline std::vector<engine::Ref<ButtonDailySign>> s_instances;
+    static inline LiveInstances<ButtonDailySign> s_instances;
 };

@@ -38,6 +38,9 @@
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/TaskDailyChallenge.h"
+#include "tasks/TaskDailyGoals.h"
+#include "tasks/ui/DailyGoalDialog.h"
+#include "shell/ButtonDailyGoal.h"
 #include "tasks/ui/DailyChallengeDateDialog.h"
 #include "tasks/ui/DailySignDialog.h"
 #include "shell/ButtonDaily.h"
@@ -294,6 +297,31 @@ TEST_F(MenuButtonsTest, TheSignInEntryIsRedrawnWhenItsDialogGoes) {
     EXPECT_EQ(entry->m_textCout->text(), "1/7");
     EXPECT_TRUE(entry->m_imageComplete->gameObject()->activeSelf());
     EXPECT_FALSE(entry->m_textDay->gameObject()->activeSelf());
+}
+
+// The goals entry, like the sign-in's: redrawn in the panel on screen when the goals dialog goes.
+TEST_F(MenuButtonsTest, TheGoalsEntryIsRedrawnWhenItsDialogGoes) {
+    Start();
+    HomeDialog* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    engine::RectTransform* row = menu->m_rtEntryButtons.get();
+    ButtonDailyGoal* entry = row->gameObject()->GetComponentInChildren<ButtonDailyGoal>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->gameObject()->activeInHierarchy());
+    EXPECT_EQ(entry->m_textCout->text(), "0/3");
+    Tap(entry->m_buttonGoal.get());
+    Frame();
+    ASSERT_NE(Opened<DailyGoalDialog>(UIDialogName::DailyGoalDialog), nullptr);
+    for (int k = 1; k <= 2; ++k) {
+        TaskDailyGoals::Goal* goal = TaskDailyGoals::S()->GetDailyGoalByType(static_cast<TaskDailyGoals::DailyGoalType>(k));
+        ASSERT_NE(goal, nullptr);
+        goal->set_progress(goal->conditionValue);
+        goal->set_isClaimed(true);
+    }
+    Opened<DailyGoalDialog>(UIDialogName::DailyGoalDialog)->OnClickClose();
+    Run(1);
+    ASSERT_EQ(Opened<HomeDialog>(UIDialogName::HomeDialog), menu);
+    EXPECT_EQ(entry->m_textCout->text(), "2/3");
 }
 
 // The free first video carries the "DailySign" guide; tapping it (the button hides at once) stores
