@@ -60,6 +60,12 @@ public:
         m_entries.push_back(std::make_shared<Entry>(Entry{id, std::move(fn)}));
         return id;
     }
+    // Adds a callable that runs before every listener added so far.
+    ListenerId AddFirst(Fn fn) {
+        auto id = ListenerId::Token();
+        m_entries.insert(m_entries.begin(), std::make_shared<Entry>(Entry{id, std::move(fn)}));
+        return id;
+    }
     bool Remove(const ListenerId& id) { return RemoveId(id); }
     // Makes the callable the only listener (a plain assignment of a delegate).
     Delegate& operator=(Fn fn) {

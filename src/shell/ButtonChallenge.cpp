@@ -10,7 +10,7 @@
 #include "tasks/ui/DailyChallengeDialog.h"
 
 void ButtonChallenge::Awake() {
-    s_instance = this;
+    s_instances.Add(this);
     m_button = GetComponent<engine::Button>();
 }
 
@@ -26,7 +26,7 @@ void ButtonChallenge::Start() {
 
 void ButtonChallenge::OnDestroy() {
     if (engine::Button* b = m_button.get()) b->onClick.Remove(this, &ButtonChallenge::OnClick);
-    if (s_instance.get() == this) s_instance = nullptr;
+    s_instances.Remove(this);
 }
 
 void ButtonChallenge::RefreshNewTag() {

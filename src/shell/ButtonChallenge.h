@@ -3,6 +3,7 @@
 // calendar.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "shell/LiveInstances.h"
 
 namespace engine {
 class Button;
@@ -11,8 +12,13 @@ class GameObject;
 
 class ButtonChallenge : public engine::Component {
 public:
-    // The button on screen, or null when it is gone.
-    static ButtonChallenge* S() { return s_instance.get(); }
+    // The button on screen (the last made that is shown, else the last made), or null when none is
+    // left. The menu carries one in each orientation's panel.
+    static ButtonChallenge* S() { return s_instances.Shown(); }
+    // Redraws every challenge entry there is, shown or not.
+    static void RefreshAll() {
+        s_instances.ForEach([](ButtonChallenge* button) { button->RefreshNewTag(); });
+    }
 
     engine::Ref<engine::GameObject> m_imageNewtag;
     engine::Ref<engine::Button> m_button;  // taken from the own object
@@ -27,5 +33,5 @@ public:
 
 private:
     void OnClick();
-    static inline engine::Ref<ButtonChallenge> s_instance;
+    static inline LiveInstances<ButtonChallenge> s_instances;
 };

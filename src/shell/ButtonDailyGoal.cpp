@@ -26,7 +26,7 @@ void ButtonDailyGoal::Start() {
 
 void ButtonDailyGoal::OnDestroy() {
     engine::Tweens::KillTarget(this);
-    if (s_instance.get() == this) s_instance.reset(nullptr);
+    s_instances.Remove(this);
     if (engine::Button* b = m_buttonGoal.get()) b->onClick.Clear();
 }
 

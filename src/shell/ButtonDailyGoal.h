@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "shell/LiveInstances.h"
 
 namespace engine {
 class Button;
@@ -20,8 +21,13 @@ class ButtonDailyGoal : public engine::Component {
 public:
     static constexpr int kGoals = 3;
 
-    // The button on screen, or null when it is gone.
-    static ButtonDailyGoal* S() { return s_instance.get(); }
+    // The button on screen (the last made that is shown, else the last made), or null when none is
+    // left. The menu carries one in each orientation's panel.
+    static ButtonDailyGoal* S() { return s_instances.Shown(); }
+    // Redraws every goals entry there is, shown or not.
+    static void RefreshAll() {
+        s_instances.ForEach([](ButtonDailyGoal* button) { button->RefreshDailyIcon(); });
+    }
 
     engine::Ref<engine::Image> m_imageNewtag;
     engine::Ref<engine::Image> m_imageIcon;
@@ -35,7 +41,7 @@ public:
     // Input is blocked while the icon swings; then callBack runs when given. Nothing calls it yet.
     void PlayAnimation(std::function<void()> callBack);
 
-    void Awake() override { s_instance = this; }
+    void Awake() override { s_instances.Add(this); }
     void Start() override;
     void OnDestroy() override;
 
@@ -46,5 +52,5 @@ public:
 
 private:
     void OnClick();
-    static inline engine::Ref<ButtonDailyGoal> s_instance;
+    static inline LiveInstances<ButtonDailyGoal> s_instances;
 };

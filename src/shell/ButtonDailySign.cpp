@@ -14,7 +14,11 @@
 #include "tasks/TaskDailySign.h"
 #include "tasks/ui/DailySignDialog.h"
 
-void ButtonDailySign::Awake() { s_instance = this; }
+void ButtonDailySign::Awake() { s_instances.Add(this); }
+
+void ButtonDailySign::RefreshAll() {
+    s_instances.ForEach([](ButtonDailySign* button) { button->RefreshDailySignIcon(); });
+}
 
 void ButtonDailySign::Start() {
     if (engine::Button* b = m_buttonSign.get()) b->onClick.Add(this, &ButtonDailySign::OnClick);
@@ -23,7 +27,7 @@ void ButtonDailySign::Start() {
 
 void ButtonDailySign::OnDestroy() {
     if (engine::Button* b = m_buttonSign.get()) b->onClick.Clear();
-    if (s_instance.get() == this) s_instance = nullptr;
+    s_instances.Remove(this);
 }
 
 void ButtonDailySign::RefreshDailySignIcon() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "shell/LiveInstances.h"
 
 namespace engine {
 class Button;
@@ -15,8 +16,11 @@ class Transform;
 
 class ButtonDailySign : public engine::Component {
 public:
-    // The button on screen, or null when it is gone.
-    static ButtonDailySign* S() { return s_instance.get(); }
+    // The button on screen (the last made that is shown, else the last made), or null when none is
+    // left. The menu carries one in each orientation's panel.
+    static ButtonDailySign* S() { return s_instances.Shown(); }
+    // Redraws every sign-in entry there is, shown or not.
+    static void RefreshAll();
 
     engine::Ref<engine::Image> m_imageNewtag;
     engine::Ref<engine::Image> m_imageComplete;
@@ -35,5 +39,5 @@ public:
 
 private:
     void OnClick();
-    static inline engine::Ref<ButtonDailySign> s_instance;
+    static inline LiveInstances<ButtonDailySign> s_instances;
 };

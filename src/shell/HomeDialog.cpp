@@ -79,6 +79,11 @@ void HomeDialog::Start() {
         rt->set_anchoredPosition({1.3f * width, 0});
         engine::Tweens::AnchorPosX(rt, 0, kSlideSeconds)->SetTarget(rt);
     }
+    if (engine::RectTransform* slot = m_rtTopBarSlot.get()) {
+        const float side = !portrait && m_rtMainButtonLanscape ? m_rtMainButtonLanscape->sizeDelta().x : 0;
+        slot->set_offsetMin({0, 0});
+        slot->set_offsetMax({-side, 0});
+    }
     if (engine::RectTransform* rt = m_rtCloseBtnSkinLanscape.get())
         engine::Tweens::Rotate(rt, {0, 0, 45}, kCloseTurnSeconds)->SetTarget(rt);
     for (auto& item : m_goAnimations)
@@ -207,6 +212,15 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     dialog->m_buttonNewGameLanscape = newL;
     dialog->m_buttonRestartLanscape = restartL;
     dialog->m_buttonCloseLanscape = closeButton;
+
+    // The menu's own top bar: coins collected from its entries fly into it while the game page's
+    // bar stays hidden. In landscape it ends where the side column begins.
+    engine::RectTransform* barSlot = TemplateRect(kTopBarSlotName, root, {0, 0}, {0, 0});
+    barSlot->SetAnchors({0, 0}, {1, 1});
+    dialog->m_rtTopBarSlot = barSlot;
+    engine::GameObject* topBar = TopBar::BuildTemplate(true);
+    topBar->transform()->SetParent(barSlot, false);
+    topBar->SetActive(true);
 
     go->AddComponent<HomeMainButtons>();
     return go;

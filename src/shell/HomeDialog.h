@@ -34,6 +34,8 @@ public:
     static constexpr const char* kMoreEntryButtonsName = "MoreEntryButtons";
     static constexpr const char* kMoreEntryButtonsLandscapeName = "MoreEntryButtonsLanscape";
     static constexpr int kEntryRows = 2;
+    // The stretch holding the menu's own top bar.
+    static constexpr const char* kTopBarSlotName = "TopBarSlot";
     static constexpr float kLandscapeRowScale = 0.54f;
 
     using EntryButtonBuilder = std::function<void(engine::RectTransform* entryButtons)>;
@@ -57,6 +59,7 @@ public:
     engine::Ref<engine::RectTransform> m_goVideoSpinBtnContainer, m_goVideoSpinBtnContainerBackup, m_goVideoSpinBtnContainer2;
     engine::Ref<engine::RectTransform> m_rtEntryButtons, m_rtEntryButtonsLanscape;
     engine::Ref<engine::RectTransform> m_rtMoreEntryButtons, m_rtMoreEntryButtonsLanscape;
+    engine::Ref<engine::RectTransform> m_rtTopBarSlot;
     std::function<void()> m_newDealCallback, m_restartCallback;
 
     void Start() override;

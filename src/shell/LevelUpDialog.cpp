@@ -63,8 +63,9 @@ engine::GameObject* LevelUpDialog::BuildTemplate() {
         image->raycastTarget = false;
         return image;
     };
-    dialog->m_imageLastTrophy = trophy("ImageLastTrophy", {-220, 90}, 150, 0.5f);
-    dialog->m_imageCurrentTrophy = trophy("ImageCurrentTrophy", {60, 90}, 260, 1);
+    // The two side by side, 75 apart, the pair in the middle of the panel.
+    dialog->m_imageLastTrophy = trophy("ImageLastTrophy", {-167.5f, 90}, 150, 0.5f);
+    dialog->m_imageCurrentTrophy = trophy("ImageCurrentTrophy", {112.5f, 90}, 260, 1);
     dialog->m_textLevels = TemplateLabel(TemplateRect("TextLevels", panel, {760, 100}, {0, -120}), "", 64, kInk, true);
     dialog->m_buttonDone = TemplateCaptionButton("ButtonDone", panel, {420, 130}, {0, -290}, kGreen, Loc::Get("Done"), 50);
     return go;

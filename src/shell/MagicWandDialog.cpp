@@ -173,6 +173,8 @@ engine::GameObject* MagicWandDialog::BuildTemplate() {
     auto* guide = dialog->m_buttonUse->gameObject()->AddComponent<GuideButton>();
     guide->guideTag = "Magic";
     guide->maskColor = GuideButton::kSeeThroughMask;
+    // The finger and its ring to the right of "Use", so the label stays readable.
+    guide->fingerOffset = {140, -10};
     dialog->m_buttonVideo = buttons.video;
     dialog->m_buttonCoin = buttons.coin;
     dialog->m_coinNumText = buttons.price;

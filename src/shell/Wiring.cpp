@@ -115,15 +115,9 @@ void InstallTasks() {
         if (button && button->m_trCheck) button->Animation(endScale, std::move(callBack));
         else if (callBack) callBack();
     };
-    EntryButtonHooks::refreshDailyGoalIcon = [] {
-        if (ButtonDailyGoal* button = ButtonDailyGoal::S()) button->RefreshDailyIcon();
-    };
-    EntryButtonHooks::refreshDailySignIcon = [] {
-        if (ButtonDailySign* button = ButtonDailySign::S()) button->RefreshDailySignIcon();
-    };
-    EntryButtonHooks::refreshChallengeNewTag = [] {
-        if (ButtonChallenge* button = ButtonChallenge::S()) button->RefreshNewTag();
-    };
+    EntryButtonHooks::refreshDailyGoalIcon = [] { ButtonDailyGoal::RefreshAll(); };
+    EntryButtonHooks::refreshDailySignIcon = [] { ButtonDailySign::RefreshAll(); };
+    EntryButtonHooks::refreshChallengeNewTag = [] { ButtonChallenge::RefreshAll(); };
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ constexpr int kMenuX = 54, kMenuY = 922;
 constexpr int kChallengeX = 183, kChallengeY = 575;
 constexpr int kPlayX = 385, kPlayY = 780, kMedalsX = 70, kMedalsY = 145;
 constexpr int kStockX = 505, kStockY = 160;
+// The date banner between the corner buttons, above its text.
+constexpr int kBannerLeftX = 100, kBannerRightX = 440, kBannerY = 8;
 // The day's cell in the win dialog and in the calendar (February 2026 starts on a Sunday).
 constexpr int kStampX = 314, kStampY = 385, kCalendarDayX = 335, kCalendarDayY = 367;
 
@@ -132,12 +134,12 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
 
     // Play: the calendar and the menu close, today's challenge is dealt and its date banner comes down.
     const Shot banner = TapUntil(kPlayX, kPlayY, "4_challenge_banner", [](const engine::Texture2D& s) {
-        return !Near(s.GetPixel(30, 500), 247, 242, 230) && Near(s.GetPixel(60, 30), 20, 31, 51, 25) &&
-               Near(s.GetPixel(480, 30), 20, 31, 51, 25);
+        return !Near(s.GetPixel(30, 500), 247, 242, 230) && Near(s.GetPixel(kBannerLeftX, kBannerY), 20, 31, 51, 25) &&
+               Near(s.GetPixel(kBannerRightX, kBannerY), 20, 31, 51, 25);
     }, 3, 8);
     ASSERT_TRUE(banner) << "no challenge dealt with its date banner";
     // The banner leaves by itself; then a row from the stock makes the game save the deal.
-    const Shot table = WaitFor("5_challenge", [](const engine::Texture2D& s) { return !Near(s.GetPixel(60, 30), 20, 31, 51, 25); }, 20);
+    const Shot table = WaitFor("5_challenge", [](const engine::Texture2D& s) { return !Near(s.GetPixel(kBannerLeftX, kBannerY), 20, 31, 51, 25); }, 20);
     ASSERT_TRUE(table) << "the banner stayed";
     ASSERT_TRUE(TapUntil(kStockX, kStockY, "6_row", [&](const engine::Texture2D& s) { return Changed(*table, s, 200, 720) > 500; }))
         << "no row from the stock";

@@ -55,5 +55,6 @@ void ChallengeMedalBar::Build(engine::RectTransform* parent, engine::Vector2 pos
         marks.emplace_back(mark);
     }
     num = TemplateLabel(TemplateRect("TextHzNum", bar, {200, 50}, {0, 56}), "0/0", 36, {0.18f, 0.20f, 0.24f, 1}, true);
-    max = TemplateLabel(TemplateRect("TextMaxmedal", bar, {100, 50}, {430, 0}), "0", 34, {0.18f, 0.20f, 0.24f, 1}, true);
+    // Over the bar's far end rather than beside it, so the bar stands in the middle of its dialog.
+    max = TemplateLabel(TemplateRect("TextMaxmedal", bar, {100, 50}, {330, 56}), "0", 34, {0.18f, 0.20f, 0.24f, 1}, true);
 }

@@ -27,7 +27,14 @@ void DailyChallengeDateDialog::Show(std::function<void()> callBack, float delay)
 
 void DailyChallengeDateDialog::Start() {
     engine::RectTransform* rt = m_rtT.get();
-    if (rt) rt->set_anchoredPosition({rt->anchoredPosition().x, m_moveY});
+    if (rt) {
+        rt->set_anchoredPosition({rt->anchoredPosition().x, m_moveY});
+        // Narrowed to the room between the table's corner buttons, which it would cover while it rests.
+        if (auto* root = dynamic_cast<engine::RectTransform*>(transform())) {
+            const float room = root->rect().width - 2 * kCornerClearance;
+            if (room > 0 && room < rt->sizeDelta().x) rt->set_sizeDelta({room, rt->sizeDelta().y});
+        }
+    }
     TaskDailyChallenge* task = TaskDailyChallenge::S();
     if (const auto challenge = task ? task->playingChallenge() : nullptr)
         if (engine::Text* text = m_textPic.get()) {

@@ -16,6 +16,8 @@ class DailyChallengeDateDialog : public engine::Component {
 public:
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr float kStaySeconds = 3.0f;
+    // The width each top corner of the game page keeps for its button (margin, button, a gap).
+    static constexpr float kCornerClearance = 150;
 
     // Opens the banner (notification 0); `callBack` runs once when it has gone.
     static void Show(std::function<void()> callBack, float delay);

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/adapt/AdaptMgr.h"
@@ -508,6 +509,15 @@ engine::Button* BuildVideoButton(const std::string& name, engine::Transform* par
     return button;
 }
 
+// A pair of buttons side by side; when one is hidden the other stands in the middle.
+void CentreWhatShows(engine::RectTransform* pair) {
+    auto* row = pair->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 40;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+}
+
 }  // namespace
 
 engine::GameObject* DailySignDialog::BuildTemplate() {
@@ -538,6 +548,7 @@ engine::GameObject* DailySignDialog::BuildTemplate() {
     TemplateLabel(TemplateFill("BlueTitle", blue), Loc::Get("Done"), 52, engine::Color::white(), true);
     dialog->doneButton = done;
     dialog->videoButton = BuildVideoButton("ButtonVideo", earlier, {220, 0}, dialog->m_textVideoButton, dialog->m_goVideoIcon);
+    CentreWhatShows(earlier);
     dialog->m_buttonFinish =
         TemplateCaptionButton("ButtonFinish", panel, {420, 140}, {0, -600}, kGrey, Loc::Get("Close"), 52);
     dialog->m_buttonFinish->gameObject()->SetActive(false);  // the flows expect it hidden until collected
@@ -568,7 +579,10 @@ engine::GameObject* DailySignDialog::BuildTemplate() {
     auto* guide = video->gameObject()->AddComponent<GuideButton>();
     guide->guideTag = "DailySign";
     guide->maskColor = GuideButton::kSeeThroughMask;
+    // The finger and its ring to the right of the multiple, so "x5" stays readable.
+    guide->fingerOffset = {150, -10};
     dialog->videoButtonNew = video;
+    CentreWhatShows(buttons);
     buttons->gameObject()->SetActive(false);
     return go;
 }

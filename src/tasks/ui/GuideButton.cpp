@@ -30,10 +30,13 @@ void AutoGuideButton::OnEnable() {
     if (TaskGuide* task = TaskGuide::S()) task->CheckAndShowSingleTimeGuide(guideTag, targetLevel, isForce);
 }
 
-engine::ListenerId GuideButton::AddTapListener(std::function<void()> onTap) {
-    if (auto* button = GetComponent<engine::Button>()) return button->onClick.Add(std::move(onTap));
-    if (auto* toggle = GetComponent<engine::Toggle>())
-        return toggle->onValueChanged.Add([onTap = std::move(onTap)](bool) { onTap(); });
+engine::ListenerId GuideButton::AddTapListener(std::function<void()> onTap, bool first) {
+    if (auto* button = GetComponent<engine::Button>())
+        return first ? button->onClick.AddFirst(std::move(onTap)) : button->onClick.Add(std::move(onTap));
+    if (auto* toggle = GetComponent<engine::Toggle>()) {
+        auto onChange = [onTap = std::move(onTap)](bool) { onTap(); };
+        return first ? toggle->onValueChanged.AddFirst(std::move(onChange)) : toggle->onValueChanged.Add(std::move(onChange));
+    }
     return {};
 }
 
@@ -91,7 +94,9 @@ engine::Routine GuideButton::FreeGuideRoutine() {
     } else {
         StartCoroutine(OnceCycle(0));
     }
-    m_tapListener = AddTapListener([this] { OnFreeGuideTap(); });
+    // Ahead of the target's own action: an action that hides the target (the sign-in's free video)
+    // would take this listener away before its turn, and the guide would never finish.
+    m_tapListener = AddTapListener([this] { OnFreeGuideTap(); }, true);
     m_listening = true;
 }
 

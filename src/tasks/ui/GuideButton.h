@@ -49,8 +49,8 @@ public:
     void ForceRegist();
 
     // A tap on the target: the button's click or the toggle's change. Empty when the object has
-    // neither control.
-    engine::ListenerId AddTapListener(std::function<void()> onTap);
+    // neither control. With `first` it runs before the listeners already there.
+    engine::ListenerId AddTapListener(std::function<void()> onTap, bool first = false);
     void RemoveTapListener(const engine::ListenerId& id);
     // The target's control and image switched on (after the modal guide lifted it).
     void EnableControl();

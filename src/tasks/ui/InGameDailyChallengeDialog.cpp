@@ -238,6 +238,8 @@ engine::GameObject* InGameDailyChallengeDialog::BuildTemplate() {
     grid->cellSize = {100, 100};
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 7;
+    // The seven columns are narrower than the grid: they stand in its middle.
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
     dialog->m_trGrid = grid;
     dialog->m_goCell = &ChallengeCell::BuildTemplate;
     ChallengeMedalBar::Build(content, {0, -430}, dialog->m_sliderJd, dialog->m_textHzNum, dialog->m_textMaxmedal,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Delegate.h"
@@ -59,6 +60,23 @@ TEST(DelegateTest, RemovesByTargetAndMethodIdentity) {
     d(1);
     EXPECT_EQ(a.calls, 201);
     EXPECT_EQ(b.calls, 2);
+}
+
+// A listener put first runs before those already in, so one that removes the rest cannot skip it.
+TEST(DelegateTest, AListenerPutFirstRunsBeforeTheOthersAndRemovesLikeAnyOther) {
+    Delegate<void()> d;
+    std::vector<int> order;
+    ListenerId first;
+    d.Add([&] {
+        order.push_back(1);
+        d.Remove(first);
+    });
+    first = d.AddFirst([&] { order.push_back(0); });
+    d.Add([&] { order.push_back(2); });
+    d();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    d();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 1, 2})) << "removed by its id";
 }
 
 TEST(DelegateTest, ListenerRemovedDuringCallIsSkipped) {
