@@ -88,8 +88,13 @@ TEST_F(PlayControlsWindowTest, HintUndoWandMenuAndSettingsWorkInTheWindow) {
     ASSERT_TRUE(wand) << "the wand moved cards";
 
     // Menu, then New Game: a fresh deal.
-    Tap(kMenuX, kBarY);
-    auto menu = WaitForSettled("9_menu", [&](const engine::Texture2D& s) { return Changed(*wand, s, 600, 940) > 2000; });
+    // The wand's run can still be on its way to the collection, and the table takes no tap meanwhile.
+    const auto menuUp = [](const engine::Texture2D& s) {
+        const auto cream = [](engine::Color32 c) { return c.r > 235 && c.g > 230 && c.b > 215; };
+        return cream(s.GetPixel(10, 700)) && cream(s.GetPixel(530, 500)) && cream(s.GetPixel(10, 940));
+    };
+    ASSERT_TRUE(TapUntil(kMenuX, kBarY, "9_menu", menuUp, 6, 5)) << "the menu rose from the bottom";
+    auto menu = WaitForSettled("9_menu", menuUp);
     ASSERT_TRUE(menu) << "the menu rose from the bottom";
     Tap(150, 800);  // New Game
     auto fresh = WaitForSettled("10_new_game", [&](const engine::Texture2D& s) {
