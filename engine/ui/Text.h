@@ -43,6 +43,10 @@ public:
     void set_resizeTextForBestFit(bool v) { m_bestFit = v; Changed(); }
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // Without best fit a wrapping text still keeps inside its rectangle: on as many lines as the
+    // rectangle holds at fontSize (one line never wraps), shrunk when it must, down to kFitFloor of
+    // fontSize. A text that overflows horizontally keeps its size.
+    static constexpr float kFitFloor = 0.5f;
 
     // Size of the text on one line (wrapping off), and its height wrapped at the current width.
     float preferredWidth();
@@ -62,6 +66,10 @@ private:
     TextSettings Settings(const Rect& r, float fontSize, float pixelScale) const;
     float PixelScale() const;
     int BestFitSize(const Rect& r, float pixelScale) const;
+    // Lines the rectangle holds at fontSize; at least one.
+    int TemplateLines(const Rect& r, float pixelScale) const;
+    bool FitsAt(const Rect& r, int size, float pixelScale, int lines) const;
+    int FitSize(const Rect& r, float pixelScale, int lines) const;
 
     std::string m_text;
     std::shared_ptr<Font> m_font;
@@ -73,6 +81,7 @@ private:
     HorizontalWrapMode m_hWrap = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_vWrap = VerticalWrapMode::Truncate;
     bool m_bestFit = false;
+    bool m_drawnWrap = true;
     int m_drawnSize = 14;
     float m_builtScale = 0;
 };

@@ -1,6 +1,8 @@
 #include "tasks/ui/DailyChallengeDialog.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "foundation/core/UnsetHook.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
+#include "foundation/storage/Utils.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/PnJni.h"
@@ -179,10 +182,12 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     grid->m_monthly = TemplateLabel(TemplateRect("Month", gridRoot, {500, 80}, {0, 400}), "", 48, kInk, true);
     grid->m_buttonL = TemplateCaptionButton("ButtonL", gridRoot, {90, 80}, {-330, 400}, kGrey, "<", 52);
     grid->m_buttonR = TemplateCaptionButton("ButtonR", gridRoot, {90, 80}, {330, 400}, kGrey, ">", 52);
-    static const char* kWeekdays[] = {"S", "M", "T", "W", "T", "F", "S"};
+    // The language's own initials, Sunday first.
+    const std::string initials = Loc::Get("WeekdayInitials");
+    const std::vector<std::string_view> weekdays = Utils::Split(initials, ',');
     for (int i = 0; i < 7; ++i)
         TemplateLabel(TemplateRect(std::string("Weekday") + std::to_string(i), gridRoot, {120, 60}, {(i - 3) * 130.f, 320}),
-                      kWeekdays[i], 36, kGrey, true);
+                      std::string(i < static_cast<int>(weekdays.size()) ? weekdays[i] : std::string_view()), 36, kGrey, true);
     engine::RectTransform* cells = TemplateRect("Cells", gridRoot, {880, 780}, {0, -90});
     auto* layout = cells->gameObject()->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = {100, 100};

@@ -1,0 +1,99 @@
+// A wrapping text keeps inside its rectangle: shrunk on one line where the rectangle holds one,
+// wrapped where it holds more, never below the floor; best fit and overflowing texts keep theirs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInk.h"
+#include "engine/ui/UiTestSupport.h"
+
+using namespace engine;
+using enginetest::UiTest;
+
+namespace {
+
+class TextFitTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Screen::SetSize(1080, 1920);
+        canvas = enginetest::NewCanvas("Canvas");
+    }
+    Text* Label(const std::string& s, Vector2 size, int fontSize) {
+        RectTransform* rt = enginetest::NewRect("Label", canvas->transform());
+        rt->set_sizeDelta(size);
+        auto* t = rt->gameObject()->AddComponent<Text>();
+        t->set_text(s);
+        t->set_fontSize(fontSize);
+        t->set_alignment(TextAnchor::MiddleCenter);
+        return t;
+    }
+    // A plain text draws each line as one run of glyphs.
+    static int DrawnLines(Text& t) {
+        int runs = 0;
+        for (const Mesh::Part& p : t.GetMesh().parts()) runs += p.texture ? 1 : 0;
+        return runs;
+    }
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(TextFitTest, AWrappingTextShrinksIntoItsRectangleOnTheLinesItHolds) {
+    struct Case {
+        const char* text;
+        Vector2 box;
+        int fontSize;
+        int lines;  // drawn on
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Settings", {300, 60}, 40, 1, false},                  // fits as it is
+        {"Einstellungen", {150, 60}, 40, 1, true},              // one word too wide for its button
+        {"T\xC3\xA4gliche Herausforderung", {300, 60}, 40, 1, true},  // a one-line box never wraps
+        {"Gewinne 1 Spiel mit zwei Farben oder sieh dir ein Video an", {400, 100}, 36, 2, true},
+        {"Win 2 games", {400, 100}, 36, 1, false},              // two lines' room, one line's text
+        {"Day 1\nDay 2\nDay 3", {200, 60}, 40, 3, true},        // its own line breaks fit the height
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* t = Label(c.text, c.box, c.fontSize);
+        const auto ink = enginetest::InkRect(*t);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_TRUE(enginetest::InkInside(*ink, t->rectTransform()->rect(), 0.5f))
+            << ink->xMin() << "," << ink->yMin() << " " << ink->width << "x" << ink->height;
+        EXPECT_EQ(DrawnLines(*t), c.lines);
+        if (c.shrinks) {
+            EXPECT_LT(t->cachedFontSize(), c.fontSize);
+            EXPECT_GE(t->cachedFontSize(), static_cast<int>(std::ceil(c.fontSize * Text::kFitFloor)));
+        } else {
+            EXPECT_EQ(t->cachedFontSize(), c.fontSize);
+        }
+    }
+}
+
+TEST_F(TextFitTest, ATextThatCannotFitStopsAtTheFloor) {
+    Text* t = Label("Unbelievably long caption", {60, 40}, 40);
+    EXPECT_EQ(t->cachedFontSize(), 20);
+}
+
+TEST_F(TextFitTest, BestFitAndOverflowingTextsKeepTheirOwnSizes) {
+    Text* best = Label("Einstellungen", {150, 60}, 40);
+    best->set_resizeTextForBestFit(true);
+    best->resizeTextMinSize = 36;
+    EXPECT_EQ(best->cachedFontSize(), 36);  // its own floor, not the shared one
+    Text* spill = Label("Einstellungen", {150, 60}, 40);
+    spill->set_horizontalOverflow(HorizontalWrapMode::Overflow);
+    EXPECT_EQ(spill->cachedFontSize(), 40);
+}
+
+TEST_F(TextFitTest, TheFitIsRedoneWhenTheTextChanges) {
+    Text* t = Label("OK", {150, 60}, 40);
+    EXPECT_EQ(t->cachedFontSize(), 40);
+    t->set_text("Einstellungen");
+    EXPECT_LT(t->cachedFontSize(), 40);
+    t->set_text("OK");
+    EXPECT_EQ(t->cachedFontSize(), 40);
+}
+
+}  // namespace
