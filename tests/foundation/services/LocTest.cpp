@@ -123,7 +123,7 @@ std::set<std::string> ShownTerms(const std::string& table) {
     std::getline(lines, line);  // the header
     while (std::getline(lines, line))
         if (!line.empty()) terms.insert(line.substr(0, line.find('\t')));
-    const std::regex lookup(R"(Loc::Get\("([^"\\]*)"\))");
+    const std::regex lookup(R"re(Loc::Get\("([^"\\]*)"\))re");
     for (const auto& e : fs::recursive_directory_iterator(fs::path(SPIDER_SOURCE_DIR) / "src")) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
         std::ifstream in(e.path(), std::ios::binary);
@@ -132,7 +132,7 @@ std::set<std::string> ShownTerms(const std::string& table) {
     }
     std::ifstream goals(fs::path(SPIDER_SOURCE_DIR) / "assets/bundles/datas/game/DailyGoals.json", std::ios::binary);
     const std::string json{std::istreambuf_iterator<char>(goals), std::istreambuf_iterator<char>()};
-    const std::regex title(R"("Title"\s*:\s*"([^"]*)")");
+    const std::regex title(R"re("Title"\s*:\s*"([^"]*)")re");
     for (std::sregex_iterator m(json.begin(), json.end(), title), end; m != end; ++m) terms.insert((*m)[1]);
     for (int month = 1; month <= 12; ++month) terms.insert((month < 10 ? "DateMonthFull0" : "DateMonthFull") + std::to_string(month));
     return terms;
@@ -140,7 +140,7 @@ std::set<std::string> ShownTerms(const std::string& table) {
 
 // The "{0}" and "#Name#" slots a text is filled through.
 std::multiset<std::string> Slots(const std::string& text) {
-    static const std::regex slot(R"(\{[0-9][^}]*\}|#[A-Za-z_]+#)");
+    static const std::regex slot(R"re(\{[0-9][^}]*\}|#[A-Za-z_]+#)re");
     std::multiset<std::string> out;
     for (std::sregex_iterator m(text.begin(), text.end(), slot), end; m != end; ++m) out.insert(m->str());
     return out;
