@@ -86,6 +86,14 @@ int Text::FitSize(const Rect& r, float ps, int lines) const {
     return lo;
 }
 
+namespace {
+bool WiderThan(const TextLayoutResult& lay, float width) {
+    for (const auto& run : lay.runs)
+        if (run.rect.xMin() < -0.01f || run.rect.xMax() > width) return true;
+    return false;
+}
+}  // namespace
+
 bool Text::NeedsRebuild() const { return std::fabs(PixelScale() - m_builtScale) > 1e-4f; }
 
 void Text::PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) {
@@ -101,10 +109,19 @@ void Text::PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) {
     } else {
         m_drawnSize = m_fontSize;
     }
+    m_drawnTruncated = false;
     if (m_text.empty()) return;
     TextSettings settings = Settings(r, static_cast<float>(m_drawnSize), ps);
     settings.wrap = m_drawnWrap;
-    const TextLayoutResult lay = LayoutText(m_text, settings, true);
+    TextLayoutResult lay = LayoutText(m_text, settings, true);
+    // A line drawn in one piece can come out a little wider than its words measured apart: the
+    // fit steps down until the drawn runs are inside too.
+    const int floor = std::max(1, static_cast<int>(std::ceil(m_fontSize * kFitFloor)));
+    while (!m_bestFit && m_hWrap == HorizontalWrapMode::Wrap && m_drawnSize > floor && WiderThan(lay, r.width + 0.5f / ps)) {
+        settings.fontSize = static_cast<float>(--m_drawnSize);
+        lay = LayoutText(m_text, settings, true);
+    }
+    m_drawnTruncated = lay.truncated;
     // Layout rectangles run from the top-left, y down; the mesh is in local space, y up.
     const float left = r.xMin(), top = r.yMax();
     for (auto& run : lay.runs) {
@@ -145,6 +162,11 @@ float Text::preferredHeight() {
 int Text::cachedFontSize() {
     GetMesh();
     return m_drawnSize;
+}
+
+bool Text::cachedTruncated() {
+    GetMesh();
+    return m_drawnTruncated;
 }
 
 void InlineText::RegisterPicture(const std::string& name, std::shared_ptr<Sprite> sprite) { Pictures()[name] = std::move(sprite); }

@@ -53,6 +53,8 @@ public:
     float preferredHeight();
     // The size actually drawn (best fit may lower it).
     int cachedFontSize();
+    // Whether lines were left out of the drawing for want of height.
+    bool cachedTruncated();
 
 protected:
     void PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) override;
@@ -83,6 +85,7 @@ private:
     bool m_bestFit = false;
     bool m_drawnWrap = true;
     int m_drawnSize = 14;
+    bool m_drawnTruncated = false;
     float m_builtScale = 0;
 };
 

@@ -270,7 +270,11 @@ TextLayoutResult LayoutText(const std::string& text, const TextSettings& s, bool
     size_t shown = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const float h = i + 1 == lines.size() ? metrics[i].ascent - metrics[i].descent : metrics[i].skip * s.lineSpacing;
-        if (s.truncate && i > 0 && total + (metrics[i].ascent - metrics[i].descent) > maxH + 0.5f) { out.fits = false; break; }
+        if (s.truncate && i > 0 && total + (metrics[i].ascent - metrics[i].descent) > maxH + 0.5f) {
+            out.fits = false;
+            out.truncated = true;
+            break;
+        }
         total += h;
         widest = std::max(widest, lines[i].width);
         ++shown;

@@ -1,6 +1,6 @@
 // Every dialog, the menu and the tool bar drawn offscreen in each language the game offers, in
-// portrait and in landscape: no text's ink may leave its own rectangle, whatever scale the dialog
-// is drawn at. The PNGs are kept in the test output folder for a reviewer.
+// portrait and in landscape: no text's ink may leave its own rectangle, nor its lines be cut,
+// whatever scale the dialog is drawn at. The PNGs are kept in the test output folder for a reviewer.
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -31,6 +31,7 @@
 #include "shell/StatisticsDialog.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailyGoals.h"
+#include "tasks/TaskGuideSuit.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/DailyGoalDialog.h"
@@ -74,7 +75,16 @@ const std::vector<Shown>& Everything() {
          }},
         {"goals", [] { DailyGoalDialog::Show(); }},
         {"sign_in", [] { DailySignDialog::Show(1, nullptr); }},
-        {"suit_guide", [] {
+        {"suit_guide0", [] {
+             TaskGuideSuit::S()->set_step(0);
+             if (auto* d = UIMgr::S().OpenUIDialog(UIDialogName::GuideSuitDialog)) d->GetComponent<GuideSuitDialog>()->Show(nullptr);
+         }},
+        {"suit_guide1", [] {
+             TaskGuideSuit::S()->set_step(1);
+             if (auto* d = UIMgr::S().OpenUIDialog(UIDialogName::GuideSuitDialog)) d->GetComponent<GuideSuitDialog>()->Show(nullptr);
+         }},
+        {"suit_guide2", [] {
+             TaskGuideSuit::S()->set_step(2);
              if (auto* d = UIMgr::S().OpenUIDialog(UIDialogName::GuideSuitDialog)) d->GetComponent<GuideSuitDialog>()->Show(nullptr);
          }},
         {"update_bonus", [] { UpdateBonusDialog::Show(150, nullptr); }},
@@ -92,6 +102,7 @@ protected:
         out = std::make_unique<engine::SoftwareRenderer>(GetParam().w, GetParam().h);
         Scenes::Register();
         RegisterChallengeDialogs();
+        RegisterGuideDialogs();
         DailyGoalsUI::Register();
         if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->OnStart();
         Record& record = DataMgr::S().record();
@@ -111,7 +122,7 @@ protected:
         return enginetest::TestOutputPath(std::string("textfit_") + what + "_" + GetParam().language + "_" +
                                           GetParam().orientation + ".png");
     }
-    // Every text drawn under `root` whose ink leaves its rectangle, with where.
+    // Every text drawn under `root` whose ink leaves its rectangle or whose lines were cut, with where.
     static std::vector<std::string> Overflows(engine::GameObject* root) {
         std::vector<std::string> bad;
         for (engine::Text* t : root->GetComponentsInChildren<engine::Text>()) {
@@ -119,9 +130,10 @@ protected:
             const auto ink = enginetest::InkRect(*t);
             if (!ink) continue;
             const engine::Rect box = t->rectTransform()->rect();
-            if (enginetest::InkInside(*ink, box, 2)) continue;
+            const bool cut = t->cachedTruncated();
+            if (!cut && enginetest::InkInside(*ink, box, 2)) continue;
             std::ostringstream s;
-            s << t->gameObject()->name() << " \"" << t->text() << "\" size " << t->cachedFontSize() << ": ink "
+            s << (cut ? "cut: " : "") << t->gameObject()->name() << " \"" << t->text() << "\" size " << t->cachedFontSize() << ": ink "
               << ink->xMin() << ".." << ink->xMax() << " x " << ink->yMin() << ".." << ink->yMax() << " in box "
               << box.xMin() << ".." << box.xMax() << " x " << box.yMin() << ".." << box.yMax();
             bad.push_back(s.str());

@@ -172,7 +172,8 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     engine::GameObject* go = root->gameObject();
     engine::RectTransform* panel = TemplatePanel(root, {1000, 1500});
     auto* dialog = go->AddComponent<DailyChallengeDialog>();
-    TemplateLabel(TemplateRect("Title", panel, {800, 100}, {0, 660}), Loc::Get("Daily Challenge"), 60, kInk, true);
+    // Clear of the medals button on the left and the close button on the right.
+    TemplateLabel(TemplateRect("Title", panel, {600, 100}, {0, 660}), Loc::Get("Daily Challenge"), 60, kInk, true);
     dialog->m_buttonClose = TemplateCloseButton(panel, {440, 690});
 
     // The month and its grid.
@@ -216,8 +217,8 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     trophy->gameObject()->AddComponent<engine::Image>()->set_color({0.82f, 0.24f, 0.24f, 1});
     SetChallengeSprite(trophy->GetComponent<engine::Image>(), "mark_today");
     dialog->m_goTodayTrophy = trophy->gameObject();
-    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Today", panel, {260, 50}, {-190, -530}), Loc::Get("Today"), 34, kGreen, true));
-    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Date", panel, {260, 60}, {-190, -590}), "", 40, kInk, true));
+    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Today", panel, {240, 50}, {-175, -530}), Loc::Get("Today"), 34, kGreen, true));
+    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Date", panel, {240, 60}, {-175, -590}), "", 40, kInk, true));
 
     dialog->m_buttonPlays = TemplateCaptionButton("ButtonPlay", panel, {380, 120}, {230, -600}, kGreen, Loc::Get("Play"), 50);
     dialog->m_buttonReplays = TemplateCaptionButton("ButtonReplay", panel, {380, 120}, {230, -600}, {0.25f, 0.45f, 0.75f, 1},

@@ -44,16 +44,16 @@ TEST_F(TextFitTest, AWrappingTextShrinksIntoItsRectangleOnTheLinesItHolds) {
         const char* text;
         Vector2 box;
         int fontSize;
-        int lines;  // drawn on
+        int lines;  // drawn on; 0 for more than one
         bool shrinks;
     };
     const Case cases[] = {
         {"Settings", {300, 60}, 40, 1, false},                  // fits as it is
         {"Einstellungen", {150, 60}, 40, 1, true},              // one word too wide for its button
         {"T\xC3\xA4gliche Herausforderung", {300, 60}, 40, 1, true},  // a one-line box never wraps
-        {"Gewinne 1 Spiel mit zwei Farben oder sieh dir ein Video an", {400, 100}, 36, 2, true},
+        {"Gewinne 1 Spiel mit zwei Farben oder sieh dir ein Video an", {400, 100}, 36, 0, true},
         {"Win 2 games", {400, 100}, 36, 1, false},              // two lines' room, one line's text
-        {"Day 1\nDay 2\nDay 3", {200, 60}, 40, 3, true},        // its own line breaks fit the height
+        {"Day 1\nDay 2\nDay 3", {200, 100}, 40, 3, true},        // its own line breaks fit the height
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -62,7 +62,8 @@ TEST_F(TextFitTest, AWrappingTextShrinksIntoItsRectangleOnTheLinesItHolds) {
         ASSERT_TRUE(ink.has_value());
         EXPECT_TRUE(enginetest::InkInside(*ink, t->rectTransform()->rect(), 0.5f))
             << ink->xMin() << "," << ink->yMin() << " " << ink->width << "x" << ink->height;
-        EXPECT_EQ(DrawnLines(*t), c.lines);
+        EXPECT_FALSE(t->cachedTruncated());
+        if (c.lines) EXPECT_EQ(DrawnLines(*t), c.lines); else EXPECT_GT(DrawnLines(*t), 1);
         if (c.shrinks) {
             EXPECT_LT(t->cachedFontSize(), c.fontSize);
             EXPECT_GE(t->cachedFontSize(), static_cast<int>(std::ceil(c.fontSize * Text::kFitFloor)));
