@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextInk.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -95,6 +96,21 @@ TEST_F(TextFitTest, TheFitIsRedoneWhenTheTextChanges) {
     EXPECT_LT(t->cachedFontSize(), 40);
     t->set_text("OK");
     EXPECT_EQ(t->cachedFontSize(), 40);
+}
+
+TEST_F(TextFitTest, AJapaneseLineNeverStartsWithAClosingMark) {
+    TextSettings s;
+    s.fontSize = 40;
+    const float one = LayoutText("\xE3\x81\x82", s, false).width;  // あ
+    s.width = one * 4 + 1;
+    for (const char* mark : {"\xE3\x80\x82", "\xE3\x80\x81", "\xEF\xBC\x81", "\xE3\x83\xBC"}) {  // 。、！ー
+        SCOPED_TRACE(mark);
+        const std::string text = std::string("\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82") + mark;
+        const TextLayoutResult lay = LayoutText(text, s, true);
+        ASSERT_EQ(lay.lines, 2);
+        ASSERT_EQ(lay.runs.size(), 2u);
+        EXPECT_GT(lay.runs[1].rect.width, one * 1.5f);  // the last character came down with its mark
+    }
 }
 
 }  // namespace
