@@ -26,6 +26,10 @@
 #include "shell/PauseDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/ResultDialog.h"
+#include "shell/ResultRewardDialog.h"
+#include "shell/WinRewardDialog.h"
+#include "shell/EncourageDialog.h"
+#include "shell/InGameModeDialog.h"
 #include "shell/Scenes.h"
 #include "shell/SettingDialog.h"
 #include "shell/StatisticsDialog.h"
@@ -35,6 +39,7 @@
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/DailyGoalDialog.h"
+#include "tasks/ui/DailyGoalRewardDialog.h"
 #include "tasks/ui/DailyGoalsUI.h"
 #include "tasks/ui/DailySignDialog.h"
 #include "tasks/ui/GuideSuitDialog.h"
@@ -88,6 +93,15 @@ const std::vector<Shown>& Everything() {
              if (auto* d = UIMgr::S().OpenUIDialog(UIDialogName::GuideSuitDialog)) d->GetComponent<GuideSuitDialog>()->Show(nullptr);
          }},
         {"update_bonus", [] { UpdateBonusDialog::Show(150, nullptr); }},
+        {"result_reward", [] { ResultRewardDialog::Show(nullptr); }},
+        {"win_reward", [] { WinRewardDialog::Show(); }},
+        {"encourage", [] { EncourageDialog::Show(true); }},
+        {"goal_chest", [] { DailyGoalRewardDialog::Show(1, nullptr); }},
+        {"medal_room", [] {
+             if (TaskDailyChallenge* task = TaskDailyChallenge::S(); task && task->monthlyRecords().empty()) task->RefreshRecord();
+             UIMgr::S().OpenUIDialog(UIDialogName::MedalRoomDailog);
+         }},
+        {"mode", [] { InGameModeDialog::Show(nullptr); }},
     };
     return all;
 }

@@ -123,12 +123,20 @@ std::set<std::string> ShownTerms(const std::string& table) {
     std::getline(lines, line);  // the header
     while (std::getline(lines, line))
         if (!line.empty()) terms.insert(line.substr(0, line.find('\t')));
-    const std::regex lookup(R"re(Loc::Get\("([^"\\]*)"\))re");
+    // Every quoted term inside a lookup's parentheses ("a ? \"X\" : \"Y\"" gives both); formats
+    // that make a term are left to the rows above.
+    const std::regex literal(R"re("([^"\\]*)")re");
     for (const auto& e : fs::recursive_directory_iterator(fs::path(SPIDER_SOURCE_DIR) / "src")) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
         std::ifstream in(e.path(), std::ios::binary);
         const std::string code{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        for (std::sregex_iterator m(code.begin(), code.end(), lookup), end; m != end; ++m) terms.insert((*m)[1]);
+        for (size_t at = code.find("Loc::Get("); at != std::string::npos; at = code.find("Loc::Get(", at + 1)) {
+            size_t end = at + 9;
+            for (int depth = 1; end < code.size() && depth > 0; ++end) depth += code[end] == '(' ? 1 : code[end] == ')' ? -1 : 0;
+            const std::string args = code.substr(at + 9, end - at - 10);
+            for (std::sregex_iterator m(args.begin(), args.end(), literal), stop; m != stop; ++m)
+                if ((*m)[1].str().find('{') == std::string::npos) terms.insert((*m)[1]);
+        }
     }
     std::ifstream goals(fs::path(SPIDER_SOURCE_DIR) / "assets/bundles/datas/game/DailyGoals.json", std::ios::binary);
     const std::string json{std::istreambuf_iterator<char>(goals), std::istreambuf_iterator<char>()};
