@@ -70,8 +70,9 @@ bool Text::FitsAt(const Rect& r, int size, float ps, int lines) const {
     s.wrap = s.wrap && lines > 1;
     s.truncate = false;
     const TextLayoutResult lay = LayoutText(m_text, s, false);
-    // A one-line rectangle lower than the font still takes its line; more lines must fit its height.
-    const bool tallEnough = lay.lines <= lines || lay.height <= r.height + 0.5f / ps;
+    // A one-line rectangle lower than the font still takes its line; more lines (or a bigger
+    // <size> inside them) must fit its height.
+    const bool tallEnough = (lines == 1 && lay.lines == 1) || lay.height <= r.height + 0.5f / ps;
     return lay.width <= r.width + 0.5f / ps && tallEnough;
 }
 

@@ -57,6 +57,7 @@ struct Look {
 struct Shown {
     const char* name;
     std::function<void()> open;
+    int frames = 90;  // until its texts are all up
 };
 
 const std::vector<Shown>& Everything() {
@@ -93,7 +94,7 @@ const std::vector<Shown>& Everything() {
              if (auto* d = UIMgr::S().OpenUIDialog(UIDialogName::GuideSuitDialog)) d->GetComponent<GuideSuitDialog>()->Show(nullptr);
          }},
         {"update_bonus", [] { UpdateBonusDialog::Show(150, nullptr); }},
-        {"result_reward", [] { ResultRewardDialog::Show(nullptr); }},
+        {"result_reward", [] { ResultRewardDialog::Show(nullptr); }, 300},  // its hint comes after the chest opens
         {"win_reward", [] { WinRewardDialog::Show(); }},
         {"encourage", [] { EncourageDialog::Show(true); }},
         {"goal_chest", [] { DailyGoalRewardDialog::Show(1, nullptr); }},
@@ -162,7 +163,7 @@ TEST_P(TextFitRender, EveryTextOfEveryDialogKeepsItsInkInsideItsBox) {
     for (const Shown& s : Everything()) {
         SCOPED_TRACE(s.name);
         s.open();
-        for (int f = 0; f < 90; ++f) Frame();
+        for (int f = 0; f < s.frames; ++f) Frame();
         engine::UISystem::S().Render(*out, engine::Color::black());
         EXPECT_TRUE(out->SavePNG(File(s.name)));
         int open = 0;

@@ -55,6 +55,7 @@ TEST_F(TextFitTest, AWrappingTextShrinksIntoItsRectangleOnTheLinesItHolds) {
         {"Gewinne 1 Spiel mit zwei Farben oder sieh dir ein Video an", {400, 100}, 36, 0, true},
         {"Win 2 games", {400, 100}, 36, 1, false},              // two lines' room, one line's text
         {"Day 1\nDay 2\nDay 3", {200, 100}, 40, 3, true},        // its own line breaks fit the height
+        {"Watch a video to get <size=52>x7</size> the coins!", {400, 110}, 44, 0, true},  // a bigger size inside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
