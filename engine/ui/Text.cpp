@@ -55,14 +55,74 @@ int Text::BestFitSize(const Rect& r, float ps) const {
     return lo;
 }
 
+int Text::TemplateLines(const Rect& r, float ps) const {
+    Font* font = m_font ? m_font.get() : Font::Default().get();
+    const int px = std::max(1, static_cast<int>(std::lround(m_fontSize * ps)));
+    const float line = static_cast<float>(font->Ascent(px, m_fontStyle) - font->Descent(px, m_fontStyle));
+    const float skip = font->LineSkip(px, m_fontStyle) * m_lineSpacing;
+    const float h = r.height * ps;
+    if (h < line || skip <= 0) return 1;
+    return 1 + static_cast<int>(std::floor((h - line + 0.5f) / skip));
+}
+
+bool Text::FitsAt(const Rect& r, int size, float ps, int lines) const {
+    TextSettings s = Settings(r, static_cast<float>(size), ps);
+    s.wrap = s.wrap && lines > 1;
+    s.truncate = false;
+    const TextLayoutResult lay = LayoutText(m_text, s, false);
+    // A one-line rectangle lower than the font still takes its line; more lines (or a bigger
+    // <size> inside them) must fit its height.
+    const bool tallEnough = (lines == 1 && lay.lines == 1) || lay.height <= r.height + 0.5f / ps;
+    return lay.width <= r.width + 0.5f / ps && tallEnough;
+}
+
+int Text::FitSize(const Rect& r, float ps, int lines) const {
+    if (FitsAt(r, m_fontSize, ps, lines)) return m_fontSize;
+    int lo = std::max(1, static_cast<int>(std::ceil(m_fontSize * kFitFloor))), hi = m_fontSize - 1;
+    if (lo > hi) return m_fontSize;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (FitsAt(r, mid, ps, lines)) lo = mid; else hi = mid - 1;
+    }
+    return lo;
+}
+
+namespace {
+bool WiderThan(const TextLayoutResult& lay, float width) {
+    for (const auto& run : lay.runs)
+        if (run.rect.xMin() < -0.01f || run.rect.xMax() > width) return true;
+    return false;
+}
+}  // namespace
+
 bool Text::NeedsRebuild() const { return std::fabs(PixelScale() - m_builtScale) > 1e-4f; }
 
 void Text::PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) {
     const float ps = PixelScale();
     m_builtScale = ps;
-    m_drawnSize = m_bestFit ? BestFitSize(r, ps) : m_fontSize;
+    m_drawnWrap = m_hWrap == HorizontalWrapMode::Wrap;
+    if (m_bestFit) {
+        m_drawnSize = BestFitSize(r, ps);
+    } else if (m_drawnWrap && !m_text.empty()) {
+        const int lines = TemplateLines(r, ps);
+        m_drawnWrap = lines > 1;
+        m_drawnSize = FitSize(r, ps, lines);
+    } else {
+        m_drawnSize = m_fontSize;
+    }
+    m_drawnTruncated = false;
     if (m_text.empty()) return;
-    const TextLayoutResult lay = LayoutText(m_text, Settings(r, static_cast<float>(m_drawnSize), ps), true);
+    TextSettings settings = Settings(r, static_cast<float>(m_drawnSize), ps);
+    settings.wrap = m_drawnWrap;
+    TextLayoutResult lay = LayoutText(m_text, settings, true);
+    // A line drawn in one piece can come out a little wider than its words measured apart: the
+    // fit steps down until the drawn runs are inside too.
+    const int floor = std::max(1, static_cast<int>(std::ceil(m_fontSize * kFitFloor)));
+    while (!m_bestFit && m_hWrap == HorizontalWrapMode::Wrap && m_drawnSize > floor && WiderThan(lay, r.width + 0.5f / ps)) {
+        settings.fontSize = static_cast<float>(--m_drawnSize);
+        lay = LayoutText(m_text, settings, true);
+    }
+    m_drawnTruncated = lay.truncated;
     // Layout rectangles run from the top-left, y down; the mesh is in local space, y up.
     const float left = r.xMin(), top = r.yMax();
     for (auto& run : lay.runs) {
@@ -103,6 +163,11 @@ float Text::preferredHeight() {
 int Text::cachedFontSize() {
     GetMesh();
     return m_drawnSize;
+}
+
+bool Text::cachedTruncated() {
+    GetMesh();
+    return m_drawnTruncated;
 }
 
 void InlineText::RegisterPicture(const std::string& name, std::shared_ptr<Sprite> sprite) { Pictures()[name] = std::move(sprite); }

@@ -43,12 +43,18 @@ public:
     void set_resizeTextForBestFit(bool v) { m_bestFit = v; Changed(); }
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // Without best fit a wrapping text still keeps inside its rectangle: on as many lines as the
+    // rectangle holds at fontSize (one line never wraps), shrunk when it must, down to kFitFloor of
+    // fontSize. A text that overflows horizontally keeps its size.
+    static constexpr float kFitFloor = 0.5f;
 
     // Size of the text on one line (wrapping off), and its height wrapped at the current width.
     float preferredWidth();
     float preferredHeight();
     // The size actually drawn (best fit may lower it).
     int cachedFontSize();
+    // Whether lines were left out of the drawing for want of height.
+    bool cachedTruncated();
 
 protected:
     void PopulateMesh(Mesh& mesh, const Rect& r, Color32 c) override;
@@ -62,6 +68,10 @@ private:
     TextSettings Settings(const Rect& r, float fontSize, float pixelScale) const;
     float PixelScale() const;
     int BestFitSize(const Rect& r, float pixelScale) const;
+    // Lines the rectangle holds at fontSize; at least one.
+    int TemplateLines(const Rect& r, float pixelScale) const;
+    bool FitsAt(const Rect& r, int size, float pixelScale, int lines) const;
+    int FitSize(const Rect& r, float pixelScale, int lines) const;
 
     std::string m_text;
     std::shared_ptr<Font> m_font;
@@ -73,7 +83,9 @@ private:
     HorizontalWrapMode m_hWrap = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_vWrap = VerticalWrapMode::Truncate;
     bool m_bestFit = false;
+    bool m_drawnWrap = true;
     int m_drawnSize = 14;
+    bool m_drawnTruncated = false;
     float m_builtScale = 0;
 };
 

@@ -77,6 +77,17 @@ bool IsCjk(uint32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
+// Marks a line may not start with: closing brackets and the stops and small kana of CJK text.
+bool IsNoBreakBefore(uint32_t cp) {
+    static constexpr uint32_t kMarks[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0xFF1A, 0xFF1B, 0xFF09, 0x300D,
+                                          0x300F, 0x3011, 0x3009, 0x300B, 0x30FC, 0x3063, 0x30C3, 0x3083, 0x3085, 0x3087,
+                                          0x30E3, 0x30E5, 0x30E7, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x30A1, 0x30A3,
+                                          0x30A5, 0x30A7, 0x30A9, 0x30FB, 0xFF5E};
+    for (uint32_t m : kMarks)
+        if (cp == m) return true;
+    return false;
+}
+
 class Parser {
 public:
     Parser(const TextSettings& s) : m_s(s) { Style st;
@@ -109,7 +120,8 @@ public:
                 m_breakNext = true;
             } else if (IsCjk(cp)) {
                 Flush();
-                m_breakNext = true;
+                // Closing marks stay on the line of the character they close.
+                m_breakNext = !IsNoBreakBefore(cp);
                 m_word = t.substr(i, n);
                 Flush();
                 m_breakNext = true;
@@ -270,7 +282,11 @@ TextLayoutResult LayoutText(const std::string& text, const TextSettings& s, bool
     size_t shown = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const float h = i + 1 == lines.size() ? metrics[i].ascent - metrics[i].descent : metrics[i].skip * s.lineSpacing;
-        if (s.truncate && i > 0 && total + (metrics[i].ascent - metrics[i].descent) > maxH + 0.5f) { out.fits = false; break; }
+        if (s.truncate && i > 0 && total + (metrics[i].ascent - metrics[i].descent) > maxH + 0.5f) {
+            out.fits = false;
+            out.truncated = true;
+            break;
+        }
         total += h;
         widest = std::max(widest, lines[i].width);
         ++shown;

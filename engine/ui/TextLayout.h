@@ -45,6 +45,7 @@ struct TextLayoutResult {
     std::vector<Picture> pictures;
     float width = 0, height = 0;  // of the laid-out block
     bool fits = true;             // every line inside the rectangle
+    bool truncated = false;       // lines left out for want of height
     int lines = 0;
 };
 

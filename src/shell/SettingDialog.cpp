@@ -448,7 +448,8 @@ engine::RectTransform* Row(engine::RectTransform* content, const std::string& na
 }
 
 engine::Text* RowTitle(engine::RectTransform* row, const std::string& term, float y = 0) {
-    engine::Text* t = TemplateLabel(TemplateRect("Title", row, {360, 64}, {-250, y}), Loc::Get(term), 38, kInk, true);
+    // From the row's left edge to short of its switch, so longer languages keep their size.
+    engine::Text* t = TemplateLabel(TemplateRect("Title", row, {560, 64}, {-150, y}), Loc::Get(term), 38, kInk, true);
     t->set_alignment(engine::TextAnchor::MiddleLeft);
     return t;
 }

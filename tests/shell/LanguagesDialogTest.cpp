@@ -204,8 +204,9 @@ TEST_F(LanguagesTest, ASwitchShowsTheNewTextsAndFontsAndSurvivesARestart) {
     ASSERT_TRUE(japanese);
     Task()->SetLanguage(*japanese);
     EXPECT_EQ(Loc::Get("Statistics"), "\u7d71\u8a08");
-    // A term Japanese lacks reads in English, not as the bare term.
-    EXPECT_EQ(Loc::Get("GameRule3"), "Any card or run may be moved to an empty column.");
+    // A term Japanese lacks reads in English, not as the bare term (the game's table lacks none now).
+    Localization::SetTerm("OnlyInEnglish", "English", "Only in English");
+    EXPECT_EQ(Loc::Get("OnlyInEnglish"), "Only in English");
     EXPECT_EQ(Loc::Get("NoSuchTerm"), "NoSuchTerm");
     auto font = LocalizationMgr::S().GetFont(japanese->languageDefaultFontName);
     ASSERT_TRUE(font);

@@ -1,6 +1,8 @@
 #include "tasks/ui/DailyChallengeDialog.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "foundation/core/UnsetHook.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
+#include "foundation/storage/Utils.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/PnJni.h"
@@ -169,7 +172,8 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     engine::GameObject* go = root->gameObject();
     engine::RectTransform* panel = TemplatePanel(root, {1000, 1500});
     auto* dialog = go->AddComponent<DailyChallengeDialog>();
-    TemplateLabel(TemplateRect("Title", panel, {800, 100}, {0, 660}), Loc::Get("Daily Challenge"), 60, kInk, true);
+    // Clear of the medals button on the left and the close button on the right.
+    TemplateLabel(TemplateRect("Title", panel, {600, 100}, {0, 660}), Loc::Get("Daily Challenge"), 60, kInk, true);
     dialog->m_buttonClose = TemplateCloseButton(panel, {440, 690});
 
     // The month and its grid.
@@ -179,10 +183,12 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     grid->m_monthly = TemplateLabel(TemplateRect("Month", gridRoot, {500, 80}, {0, 400}), "", 48, kInk, true);
     grid->m_buttonL = TemplateCaptionButton("ButtonL", gridRoot, {90, 80}, {-330, 400}, kGrey, "<", 52);
     grid->m_buttonR = TemplateCaptionButton("ButtonR", gridRoot, {90, 80}, {330, 400}, kGrey, ">", 52);
-    static const char* kWeekdays[] = {"S", "M", "T", "W", "T", "F", "S"};
+    // The language's own initials, Sunday first.
+    const std::string initials = Loc::Get("WeekdayInitials");
+    const std::vector<std::string_view> weekdays = Utils::Split(initials, ',');
     for (int i = 0; i < 7; ++i)
         TemplateLabel(TemplateRect(std::string("Weekday") + std::to_string(i), gridRoot, {120, 60}, {(i - 3) * 130.f, 320}),
-                      kWeekdays[i], 36, kGrey, true);
+                      std::string(i < static_cast<int>(weekdays.size()) ? weekdays[i] : std::string_view()), 36, kGrey, true);
     engine::RectTransform* cells = TemplateRect("Cells", gridRoot, {880, 780}, {0, -90});
     auto* layout = cells->gameObject()->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = {100, 100};
@@ -211,8 +217,8 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     trophy->gameObject()->AddComponent<engine::Image>()->set_color({0.82f, 0.24f, 0.24f, 1});
     SetChallengeSprite(trophy->GetComponent<engine::Image>(), "mark_today");
     dialog->m_goTodayTrophy = trophy->gameObject();
-    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Today", panel, {260, 50}, {-190, -530}), Loc::Get("Today"), 34, kGreen, true));
-    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Date", panel, {260, 60}, {-190, -590}), "", 40, kInk, true));
+    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Today", panel, {240, 50}, {-175, -530}), Loc::Get("Today"), 34, kGreen, true));
+    dialog->m_textDate.emplace_back(TemplateLabel(TemplateRect("Date", panel, {240, 60}, {-175, -590}), "", 40, kInk, true));
 
     dialog->m_buttonPlays = TemplateCaptionButton("ButtonPlay", panel, {380, 120}, {230, -600}, kGreen, Loc::Get("Play"), 50);
     dialog->m_buttonReplays = TemplateCaptionButton("ButtonReplay", panel, {380, 120}, {230, -600}, {0.25f, 0.45f, 0.75f, 1},

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/adapt/AdaptMgr.h"
+#include "foundation/core/Format.h"
 #include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
@@ -470,7 +471,7 @@ engine::RectTransform* BuildDay(DailySignDialog* dialog, engine::Transform* pare
     engine::RectTransform* panel = TemplateRect("ToolPanel" + n, parent, size, pos);
     engine::RectTransform* frame = TemplateFill("Frame", panel);
     TemplateImage(TemplateFill("Background", frame), "", kTab);
-    TemplateLabel(TemplateRect("DayLabel", frame, {size.x, 56}, {0, size.y / 2 - 36}), Loc::Get("Day") + " " + n, 36, kInk, true);
+    TemplateLabel(TemplateRect("DayLabel", frame, {size.x, 56}, {0, size.y / 2 - 36}), Tessel::Format(Loc::Get("DayNumber"), day), 36, kInk, true);
     engine::RectTransform* reward = TemplateRect("Reward", frame, {size.x, 60}, {0, -size.y / 2 + 40});
     TemplateLabel(TemplateRect("Count", reward, {size.x - 60, 60}, {-14, 0}), std::to_string(DailySignDialog::kRewards[day - 1]),
                   40, kInk, true);
