@@ -89,6 +89,8 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
     auto* scaler = go->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
+    // The whole reference inside any window, landscape ones too.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->set_sortingLayerName(kScreenLayer);
     canvas->sortingOrder = 1000;
@@ -98,7 +100,9 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
     back->gameObject()->AddComponent<engine::Image>()->set_color({0.16f, 0.10f, 0.30f, 1});  // swallows taps too
 
     const engine::Color yellow{1, 0.85f, 0.2f, 1}, white = engine::Color::white(), soft{0.8f, 0.8f, 0.9f, 1};
-    engine::RectTransform* stripe = Rect("Stripe", root, {1080, 200}, {0, 620});
+    engine::RectTransform* stripe = Rect("Stripe", root, {0, 200}, {0, 620});
+    stripe->SetAnchors({0, 0.5f}, {1, 0.5f});
+    stripe->set_sizeDelta({0, 200});
     stripe->gameObject()->AddComponent<engine::Image>()->set_color({0.9f, 0.2f, 0.35f, 1});
     const bool login = kind == Simulator::AdScreen::Login;
     Label(stripe, "Mark", login ? "SIMULATED LOGIN" : "SIMULATED AD", 96, white, {1000, 200}, {0, 0});
@@ -179,6 +183,13 @@ void Simulator::CloseAd() {
         Post("onRewardedVideoDismissed", json);
     }
     RequestFill();
+}
+
+bool Simulator::BackPressed() {
+    if (m_adScreen == AdScreen::None) return false;
+    // As the ad's own activity takes the key on the phone; the consent question waits for its answer.
+    if (m_adScreen != AdScreen::Consent) MessageQueue::S().PostAction([this] { CloseAd(); });
+    return true;
 }
 
 void Simulator::ShowConsent() {

@@ -128,6 +128,9 @@ public:
     void ShowAd(AdScreen kind, const std::string& token);
     // Closes the stand-in as the player's close button does (a video rewards once it ran long enough).
     void CloseAd();
+    // The back key: a stand-in screen up takes it, between frames (an ad closes as with its close
+    // button, the consent question stays); true when one took it, so the game never sees it.
+    bool BackPressed();
     // The consent question and its answer; a refusal ends the application after saying so.
     void ShowConsent();
     void AnswerConsent(bool agree);

@@ -44,7 +44,7 @@ void RegisterSystemClasses(ClassRegistry& r) {
     r.RegisterStaticField(kPlayerClass, "currentActivity", JavaType::Object,
                           [] { return JavaValue(JavaObjectRef{kActivityClass, 1}); });
     r.RegisterInstance(kActivityClass, "onBackPressed", Method(V, {}, [](const JavaArgs&) {
-                           LeaveBetweenFrames();
+                           if (!Simulator::S().BackPressed()) LeaveBetweenFrames();
                            return Nothing();
                        }));
 }

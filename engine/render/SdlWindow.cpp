@@ -128,10 +128,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, bool vsync
         m_vsync = false;
     }
     SyncSize();
-    Screen::resizeRequest = [this](int w, int h) {
-        SDL_SetWindowSize(m_window, static_cast<int>(w / m_pixelRatio + 0.5f), static_cast<int>(h / m_pixelRatio + 0.5f));
-        SyncSize();
-    };
+    Screen::resizeRequest = [this](int w, int h) { ResizeOnDisplay(w, h); };
     KeepForcedAspect();
     return true;
 }
@@ -168,6 +165,26 @@ std::string SdlWindow::rendererName() const {
     SDL_RendererInfo info;
     if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0) return "none";
     return info.name;
+}
+
+void SdlWindow::ResizeOnDisplay(int w, int h) {
+    int ww = static_cast<int>(w / m_pixelRatio + 0.5f), wh = static_cast<int>(h / m_pixelRatio + 0.5f);
+    // A turned window stays whole on its display: smaller, keeping its shape, where the display is too
+    // small for it, and moved back inside it where it would stick out.
+    SDL_Rect room{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &room) == 0 && room.w > 0 && room.h > 0 && ww > 0 && wh > 0) {
+        const float fit = std::min({1.f, static_cast<float>(room.w) / ww, static_cast<float>(room.h) / wh});
+        ww = std::max(1, static_cast<int>(ww * fit));
+        wh = std::max(1, static_cast<int>(wh * fit));
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(m_window, &x, &y);
+        x = std::clamp(x, room.x, room.x + room.w - ww);
+        y = std::clamp(y, room.y, room.y + room.h - wh);
+        SDL_SetWindowPosition(m_window, x, y);
+    }
+    SDL_SetWindowSize(m_window, ww, wh);
+    SyncSize();
 }
 
 void SdlWindow::SyncSize() {

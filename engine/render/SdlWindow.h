@@ -31,6 +31,7 @@ public:
     // Opens the window (size in window units); false, with the reason logged, without a display.
     bool Open(const std::string& title, int width, int height, bool vsync = true);
     bool isOpen() const { return m_window != nullptr; }
+    SDL_Window* sdlWindow() const { return m_window; }
     // Handles pending window and input events; false once the window has been closed.
     bool PumpEvents();
     // Sleeps until `seconds` have passed, handling each event the moment it comes; false once the
@@ -68,6 +69,8 @@ private:
     void SyncSize();
     void KeepForcedAspect();
     bool OpenRenderer(bool vsync);
+    // The size asked for, in pixels, with the window kept on its display.
+    void ResizeOnDisplay(int w, int h);
     float m_pixelRatio = 1;  // output pixels per window unit
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -12,6 +12,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 #include <filesystem>
 #include <fstream>
@@ -276,6 +278,82 @@ TEST_F(SimulatorTest, AdsFillAfterTheDelayAndAStandInVideoPausesTheGameUntilClos
               (std::vector<std::string>{"onRewardedVideoCompleted:{", "videoDismiss:1", "onRewardedVideoDismissed:{"}));
     engine::PlayerLoop::Tick(1.0 / 60);
     EXPECT_EQ(engine::GameObject::Find("SimulatedAdScreen"), nullptr);
+}
+
+// Every piece of the stand-in, in window pixels, lies inside the window, whatever its shape.
+TEST_F(SimulatorTest, TheStandInAdFitsAnyWindow) {
+    struct Case {
+        int w, h;
+        Simulator::AdScreen kind;
+        std::vector<const char*> parts;
+    };
+    const std::vector<const char*> ad = {"Stripe", "Stripe/Mark", "Kind", "Note", "Status", "Close"};
+    const std::vector<const char*> consent = {"Stripe", "Kind", "Question", "Status", "Agree", "Decline"};
+    const Case cases[] = {
+        {1920, 1080, Simulator::AdScreen::Interstitial, ad}, {960, 540, Simulator::AdScreen::Video, ad},
+        {540, 960, Simulator::AdScreen::Interstitial, ad},   {1080, 1920, Simulator::AdScreen::HouseInterstitial, ad},
+        {1920, 1080, Simulator::AdScreen::Consent, consent}, {2400, 1080, Simulator::AdScreen::Interstitial, ad},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.w) + "x" + std::to_string(c.h);
+        engine::PlayerLoop::ResetForTests();
+        android::ResetForTests();
+        engine::Screen::SetSize(c.w, c.h);
+        Simulator& sim = Simulator::S();
+        sim.FillAds();
+        if (c.kind == Simulator::AdScreen::Consent) sim.ShowConsent();
+        else sim.ShowAd(c.kind, "tok");
+        engine::PlayerLoop::Tick(1.0 / 60);
+        engine::PlayerLoop::Tick(1.0 / 60);
+        engine::GameObject* screen = engine::GameObject::Find("SimulatedAdScreen");
+        ASSERT_NE(screen, nullptr) << where;
+        for (const char* part : c.parts) {
+            auto* rt = dynamic_cast<engine::RectTransform*>(screen->transform()->Find(part));
+            ASSERT_NE(rt, nullptr) << where << " " << part;
+            engine::Vector3 corner[4];
+            rt->GetWorldCorners(corner);
+            for (const engine::Vector3& p : corner) {
+                EXPECT_GE(p.x, -0.5f) << where << " " << part;
+                EXPECT_LE(p.x, c.w + 0.5f) << where << " " << part;
+                EXPECT_GE(p.y, -0.5f) << where << " " << part;
+                EXPECT_LE(p.y, c.h + 0.5f) << where << " " << part;
+            }
+        }
+    }
+}
+
+// The back key goes to the stand-in while it is up, as to the ad's own activity on the phone: an ad
+// closes as with its close button, the consent question stays; the game goes on either way.
+TEST_F(SimulatorTest, TheBackKeyClosesAStandInAdAndNeverLeavesTheGame) {
+    auto back = [] { JavaClass(kPlayerClass).GetStatic<JavaObject>("currentActivity").Call("onBackPressed"); };
+    Simulator& sim = Simulator::S();
+    android_test::RecordingReceiver* r = MakeReceiver({"onInterstitialDismissed", "onRewardedVideoDismissed"});
+    sim.FillAds();
+    sim.ShowAd(Simulator::AdScreen::Interstitial, "tok");
+    engine::PlayerLoop::Tick(1.0 / 60);
+    ASSERT_EQ(sim.adScreen(), Simulator::AdScreen::Interstitial);
+    back();
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::Interstitial);  // between frames, as on the phone
+    engine::PlayerLoop::Tick(1.0 / 60);
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::None);
+    EXPECT_EQ(engine::GameObject::Find("SimulatedAdScreen"), nullptr);
+    EXPECT_FALSE(engine::Application::isPaused());
+    EXPECT_TRUE(engine::Application::isPlaying());
+    EXPECT_EQ(r->got, std::vector<std::string>{"onInterstitialDismissed:{\"token\":\"tok\",\"platform\":\"simulator\"}"});
+
+    sim.ads.needConsent = true;
+    sim.ShowConsent();
+    engine::PlayerLoop::Tick(1.0 / 60);
+    back();
+    engine::PlayerLoop::RunFor(0.5);
+    EXPECT_EQ(sim.adScreen(), Simulator::AdScreen::Consent);
+    EXPECT_TRUE(engine::Application::isPlaying());
+    sim.AnswerConsent(true);
+    engine::PlayerLoop::Tick(1.0 / 60);
+    back();  // nothing up: the back key leaves the game again
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_FALSE(engine::Application::isPlaying());
 }
 
 TEST_F(SimulatorTest, NothingCachedShowsNothing) {

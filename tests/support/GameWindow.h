@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         if (RunProgram({"xdotool", "--version"}) != 0) GTEST_SKIP() << "xdotool is not installed; it drives the mouse";
         if (RunProgram({"import", "-version"}) != 0) GTEST_SKIP() << "ImageMagick's import is not installed; it takes the screenshots";
-        if (auto why = server.Start()) GTEST_SKIP() << *why;
+        if (auto why = server.Start(screen)) GTEST_SKIP() << *why;
         const char* own = std::getenv("SPIDER_DATA_DIR");
         ownData = own ? std::optional<std::string>(own) : std::nullopt;
         data = std::filesystem::temp_directory_path() / (m_dataPrefix + std::to_string(getpid()));
@@ -86,7 +86,7 @@ protected:
     // was afterwards.
     void Launch(const std::vector<std::string>& extra = {}, const std::vector<std::pair<std::string, std::string>>& env = {},
                 void (*beforeExec)() = nullptr) {
-        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        const std::string exe = SPIDER_EXECUTABLE, size = std::to_string(windowWidth) + "x" + std::to_string(windowHeight);
         std::vector<std::string> args = {exe, "--size", size};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
@@ -238,6 +238,9 @@ protected:
     pid_t pid = 0;
     bool waitByClock = false;  // WaitFor's deadline by the clock, not by its pauses
     int toolSeconds = 0;       // a time limit on each screenshot and xdotool run; none where 0
+    // The game's window and the X screen, where a test wants others than 540 x 960 (set before SetUp).
+    int windowWidth = kWidth, windowHeight = kHeight;
+    std::string screen = "1024x1280x24";
 
 private:
     template <class F>

@@ -66,11 +66,12 @@ inline std::string FindWindow(const std::string& title, const std::function<void
 class OwnXServer {
 public:
     // The reason it could not start, or nothing.
-    std::optional<std::string> Start() {
+    // `screen` is Xvfb's screen, "WxHxDepth".
+    std::optional<std::string> Start(const std::string& screen = "1024x1280x24") {
         int fds[2];
         if (pipe(fds) != 0) return "no pipe";
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x1280x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

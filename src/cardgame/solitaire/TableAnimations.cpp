@@ -1,5 +1,7 @@
 #include "cardgame/solitaire/TableAnimations.h"
 
+#include <algorithm>
+
 #include "cardgame/Card.h"
 #include "cardgame/PileUI.h"
 #include "cardgame/solitaire/SolitaireTableCanvas.h"
@@ -409,6 +411,19 @@ void TableAnimationWinFall::DoAnimation(SolitaireTableCanvas* tableUI, Finished 
     const engine::Vector3 kept = rt0->position();
     rt0->set_position(column->GetBottomCenterWorldPosition());
     const float ground = rt0->anchoredPosition().y + 0.5f * first->cardSize().y;
+    // The room across, in the cards' own coordinates: a card drifting out of it turns the other way and
+    // stops at the edge, so a pile near either edge (a landscape table, either hand) stays on screen.
+    float left = -1e9f, right = 1e9f;
+    if (auto* room = dynamic_cast<engine::RectTransform*>(flight->transform())) {
+        engine::Vector3 corner[4];
+        room->GetWorldCorners(corner);
+        const float half = 0.5f * first->cardSize().x;
+        rt0->set_position({corner[0].x, kept.y, kept.z});
+        left = rt0->anchoredPosition().x + half;
+        rt0->set_position({corner[2].x, kept.y, kept.z});
+        right = rt0->anchoredPosition().x - half;
+        if (right < left) left = right = (left + right) / 2;
+    }
     rt0->set_position(kept);
 
     auto self = std::static_pointer_cast<TableAnimationWinFall>(shared_from_this());
@@ -423,8 +438,9 @@ void TableAnimationWinFall::DoAnimation(SolitaireTableCanvas* tableUI, Finished 
             const float x = rt->anchoredPosition().x;
             const float r = engine::Random::value();
             const float delay = 0.07f * static_cast<float>(c) + 0.08f * static_cast<float>(i);
-            m_listTweener.push_back(
-                engine::Tweens::AnchorPosX(rt, x + 360 - 80 * static_cast<float>(i) + (0.5f - r) * 160, 2.0f)->SetDelay(delay));
+            const float dx = 360 - 80 * static_cast<float>(i) + (0.5f - r) * 160;
+            const float to = std::clamp(x + dx > right && x - dx >= left ? x - dx : x + dx, left, right);
+            m_listTweener.push_back(engine::Tweens::AnchorPosX(rt, to, 2.0f)->SetDelay(delay));
             engine::TweenPtr fall = engine::Tweens::AnchorPosY(rt, ground, 2.0f)->SetEase(engine::Ease::OutBounce)->SetDelay(delay);
             // The view at position 0 starts last, so its landing ends the show.
             if (n == 0) {

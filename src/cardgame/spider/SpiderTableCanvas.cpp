@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "cardgame/DataMgr.h"
 #include "cardgame/MovableButton.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "foundation/adapt/AdaptBg.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/services/SFXMgr.h"
@@ -54,8 +56,9 @@ void SpiderTableCanvas::Awake()
     }
 }
 
-void SpiderTableCanvas::OnCanvasOrientationChanged(bool)
+void SpiderTableCanvas::OnCanvasOrientationChanged(bool isPortrait)
 {
+    ApplyScale(isPortrait);
     // The table's canvas keeps its reference but takes the new screen's size now, before the background,
     // the columns and the hand arrangement read their rectangles (else they see last frame's shape).
     engine::Canvas::ForceUpdateCanvases();
@@ -73,6 +76,8 @@ void SpiderTableCanvas::CreateCardViews()
 void SpiderTableCanvas::Start()
 {
     m_canvasScaler = gameObject()->GetComponentInParent<engine::CanvasScaler>();
+    ApplyScale(IsPortrait());
+    engine::Canvas::ForceUpdateCanvases();
     for (auto& hand : m_goHandPile)
         if (SpiderHandPile* h = hand.get()) h->pileDidClickedCallback = [this](PileUI* p) { OnPileDidClicked(p); };
     OnOrientationChanged(IsPortrait());
@@ -111,9 +116,32 @@ void SpiderTableCanvas::OnOrientationChanged(bool)
         if (animationFinishedCallback) animationFinishedCallback("DealCards");
         OnAnimationCompleteProcess("DealCards");
     }
-    const engine::Vector2 ref = m_canvasScaler ? m_canvasScaler->referenceResolution : engine::Vector2{1080, 1920};
-    MovableButton::kPixelScale =
-        PixelScale(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), ref);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (engine::CanvasScaler* scaler = m_canvasScaler.get()) {
+        const float s = scaler->ComputeScaleFactor(engine::Screen::width(), engine::Screen::height());
+        MovableButton::kPixelScale = s > 0 ? 1 / s : 1;
+    } else {
+        MovableButton::kPixelScale = PixelScale(w, h, {1080, 1920});
+    }
+}
+
+void SpiderTableCanvas::ApplyScale(bool isPortrait)
+{
+    if (!m_canvasScaler) m_canvasScaler = gameObject()->GetComponentInParent<engine::CanvasScaler>();
+    engine::CanvasScaler* scaler = m_canvasScaler.get();
+    if (!scaler) return;
+    if (isPortrait) {
+        scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        return;
+    }
+    const LandscapeFit fit =
+        FitLandscape(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = fit.scale;
+    if (engine::RectTransform* land = m_landscapeTableContainer.get())
+        land->SetAnchors({fit.margin, land->anchorMin().y}, {1 - fit.margin, land->anchorMax().y});
+    for (auto [side, x] : {std::pair{m_landscapeSideLeft.get(), fit.margin}, std::pair{m_landscapeSideRight.get(), 1 - fit.margin}})
+        if (side) side->SetAnchors({x, side->anchorMin().y}, {x, side->anchorMax().y});
 }
 
 // ------------------------------------------------------------------------------------------------ binding
@@ -380,20 +408,39 @@ engine::Image* Light(engine::Transform* parent)
     return light;
 }
 
-// Scene geometry, reference units; the table's canvas is 1920 units tall in landscape and at least 1080
-// wide in portrait. Portrait: top bar and tool bar bands, a row for the stock and the collection, the
-// columns below. Landscape: the columns in the inset container, kept to the middle of wide screens by its
-// anchors, with the stock and the collection on the side of the larger inset.
+// Scene geometry, reference units; the table's canvas is at least 1080 wide in portrait and in landscape
+// as wide as its columns need (FitLandscape). Portrait: top bar and tool bar bands, a row for the stock and
+// the collection, the columns below. Landscape: the columns in the inset container, kept to the middle of
+// wide screens by its anchors, with the stock and the collection on the side of the larger inset.
 // The top band holds the top bar and the status bar under it (in landscape too); the columns keep a
 // side margin, so the outer cards do not touch the screen's edges.
 constexpr float kTopBand = 230, kToolBand = 230, kRowHeight = 180, kColumnMargin = 12;
-constexpr float kLandTop = 240, kLandBottom = 60, kLandMargin = 0.18f;
+constexpr float kLandTop = 240, kLandBottom = 60;
 constexpr float kSideWidth = 300, kSideGap = 20, kSmallInset = 40;
 constexpr float kStockStep = 20, kCollectionStep = 25;
 constexpr Vector2 kCard{CardUI::kWidth, CardUI::kHeight};
+// A portrait column's width at the reference: the card and its share of the gap.
+constexpr float kColumnPitch = (1080 - 2 * kColumnMargin) / 10;
+// The height a column needs: the tallest column the table keeps readable, a card over twenty backs and
+// seventeen face-up cards, at the tightest spacings (SpiderTableauPile's minimum intervals, 10 and 20).
+constexpr float kColumnNeed = kCard.y + 20 * 10 + 17 * 20;
 constexpr Vector2 kStockSize{kCard.x + 4 * kStockStep, kCard.y};
 constexpr Vector2 kCollectionSize{kCard.x + 7 * kCollectionStep, kCard.y};
 }  // namespace
+
+engine::Vector2 SpiderTableCanvas::LandscapeNeed()
+{
+    return {kSmallInset + 10 * kColumnPitch + 2 * kSideGap + kSideWidth, kLandTop + kLandBottom + kColumnNeed};
+}
+
+SpiderTableCanvas::LandscapeFit SpiderTableCanvas::FitLandscape(float w, float h)
+{
+    if (!(w > 0) || !(h > 0)) return {};
+    const Vector2 need = LandscapeNeed();
+    const float scale = std::min(w / need.x, h / need.y);
+    const float across = w / scale;
+    return {scale, std::max(0.f, (across - need.x) / 2 / across)};
+}
 
 engine::GameObject* SpiderTableCanvas::BuildTemplate()
 {
@@ -423,7 +470,7 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
 
     // Landscape: the inset table container and the two sides just inside its anchors.
     RectTransform* land = Stretch("LandscapeTable", rootRt, kSmallInset, kLandBottom, kSideWidth + 2 * kSideGap, kLandTop);
-    land->SetAnchors({kLandMargin, 0}, {1 - kLandMargin, 1});
+    land->SetAnchors({0, 0}, {1, 1});
     auto side = [&](const std::string& name, float anchorX, float pivotX, float x) {
         RectTransform* s = Rect(name, rootRt);
         s->SetAnchors({anchorX, 0}, {anchorX, 1});
@@ -434,8 +481,8 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
         s->set_anchoredPosition({x, s->anchoredPosition().y});
         return s;
     };
-    RectTransform* sideL = side("SideLeft", kLandMargin, 0, kSideGap);
-    RectTransform* sideR = side("SideRight", 1 - kLandMargin, 1, -kSideGap);
+    RectTransform* sideL = side("SideLeft", 0, 0, kSideGap);
+    RectTransform* sideR = side("SideRight", 1, 1, -kSideGap);
     RectTransform* collectionLL = slot("CollectionSlotLL", sideL, {0.5f, 1}, {0, -20}, kCollectionSize);
     RectTransform* stockLL = slot("StockSlotLL", sideL, {0.5f, 0}, {0, 40}, kStockSize);
     RectTransform* collectionLR = slot("CollectionSlotLR", sideR, {0.5f, 1}, {0, -20}, kCollectionSize);
@@ -538,6 +585,8 @@ engine::GameObject* SpiderTableCanvas::BuildTemplate()
     canvas->m_goHintPile = hintPile;
     canvas->m_goAnimationPile = animPile;
     canvas->m_landscapeTableContainer = land;
+    canvas->m_landscapeSideLeft = sideL;
+    canvas->m_landscapeSideRight = sideR;
     canvas->m_goCardUILitPrefab = &CardUI::BuildTemplate;
     canvas->m_goAutoHint = autoHint->gameObject();
 

@@ -52,9 +52,9 @@ public:
     // The table template: the canvas component on an inactive root that fills its parent rectangle,
     // with every pile view, the four arrangements and the card-view template set.
     static engine::GameObject* BuildTemplate();
-    // The table's own screen canvas with the template under it, active: reference 1080 x 1920 in both
-    // orientations, matching the reference height on screens wider than it and the width otherwise, so
-    // a landscape table is 1920 units tall and MovableButton::kPixelScale is what the canvas shows per pixel.
+    // The table's own screen canvas with the template under it, active: reference 1080 x 1920, matching
+    // the reference height on screens wider than it and the width otherwise; in landscape the table sets
+    // its own scale (FitLandscape). MovableButton::kPixelScale is what the canvas shows per pixel.
     static engine::GameObject* BuildSceneCanvas();
 
     Round* gameRound() const { return m_gameRound; }
@@ -79,6 +79,17 @@ public:
 
     // Canvas units per screen pixel for a screen of w x h pixels and the scaler's reference.
     static float PixelScale(float w, float h, engine::Vector2 reference);
+    // The landscape table's own scale, screen pixels per unit, and the side margin that keeps it to the
+    // middle (a fraction of the width): the ten columns at the portrait's pitch and the stock's side fill
+    // the width, unless the height a column needs is the tighter limit. The table fills a desktop window
+    // as in portrait, not as a phone held sideways.
+    struct LandscapeFit {
+        float scale = 1;
+        float margin = 0;
+    };
+    static LandscapeFit FitLandscape(float w, float h);
+    // The units the landscape table needs across and up.
+    static engine::Vector2 LandscapeNeed();
 
     void Awake() override;
     void Start() override;
@@ -100,6 +111,8 @@ public:
     std::vector<HandModeCell> m_leftHandLandscapeLayoutGroups;
     std::vector<HandModeCell> m_rightHandLandscapeLayoutGroups;
     engine::Ref<engine::RectTransform> m_landscapeTableContainer;
+    engine::Ref<engine::RectTransform> m_landscapeSideLeft;
+    engine::Ref<engine::RectTransform> m_landscapeSideRight;
     UITemplate m_goCardUILitPrefab;
     engine::Ref<engine::GameObject> m_goAutoHint;
     // The card the idle-hint frame marks, its column and the run's length.
@@ -164,6 +177,8 @@ private:
     // BINDING
     void OnOrientationChanged(bool isPortrait);
     void OnCanvasOrientationChanged(bool isPortrait);
+    // The canvas scale and the landscape margins for the screen as it is now.
+    void ApplyScale(bool isPortrait);
     void ApplyCells(const std::vector<HandModeCell>& cells);
     void CreateCardViews();
     std::vector<PileUI*> AllPileViews() const;

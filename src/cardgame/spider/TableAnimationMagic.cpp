@@ -7,6 +7,7 @@
 #include "cardgame/PileUI.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "cardgame/spider/SpiderTableauPile.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/services/GameSound.h"
 #include "foundation/services/SFXMgr.h"
@@ -52,8 +53,18 @@ void TableAnimationMagic::DoAnimation(SpiderTableCanvas* tableUI, Finished finis
             f = column->faceInterval();
     const float x = views.front()->transform()->localPosition().x;
     const AdaptMgr* adapt = AdaptMgr::S();
-    const float base = (!adapt || adapt->isPortrait()) ? -480.0f : -600.0f;
     const int n = static_cast<int>(views.size());
+    float base = -480.0f;
+    if (adapt && !adapt->isPortrait()) {
+        // 360 units above the bottom edge, as on a landscape table 1920 units tall; a shorter one (a desktop
+        // window) keeps the whole run inside it.
+        base = -600.0f;
+        if (auto* room = dynamic_cast<engine::RectTransform*>(views.front()->transform()->parent())) {
+            const float half = 0.5f * room->rect().height, card = 0.5f * views.front()->cardSize().y;
+            const float lo = -half + card, hi = half - card - static_cast<float>(n - 1) * f;
+            base = std::max(lo, std::min(-half + 360.0f, hi));
+        }
+    }
     for (int k = 1; k <= n; ++k) {
         CardUI* v = views[k - 1];
         v->transform()->set_localPosition({x, base + static_cast<float>(n - k) * f, 0});

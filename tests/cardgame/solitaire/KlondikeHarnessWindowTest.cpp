@@ -383,6 +383,64 @@ TEST_P(KlondikeHarnessWin, PlayedToAWinWithTheMouse)
     Screenshot(std::string("end_") + c.name);
 }
 
+// The orientation key turns the window; the turned window stays whole on the X screen: moved back where
+// it would stick out past an edge, made smaller, keeping its shape, where the screen is too small for it.
+TEST_F(KlondikeHarnessWindow, TheOrientationKeyKeepsTheTurnedWindowOnTheScreen)
+{
+    Open(3, GameMode::Draw1Card);
+    struct Geometry {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    auto read = [this] {
+        std::string out;
+        Geometry g;
+        if (RunProgram({"xdotool", "getwindowgeometry", "--shell", id}, &out) != 0) return g;
+        auto field = [&](const std::string& key) {
+            const size_t at = out.find(key + "=");
+            return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + key.size() + 1);
+        };
+        g = {field("X"), field("Y"), field("WIDTH"), field("HEIGHT")};
+        return g;
+    };
+    std::string display;
+    ASSERT_EQ(RunProgram({"xdotool", "getdisplaygeometry"}, &display), 0);
+    const int screenW = std::atoi(display.c_str()), screenH = std::atoi(display.c_str() + display.find(' ') + 1);
+    ASSERT_GT(screenW, 0);
+    ASSERT_GT(screenH, 0);
+    // Frames until the window stands as `landscape` asks; its geometry then.
+    auto turned = [&](bool landscape) {
+        Geometry g;
+        for (int f = 0; f < 300; ++f) {
+            WindowFrame();
+            g = read();
+            if (g.w > 0 && (g.w > g.h) == landscape && table()->isPortrait() != landscape) break;
+        }
+        return g;
+    };
+    struct Case {
+        const char* name;
+        int x, y, w, h;  // the portrait window before the turn
+    };
+    const Case cases[] = {{"near the right edge", screenW - 560, 100, 540, 960},
+                          {"wider when turned than the screen", 200, 40, 700, 1200}};
+    for (const Case& c : cases) {
+        Key("o");  // portrait
+        SDL_SetWindowSize(window.sdlWindow(), c.w, c.h);
+        SDL_SetWindowPosition(window.sdlWindow(), c.x, c.y);
+        turned(false);
+        Key("o");  // landscape
+        const Geometry g = turned(true);
+        EXPECT_GT(g.w, g.h) << c.name;
+        EXPECT_GE(g.x, 0) << c.name;
+        EXPECT_GE(g.y, 0) << c.name;
+        EXPECT_LE(g.x + g.w, screenW) << c.name;
+        EXPECT_LE(g.y + g.h, screenH) << c.name;
+        EXPECT_NEAR(static_cast<float>(g.w) / g.h, static_cast<float>(c.h) / c.w, 0.01f) << c.name << ": its shape kept";
+        Screenshot(std::string("turned_") + (c.w > 600 ? "shrunk" : "moved"));
+        Key("o");  // the automatic orientation: the window stays as it is
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, KlondikeHarnessWin,
                          ::testing::Values(PlayCase{"draw1_portrait", GameMode::Draw1Card, false, false},
                                            PlayCase{"draw1_landscape", GameMode::Draw1Card, true, true},

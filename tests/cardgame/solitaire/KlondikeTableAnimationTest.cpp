@@ -2,6 +2,7 @@
 // hints and the mask, the error shake, the win shows and the auto-complete chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -359,6 +361,49 @@ TEST_F(KlondikeAnimation, TheFallEndsAfter308SecondsThenTheTableGathersAndUnbind
     EXPECT_EQ(table->m_goHandPile->cardUIs().size(), 52u);
     for (int id = 0; id < 52; ++id) EXPECT_FALSE(table->GetCardUI(id)->GetCurrentUIStatus().faceUp);
 }
+
+// Frame by frame through the fall, on every screen shape and with either hand, each card stays on screen
+// across (it may fall off the bottom edge only as far as the ground line lies).
+struct FallCase {
+    const char* name;
+    int w, h;
+    Setting::Hand hand;
+};
+
+class KlondikeFallOnScreen : public KlondikeAnimation, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(KlondikeFallOnScreen, EveryCardStaysOnScreenAcross)
+{
+    const FallCase c = GetParam();
+    DataMgr::S().settings().hand = c.hand;
+    engine::Screen::SetSize(c.w, c.h);
+    Frame();
+    table->ReloadSetting(Setting::Type::Hand);
+    StartWinShow(false);
+    ASSERT_NE(dynamic_cast<TableAnimationWinFall*>(table->currentAnimation().get()), nullptr);
+    const double start = now;
+    float worst = 0;
+    while (Finished("Win") == 0 && now - start < 5) {
+        Frame();
+        for (const auto& ref : table->GetPileUI(SolitaireRegion::Type::Animation, 0)->cardUIs()) {
+            auto* rt = ref->rectTransform();
+            engine::Vector3 corner[4];
+            rt->GetWorldCorners(corner);
+            const float x0 = rt->WorldToScreenPoint(corner[0]).x, x1 = rt->WorldToScreenPoint(corner[2]).x;
+            worst = std::max({worst, -std::min(x0, x1), std::max(x0, x1) - static_cast<float>(c.w)});
+        }
+    }
+    EXPECT_EQ(Finished("Win"), 1);
+    EXPECT_LE(worst, 1.f) << "pixels past the left or right edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KlondikeFallOnScreen,
+                         ::testing::Values(FallCase{"portrait_right", 1080, 1920, Setting::Hand::Right},
+                                           FallCase{"portrait_left", 1080, 1920, Setting::Hand::Left},
+                                           FallCase{"landscape_right", 1920, 1080, Setting::Hand::Right},
+                                           FallCase{"landscape_left", 1920, 1080, Setting::Hand::Left},
+                                           FallCase{"wide_left", 2400, 1080, Setting::Hand::Left}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KlondikeAnimation, TheClipEndsAfterItsLengthAndAThirdThenGathers)
 {

@@ -186,12 +186,64 @@ TEST_P(TablePixelScale, MatchesTheCanvasScaleBeforeAndAfterATurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TablePixelScale,
-                         // The table keeps its 1080 x 1920 reference when turned: a landscape table is 1920
-                         // units tall, so 2340 x 1080 shows 2.1667 * 1920 / 2340 = 1.778 units per pixel.
-                         ::testing::Values(TurnCase{"phone", 1080, 2340, 2340, 1080, 1, 1.7778f},
-                                           TurnCase{"reference", 1080, 1920, 1920, 1080, 1, 1.7778f},
-                                           TurnCase{"small", 540, 960, 960, 540, 2, 3.5556f},
-                                           TurnCase{"tablet", 1536, 2048, 2048, 1536, 0.9375f, 1.25f}),
+                         // Turned, the table takes its own scale: the width of 1436 units its columns and
+                         // side need, or the height of 980 units a column needs where that is tighter
+                         // (2340 x 1080: 980 / 1080 = 0.907 units per pixel).
+                         ::testing::Values(TurnCase{"phone", 1080, 2340, 2340, 1080, 1, 0.9074f},
+                                           TurnCase{"reference", 1080, 1920, 1920, 1080, 1, 0.9074f},
+                                           TurnCase{"small", 540, 960, 960, 540, 2, 1.8148f},
+                                           TurnCase{"tablet", 1536, 2048, 2048, 1536, 0.9375f, 0.7012f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------------------------------------ filling the window
+
+struct FillCase {
+    const char* name;
+    int w, h;
+    float cardPx;  // a card's width on screen
+    bool widthBound;  // the width, not the height, sets the size
+};
+
+class TableFill : public TableFixture, public ::testing::WithParamInterface<FillCase> {};
+
+// Landscape fills a desktop window as portrait does: the ten columns across the width at the portrait's
+// pitch (a card and 5.6% of it), cards as wide as that allows unless a column's height is the limit.
+TEST_P(TableFill, TheColumnsFillTheWindowAtThePortraitPitch)
+{
+    const FillCase c = GetParam();
+    Open(c.w, c.h);
+    Bind(SpiderTest::RoundFixture::Deal(7, CardGame::Spider::GameMode::FourSuit));
+    table->ShowGame(false);
+    Run(0.5);
+    const Box screen = ScreenArea();
+    const Box card = ScreenBox(table->m_goTableauPiles[0]->cardUIs().front()->transform());
+    EXPECT_NEAR(card.x1 - card.x0, c.cardPx, 0.5f);
+    Box span = StockBox().Union(CollectionBox());
+    for (int i = 0; i < 10; ++i) {
+        const Box column = ScreenBox(table->m_goTableauPiles[i]->m_rtCardsContainer->transform());
+        EXPECT_TRUE(column.Inside(screen)) << "column " << i << " " << column;
+        // The tallest column kept readable: a card over twenty backs and seventeen face-up cards at the
+        // tightest spacings, 680 units.
+        EXPECT_GE(column.y1 - column.y0, c.cardPx * 6.8f - 1) << "column " << i;
+        if (i > 0) {
+            const Box left = ScreenBox(table->m_goTableauPiles[i - 1]->m_rtCardsContainer->transform());
+            EXPECT_NEAR((column.x0 - left.x0) / c.cardPx, 1.056f, 0.005f) << "columns " << i - 1 << " and " << i;
+        }
+        span = span.Union(column);
+    }
+    // Across, the table leaves only its insets: 40 units on one side, 20 on the other.
+    if (c.widthBound) EXPECT_GE(span.x1 - span.x0, 0.94f * c.w) << span;
+    else EXPECT_NEAR(span.x0, c.w - span.x1, 40 * c.cardPx / 100) << "kept to the middle " << span;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableFill,
+                         // Landscape: 1436 units across (40 + 10 x 105.6 + 340), 980 up (240 + 60 + 680).
+                         ::testing::Values(FillCase{"desktop", 1920, 1080, 110.2f, false},
+                                           FillCase{"small_desktop", 960, 540, 55.1f, false},
+                                           FillCase{"wide_desktop", 2520, 1080, 110.2f, false},
+                                           FillCase{"four_by_three", 1440, 1080, 100.28f, true},
+                                           FillCase{"portrait", 1080, 1920, 100, true},
+                                           FillCase{"small_portrait", 540, 960, 50, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
