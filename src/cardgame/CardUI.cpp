@@ -5,6 +5,7 @@
 #include "cardgame/MovableButton.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/services/HapticMgr.h"
 #include "foundation/services/SFXMgr.h"
@@ -60,6 +61,8 @@ engine::GameObject* CardUI::BuildTemplate()
     engine::Image* main = Part("MainSuit", front->transform(), {0.55f, 0.33f}, {66, 76});
     engine::Image* disable = Part("Disable", rt, {0.5f, 0.5f}, {kWidth, kHeight});
     disable->set_preserveAspect(false);
+    // The card's own outline, so the darkening stays inside its rounded corners.
+    disable->set_sprite(engine::Sprite::Load("art/ui/card_shade.png"));
     disable->set_color({0, 0, 0, 0});
     disable->raycastTarget = false;
     for (engine::Image* i : {num, sub, main}) i->raycastTarget = false;

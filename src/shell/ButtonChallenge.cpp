@@ -1,9 +1,11 @@
 #include "shell/ButtonChallenge.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/Loc.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "tasks/TaskDailyChallenge.h"
@@ -40,14 +42,27 @@ engine::GameObject* ButtonChallenge::BuildTemplate() {
     auto* go = engine::GameObject::Create("ButtonChallenge");
     go->SetActive(false);
     auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->set_sizeDelta({420, 130});
-    auto* image = go->AddComponent<engine::Image>();
-    image->set_color({0.25f, 0.45f, 0.75f, 1});
+    // The size and shape of its neighbours on the menu: a round picture over a line of text.
+    rt->set_sizeDelta({200, 220});
+    auto* hit = go->AddComponent<engine::Image>();
+    hit->set_color(engine::Color::clear());
     auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    TemplateLabel(TemplateFill("ButtonTitle", rt), Loc::Get("Daily Challenge"), 44, engine::Color::white(), true);
-    engine::RectTransform* tag = TemplateRect("ImageNewTag", rt, {40, 40}, {190, 50});
-    tag->gameObject()->AddComponent<engine::Image>()->set_color({0.9f, 0.2f, 0.2f, 1});
+    engine::RectTransform* faceRt = TemplateRect("ImageFace", rt, {150, 150}, {0, 20});
+    auto* face = faceRt->gameObject()->AddComponent<engine::Image>();
+    face->set_sprite(engine::Sprite::Load("art/ui/entry_face.png"));
+    face->raycastTarget = false;
+    button->targetGraphic = face;
+    auto* icon = TemplateRect("ImageIcon", faceRt, {96, 96}, {0, 2})->gameObject()->AddComponent<engine::Image>();
+    icon->set_sprite(engine::Sprite::Load("art/ui/entry_challenge.png"));
+    icon->set_preserveAspect(true);
+    icon->raycastTarget = false;
+    engine::Text* title = TemplateLabel(TemplateRect("ButtonTitle", rt, {240, 60}, {0, -80}), Loc::Get("Daily Challenge"), 30, PopupColors::kInk, true);
+    title->set_resizeTextForBestFit(true);
+    title->resizeTextMinSize = 18;
+    engine::RectTransform* tag = TemplateRect("ImageNewTag", rt, {48, 48}, {60, 82});
+    auto* tagImage = tag->gameObject()->AddComponent<engine::Image>();
+    tagImage->set_sprite(engine::Sprite::Load("art/ui/entry_newtag.png"));
+    tagImage->raycastTarget = false;
     auto* component = go->AddComponent<ButtonChallenge>();
     component->m_imageNewtag = tag->gameObject();
     return go;

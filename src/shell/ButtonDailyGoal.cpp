@@ -95,7 +95,7 @@ engine::GameObject* ButtonDailyGoal::BuildTemplate() {
     tag->set_sprite(engine::Sprite::Load("art/ui/goals/new_tag.png"));
     tag->raycastTarget = false;
     goal->m_imageNewtag = tag;
-    goal->m_textCout = TemplateLabel(TemplateRect("TextCout", root, {200, 60}, {0, -80}), "0/3", 40, engine::Color::white(), true);
+    goal->m_textCout = TemplateLabel(TemplateRect("TextCout", root, {200, 60}, {0, -80}), "0/3", 40, kInk, true);
     return go;
 }
 

@@ -75,7 +75,7 @@ ButtonDailySign* ButtonDailySign::Build(engine::Transform* parent, engine::Vecto
     sign->m_imageComplete = check;
     complete->gameObject()->SetActive(false);
     sign->m_textCout = TemplateLabel(TemplateRect("TextCount", root, {180, 50}, {0, -120}), "0/7", 36,
-                                     engine::Color::white(), true);
+                                     PopupColors::kInk, true);
     engine::RectTransform* tagRect = TemplateRect("ImageNewTag", root, {56, 56}, {74, 74});
     auto* tag = tagRect->gameObject()->AddComponent<engine::Image>();
     tag->set_sprite(engine::Sprite::Load("art/dailysign/new_tag.png"));

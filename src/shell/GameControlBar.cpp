@@ -92,8 +92,8 @@ GameControlBar* GameControlBar::Build(engine::GameObject* parent, float bottom) 
     bar->m_rtContainer = container;
     engine::GameObject* c = container->gameObject();
     const engine::Vector2 size{196, 120};
-    bar->m_buttonPlay = HudBuilder::LabelButton(c, "ButtonMenu", Loc::Get("Menu"), size, {-432, 75});
-    bar->m_buttonSetting = HudBuilder::LabelButton(c, "ButtonSetting", Loc::Get("Settings"), size, {-216, 75});
+    bar->m_buttonPlay = HudBuilder::IconButton(c, "ButtonMenu", Loc::Get("Menu"), "icon_menu", size, {-432, 75});
+    bar->m_buttonSetting = HudBuilder::IconButton(c, "ButtonSetting", Loc::Get("Settings"), "icon_settings", size, {-216, 75});
     // The settings badge: a small red dot at the button's corner.
     engine::RectTransform* tag = HudBuilder::Rect(bar->m_buttonSetting->gameObject(), "NewTag", {1, 1}, {1, 1}, {0.5f, 0.5f}, {34, 34}, {-14, -14});
     auto* tagImage = tag->gameObject()->AddComponent<engine::Image>();
@@ -104,15 +104,15 @@ GameControlBar* GameControlBar::Build(engine::GameObject* parent, float bottom) 
 
     engine::RectTransform* magic = HudBuilder::Rect(c, "Magic", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, size, {0, 75});
     bar->m_goMagic = magic->gameObject();
-    bar->m_buttonMagic = HudBuilder::LabelButton(magic->gameObject(), "ButtonMagic", Loc::Get("Magic"), size, {0, 60});
+    bar->m_buttonMagic = HudBuilder::IconButton(magic->gameObject(), "ButtonMagic", Loc::Get("Magic"), "icon_wand", size, {0, 60});
     magic->gameObject()->SetActive(false);
 
-    bar->m_buttonHint = HudBuilder::LabelButton(c, "ButtonHint", Loc::Get("Hint"), size, {216, 75});
+    bar->m_buttonHint = HudBuilder::IconButton(c, "ButtonHint", Loc::Get("Hint"), "icon_hint", size, {216, 75});
     auto* animator = bar->m_buttonHint->gameObject()->AddComponent<engine::Animator>();
     animator->set_runtimeAnimatorController(HintIconController());
     bar->m_animatorHint = animator;
 
-    bar->m_buttonUndo = HudBuilder::LabelButton(c, "ButtonUndo", Loc::Get("Undo"), size, {432, 75});
+    bar->m_buttonUndo = HudBuilder::IconButton(c, "ButtonUndo", Loc::Get("Undo"), "icon_undo", size, {432, 75});
     // The video marker: undo costs a rewarded video.
     engine::RectTransform* ad = HudBuilder::Rect(bar->m_buttonUndo->gameObject(), "AD", {1, 1}, {1, 1}, {0.5f, 0.5f}, {70, 40}, {-30, -16});
     auto* adImage = ad->gameObject()->AddComponent<engine::Image>();

@@ -22,4 +22,8 @@ public:
     // A rounded dark button with a text, centred at `position` from the parent's bottom centre.
     static engine::Button* LabelButton(engine::GameObject* parent, const std::string& name, const std::string& text,
                                        engine::Vector2 size, engine::Vector2 position);
+    // A tool button: the picture "art/ui/<icon>.png" above a text, on no face of its own (the whole
+    // rectangle still takes the tap), centred at `position` from the parent's bottom centre.
+    static engine::Button* IconButton(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                      const std::string& icon, engine::Vector2 size, engine::Vector2 position);
 };

@@ -150,18 +150,12 @@ engine::GameObject* MagicWandDialog::BuildTemplate() {
     dialog->m_textTitle->set_resizeTextForBestFit(true);
     dialog->m_textTitle->resizeTextMinSize = 28;
 
-    // The wand drawn large: a stick with a star at its tip.
+    // The wand drawn large.
     engine::RectTransform* art = TemplateRect("WandArt", panel, {300, 300}, {0, 120});
-    engine::RectTransform* stick = TemplateRect("Stick", art, {34, 260}, {0, -20});
-    stick->set_localEulerAngles({0, 0, -35});
-    auto* stickImage = stick->gameObject()->AddComponent<engine::Image>();
-    stickImage->set_color({0.36f, 0.22f, 0.55f, 1});
-    stickImage->raycastTarget = false;
-    engine::RectTransform* star = TemplateRect("Star", art, {90, 90}, {72, 95});
-    star->set_localEulerAngles({0, 0, 45});
-    auto* starImage = star->gameObject()->AddComponent<engine::Image>();
-    starImage->set_color({1.0f, 0.80f, 0.20f, 1});
-    starImage->raycastTarget = false;
+    auto* wandImage = art->gameObject()->AddComponent<engine::Image>();
+    wandImage->set_sprite(engine::Sprite::Load("art/ui/wand_large.png"));
+    wandImage->set_preserveAspect(true);
+    wandImage->raycastTarget = false;
 
     // What the wand does, told for either way the dialog opens.
     dialog->m_goFail[0] = TemplateLabel(TemplateRect("NormalText", panel, {780, 120}, {0, -80}), Loc::Get("MagicWandTip"), 38, kInk, false)->gameObject();

@@ -1,6 +1,7 @@
 #include "shell/PausePanel.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -261,9 +262,16 @@ engine::GameObject* PausePanel::BuildTemplate() {
     panel->m_buttonQuit = TemplateCaptionButton("ButtonQuit", bg, {560, 120}, {0, -260}, kGrey, Loc::Get("Quit"), 52);
 
     engine::RectTransform* soundRt = at(TemplateRect("ButtonSound", bg, {140, 140}, {110, -110}), {0, 1});
-    panel->m_buttonSound = TemplateButton(soundRt, {0, 0, 0, 0.3f});
-    TemplateLabel(TemplateFill("buttonOn", soundRt), Loc::Get("Sound On"), 28, engine::Color::white(), true);
-    TemplateLabel(TemplateFill("buttonOff", soundRt), Loc::Get("Sound Off"), 28, {0.7f, 0.7f, 0.7f, 1}, true);
+    panel->m_buttonSound = TemplateButton(soundRt, engine::Color::white());
+    if (auto* face = soundRt->GetComponent<engine::Image>()) face->set_sprite(engine::Sprite::Load("art/ui/round_face.png"));
+    // The switch shows a speaker, with its waves while the sound is on, crossed out while it is off.
+    const std::pair<const char*, const char*> states[] = {{"buttonOn", "art/ui/icon_sound_on.png"}, {"buttonOff", "art/ui/icon_sound_off.png"}};
+    for (const auto& [state, picture] : states) {
+        auto* icon = TemplateRect(state, soundRt, {96, 96}, {0, 0})->gameObject()->AddComponent<engine::Image>();
+        icon->set_sprite(engine::Sprite::Load(picture));
+        icon->set_preserveAspect(true);
+        icon->raycastTarget = false;
+    }
 
     // The ad area at the bottom edge: the video offer (enabled or not), which the sale banner may replace.
     engine::RectTransform* ad = at(TemplateRect("AD", bg, {1000, 240}, {0, 20}), {0.5f, 0});
@@ -280,6 +288,19 @@ engine::GameObject* PausePanel::BuildTemplate() {
     engine::RectTransform* off = TemplateRect("VideoOff", disable, {640, 140}, {0, 0});
     TemplateButton(off, kGrey)->set_interactable(false);
     panel->m_textWatchRewardDisable = TemplateLabel(TemplateRect("Reward", off, {600, 130}, {0, 0}), "+100", 56, engine::Color::white(), true);
+    // Both bars carry the video mark at their left, the reward's text beside it.
+    for (engine::Transform* bar : {panel->m_buttonWatchVideo->transform(), off->transform()}) {
+        auto* mark = TemplateRect("VideoMark", bar, {100, 100}, {-240, 0})->gameObject()->AddComponent<engine::Image>();
+        mark->set_sprite(engine::Sprite::Load("art/ui/icon_video.png"));
+        mark->set_preserveAspect(true);
+        mark->raycastTarget = false;
+    }
+    for (engine::Text* reward : {offer, panel->m_textWatchRewardDisable.get()})
+        if (auto* rt = reward ? dynamic_cast<engine::RectTransform*>(reward->transform()) : nullptr) {
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->set_sizeDelta({440, 130});
+            rt->set_anchoredPosition({60, 0});
+        }
 
     engine::RectTransform* box = TemplateRect("WatchResult", root, {0, 0}, {0, 0});
     box->SetAnchors({0, 0}, {1, 1});

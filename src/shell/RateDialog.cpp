@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,16 +85,16 @@ engine::GameObject* RateDialog::BuildTemplate() {
     TemplateLabel(TemplateRect("Title", panel, {760, 100}, {0, 290}), Loc::Get("Rate Us"), 58, kInk, true);
     engine::Text* hint = TemplateLabel(TemplateRect("Hint", panel, {780, 160}, {0, 150}), Loc::Get("RateHint"), 40, kInk, false);
     dialog->m_textHint = hint;
-    const engine::Color dark{0.78f, 0.76f, 0.72f, 1}, lit{1.0f, 0.76f, 0.15f, 1};
+    // Five stars, pale until tapped: the tapped one and those before it turn gold.
     for (int i = 0; i < 5; ++i) {
         engine::RectTransform* star = TemplateRect("Star" + std::to_string(i + 1), panel, {130, 130}, {(i - 2) * 150.f, -30});
-        engine::Button* button = TemplateButton(star, dark);
-        engine::RectTransform* litRt = TemplateRect("Image", star, {110, 110}, {0, 0});
+        engine::Button* button = TemplateButton(star, engine::Color::white());
+        if (auto* face = star->GetComponent<engine::Image>()) face->set_sprite(engine::Sprite::Load("art/ui/rate_star_off.png"));
+        engine::RectTransform* litRt = TemplateFill("Image", star);
         auto* image = litRt->gameObject()->AddComponent<engine::Image>();
-        image->set_color(lit);
+        image->set_sprite(engine::Sprite::Load("art/ui/rate_star_on.png"));
         image->raycastTarget = false;
         litRt->gameObject()->SetActive(false);
-        TemplateLabel(TemplateFill("Number", star), std::to_string(i + 1), 48, engine::Color::white(), true);
         dialog->m_buttonStars.emplace_back(button);
     }
     engine::Button* done = TemplateCaptionButton("ButtonDone", panel, {420, 130}, {0, -250}, kGreen, Loc::Get("Done"), 48);

@@ -222,6 +222,8 @@ float StatisticsDialog::HeightForIndex(UITableView*, int index) {
 namespace {
 
 constexpr float kTableWidth = 860;
+// The tab not shown: dark enough that its white title reads as well as the green one's.
+constexpr engine::Color kTabOff{0.45f, 0.40f, 0.34f, 1};
 
 engine::Text* CellText(engine::RectTransform* parent, const std::string& name, float x, float width, int size,
                        engine::TextAnchor align, bool bold) {
@@ -286,7 +288,7 @@ engine::GameObject* StatisticsDialog::BuildTemplate() {
         engine::RectTransform* tab = TemplateRect(i == 0 ? "TabToday" : "TabAll", groupGo->transform(), {420, 100},
                                                   {i == 0 ? -215.f : 215.f, 0});
         auto* back = tab->gameObject()->AddComponent<engine::Image>();
-        back->set_color(kTab);
+        back->set_color(kTabOff);
         engine::RectTransform* onRt = TemplateFill("On", tab);
         auto* on = onRt->gameObject()->AddComponent<engine::Image>();
         on->set_color(kGreen);

@@ -85,11 +85,16 @@ protected:
             }
         return gold;
     }
+    // The challenge entry's green round face on the menu's light panel.
     static bool MenuShown(const engine::Texture2D& s) {
-        int blue = 0;
+        int face = 0, panel = 0;
         for (int y = kChallengeY - 25; y <= kChallengeY + 25; y += 2)
-            for (int x = kChallengeX - 90; x <= kChallengeX + 90; x += 2) blue += Near(s.GetPixel(x, y), 64, 115, 191, 10);
-        return blue > 1500;
+            for (int x = kChallengeX - 90; x <= kChallengeX + 90; x += 2) {
+                const engine::Color32 p = s.GetPixel(x, y);
+                face += p.g > 110 && p.g > p.r + 60 && p.g > p.b + 30;
+                panel += Near(p, 247, 242, 230, 10);
+            }
+        return face > 150 && panel > 600;
     }
     static bool CalendarShown(const engine::Texture2D& s) {
         return Near(s.GetPixel(kPlayX, kPlayY + 15), 41, 148, 82) && Near(s.GetPixel(30, 500), 247, 242, 230);

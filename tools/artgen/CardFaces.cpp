@@ -136,6 +136,11 @@ void ComposeCard(Raster& dst, float x, float y, float w, const FaceTheme& t, int
 
 void CardFaces(Output& out) {
     for (const FaceTheme& t : kFaceThemes) FaceThemeSet(out, t);
+    // The shade over a card the player cannot take: the card's outline, white for the view to tint,
+    // so the darkening keeps the rounded corners (inside both the faces' and the backs' edges).
+    Raster shade(kCardW, kCardH);
+    shade.Fill([](P p) { return RoundRect(p, {kCardW / 2.f, kCardH / 2.f}, kCardW / 2.f - 3, kCardH / 2.f - 3, 16); }, Hex(0xFFFFFF));
+    out.Save(shade, "ui", "card_shade");
 }
 
 }  // namespace artgen

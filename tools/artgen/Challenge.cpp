@@ -92,6 +92,18 @@ Raster ChallengeCalendar(bool won) {
     return r;
 }
 
+// The all-time count's medal: the gold medal hanging from a ribbon.
+Raster ChallengeMedalOnRibbon() {
+    Raster r(128, 128);
+    for (int k : {-1, 1}) {
+        const auto band = [k](P p) { return Segment(p, {64.f + k * 18, 8}, {64.f - k * 4, 58}, 10); };
+        r.Shadow(band, Hex(0x000000, 0.2f), 3, 0, 2);
+        r.Fill(band, Hex(k < 0 ? 0x2F6AC0 : 0xE5484D));
+    }
+    r.Draw(ChallengeMedal(128, 0xFFE07A, 0xC98A0E, true), 20, 40, 88, 88);
+    return r;
+}
+
 }  // namespace
 
 void Challenge(Output& out) {
@@ -118,6 +130,7 @@ void Challenge(Output& out) {
     out.Save(ChallengeLight(), dir, "light");
     out.Save(ChallengeCalendar(false), dir, "rili_open");
     out.Save(ChallengeCalendar(true), dir, "rili_won");
+    out.Save(ChallengeMedalOnRibbon(), dir, "medal_all");
 }
 
 }  // namespace artgen

@@ -77,6 +77,13 @@ void GuidesAndEntries(Output& out) {
     out.Save(GlyphIcon([](P p) { return Subtract(Gear(p, {64, 64}, 46, 6), Circle(p, {64, 64}, 16)); }), "ui",
              "entry_test");
     out.Save(GlyphIcon([](P p) { return Triangle(p, {40, 24}, {40, 104}, {106, 64}); }), "ui", "entry_play");
+    // The daily challenge: a calendar page with a star.
+    out.Save(GlyphIcon([](P p) {
+        float page = RoundRect(p, {64, 70}, 46, 42, 10);
+        for (float x : {42.f, 86.f}) page = Union(page, RoundRect(p, {x, 24}, 6, 12, 4));
+        page = Subtract(page, RoundRect(p, {64, 44}, 46, 3, 0));
+        return Subtract(page, Star(p, {64, 78}, 24, 5, 0.45f));
+    }), "ui", "entry_challenge");
 }
 
 }  // namespace artgen

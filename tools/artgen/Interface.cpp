@@ -55,15 +55,51 @@ Raster StarIcon(int size) {
     return r;
 }
 
-Raster Wand() {
-    Raster r(128, 128);
-    auto stick = [](P p) { return Segment(p, {30, 100}, {88, 42}, 7); };
-    r.Shadow(stick, Hex(0x000000, 0.3f), 3, 0, 3);
-    r.Fill(stick, Hex(0x3A3550));
-    r.Fill([](P p) { return Segment(p, {78, 52}, {88, 42}, 7.5f); }, Hex(0xFFFFFF));
-    r.Fill([](P p) { return Star(p, {96, 32}, 24, 4, 0.32f); }, Hex(0xFFD54F));
-    r.Fill([](P p) { return Star(p, {60, 24}, 12, 4, 0.35f); }, Hex(0xFFE082));
-    r.Fill([](P p) { return Star(p, {108, 70}, 10, 4, 0.35f); }, Hex(0xFFE082));
+// The magic wand: a dark stick with a white tip and sparkles, drawn on a 128 grid and scaled, so the
+// tool bar's icon and the wand dialog's large picture are one drawing.
+Raster Wand(int size) {
+    Raster r(size, size);
+    const float s = size / 128.f;
+    auto at = [s](float x, float y) { return P{x * s, y * s}; };
+    auto stick = [&](P p) { return Segment(p, at(26, 104), at(86, 44), 8 * s); };
+    r.Shadow(stick, Hex(0x000000, 0.3f), 3 * s, 0, 3 * s);
+    r.Fill(stick, Hex(0x1E1A30), 1.5f * s);
+    r.Fill(stick, Vertical(Hex(0x5A4F86), Hex(0x2E2848), 40 * s, 108 * s));
+    r.Fill([&](P p) { return Segment(p, at(76, 54), at(86, 44), 8.5f * s); }, Hex(0xFFFFFF));
+    auto big = [&](P p) { return Star(p, at(96, 32), 26 * s, 4, 0.32f); };
+    r.Shadow(big, Hex(0xFFB300, 0.5f), 5 * s);
+    r.Fill(big, Hex(0xE09A00), 1.5f * s);
+    r.Fill(big, Vertical(Hex(0xFFF1A6), Hex(0xFFC42E), 6 * s, 58 * s));
+    r.Fill([&](P p) { return Star(p, at(56, 22), 12 * s, 4, 0.35f); }, Hex(0xFFE082));
+    r.Fill([&](P p) { return Star(p, at(110, 72), 10 * s, 4, 0.35f); }, Hex(0xFFE082));
+    return r;
+}
+
+// A rating star, lit (gold, as the star icon) or not yet (a pale star with a grey rim).
+Raster RateStar(int size, bool lit) {
+    if (lit) return StarIcon(size);
+    Raster r(size, size);
+    const float s = size / 128.f;
+    const P c{size / 2.f, size / 2.f + 4 * s};
+    r.Shadow([&](P p) { return Star(p, c, 56 * s, 5, 0.48f); }, Hex(0x000000, 0.18f), 4 * s, 0, 3 * s);
+    r.Fill([&](P p) { return Star(p, c, 58 * s, 5, 0.48f); }, Hex(0xA99F8E));
+    r.Fill([&](P p) { return Star(p, c, 50 * s, 5, 0.48f); }, Vertical(Hex(0xF4EFE6), Hex(0xDCD4C6), 10 * s, 110 * s));
+    return r;
+}
+
+// A speaker, with sound waves (on) or crossed out (off).
+float Speaker(P p) {
+    const float box = RoundRect(p, {34, 64}, 14, 16, 3);
+    const float cone = Triangle(p, {30, 64}, {70, 24}, {70, 104});
+    return Union(box, Intersect(cone, RoundRect(p, {52, 64}, 22, 40, 4)));
+}
+
+// The round dark face the pause screen's switch sits on.
+Raster RoundFace(int size) {
+    Raster r(size, size);
+    const P c{size / 2.f, size / 2.f};
+    r.Fill([&](P p) { return Circle(p, c, size / 2.f - 4); }, Hex(0x000000, 0.32f));
+    r.Stroke([&](P p) { return Circle(p, c, size / 2.f - 5); }, WithAlpha(Hex(0xFFFFFF), 0.35f), 3);
     return r;
 }
 
@@ -134,8 +170,27 @@ void Interface(Output& out) {
         const float arc = Arc(p, {66, 70}, 32, -0.95f * kPi, 0.45f * kPi, 14);
         return Union(arc, Triangle(p, {14, 50}, {52, 30}, {50, 70}));
     }), "ui", "icon_undo");
-    out.Save(Wand(), "ui", "icon_wand");
+    out.Save(Wand(128), "ui", "icon_wand");
+    out.Save(Wand(320), "ui", "wand_large");
     out.Save(GlyphIcon([](P p) { return Gear(p, {64, 64}, 50, 8); }), "ui", "icon_settings");
+    // The tool bar's menu: three bars.
+    out.Save(GlyphIcon([](P p) {
+        float d = RoundRect(p, {64, 34}, 44, 9, 9);
+        d = Union(d, RoundRect(p, {64, 64}, 44, 9, 9));
+        return Union(d, RoundRect(p, {64, 94}, 44, 9, 9));
+    }), "ui", "icon_menu");
+    out.Save(RateStar(128, false), "ui", "rate_star_off");
+    out.Save(RateStar(128, true), "ui", "rate_star_on");
+    out.Save(GlyphIcon([](P p) {
+        const float waves = Intersect(Union(std::abs(Circle(p, {52, 64}, 32)) - 5, std::abs(Circle(p, {52, 64}, 52)) - 5),
+                                      80 - p.x);
+        return Union(Speaker(p), Intersect(waves, std::abs(p.y - 64) - 40));
+    }), "ui", "icon_sound_on");
+    out.Save(GlyphIcon([](P p) {
+        const float cross = Union(Segment(p, {82, 44}, {114, 84}, 6), Segment(p, {82, 84}, {114, 44}, 6));
+        return Union(Speaker(p), cross);
+    }), "ui", "icon_sound_off");
+    out.Save(RoundFace(160), "ui", "round_face");
     out.Save(Spark(), "ui", "spark");
     FingerParts(out);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "tasks/TaskDailyChallenge.h"
+#include "tasks/ui/ChallengeArt.h"
 
 void ChallengeMedalBar::Draw(engine::Slider* slider, engine::Text* num, engine::Text* max,
                              const std::vector<engine::Ref<engine::RectTransform>>& marks, int shown, int medals,
@@ -39,9 +40,16 @@ void ChallengeMedalBar::Build(engine::RectTransform* parent, engine::Vector2 pos
     bar->gameObject()->AddComponent<engine::Image>()->set_color({0.82f, 0.80f, 0.74f, 1});
     engine::RectTransform* fillArea = TemplateFill("Fill Area", bar);
     engine::RectTransform* fill = TemplateFill("Fill", fillArea);
-    fill->gameObject()->AddComponent<engine::Image>()->set_color({0.93f, 0.71f, 0.18f, 1});
-    engine::RectTransform* handle = TemplateRect("Handle", bar, {56, 56}, {0, 0});
-    handle->gameObject()->AddComponent<engine::Image>()->set_color({0.98f, 0.80f, 0.25f, 1});
+    fill->gameObject()->AddComponent<engine::Image>()->set_color({0.93f, 0.60f, 0.10f, 1});
+    // The handle, a medal, runs on a track a handle narrower than the bar, so it sits just past the
+    // fill's end and the fill shows from the first medal on instead of hiding under it.
+    constexpr float kHandle = 56;
+    engine::RectTransform* slideArea = TemplateFill("Handle Slide Area", bar);
+    slideArea->set_sizeDelta({-kHandle, 0});
+    engine::RectTransform* handle = TemplateRect("Handle", slideArea, {kHandle, kHandle}, {0, 0});
+    auto* handleImage = handle->gameObject()->AddComponent<engine::Image>();
+    SetChallengeSprite(handleImage, "mark_won");
+    handleImage->raycastTarget = false;
     auto* s = bar->gameObject()->AddComponent<engine::Slider>();
     s->fillRect = fill;
     s->handleRect = handle;

@@ -201,9 +201,13 @@ engine::GameObject* DailyChallengeDialog::BuildTemplate() {
     // The medal bar and the all-time count.
     ChallengeMedalBar::Build(panel, {0, -400}, dialog->m_sliderJd, dialog->m_textHzNum, dialog->m_textMaxmedal,
                              dialog->m_rtLine);
-    engine::RectTransform* all = TemplateRect("AllMedal", panel, {300, 60}, {330, -480});
-    all->gameObject()->AddComponent<engine::Image>()->set_color({0.93f, 0.71f, 0.18f, 1});
-    dialog->m_textAllMedal = TemplateLabel(TemplateRect("Text", all, {300, 60}, {0, 0}), ": 0", 36, kInk, true);
+    // The medals won in all time: the medal on its ribbon, then the count.
+    engine::RectTransform* all = TemplateRect("AllMedal", panel, {300, 80}, {330, -480});
+    auto* allIcon = TemplateRect("Icon", all, {76, 76}, {-80, 0})->gameObject()->AddComponent<engine::Image>();
+    SetChallengeSprite(allIcon, "medal_all");
+    allIcon->set_preserveAspect(true);
+    allIcon->raycastTarget = false;
+    dialog->m_textAllMedal = TemplateLabel(TemplateRect("Text", all, {200, 60}, {44, 0}), ": 0", 36, kInk, true);
 
     // The selected day.
     for (int i = 0; i < 2; ++i) {

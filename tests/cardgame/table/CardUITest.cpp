@@ -2,8 +2,10 @@
 // `movable`, and painting of heads and sizes where a wrong sprite or colour would slip through.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cardgame/Card.h"
@@ -460,6 +462,48 @@ TEST_F(CardView, ALargeCardDrawsLargerCornerMarksInsideTheStripItsSpacingShows)
     const int mInk = ink(medium), lInk = ink(large);
     EXPECT_GT(mInk, 500);
     EXPECT_GT(lInk, 1.6 * mInk) << "medium " << mInk << " large " << lInk;
+}
+
+// The shade over a card the player cannot take darkens the card, face up or down, and keeps to its
+// rounded outline: the table shows through at the corners as it does beside an untouched card.
+TEST_F(CardView, TheShadeOfACardThePlayerCannotTakeKeepsToItsRoundedCorners)
+{
+    const engine::Color table{0.1f, 0.35f, 0.2f, 1};
+    for (const bool faceUp : {true, false}) {
+        SCOPED_TRACE(faceUp ? "face up" : "face down");
+        Card seven(Card::Suit::Heart, Card::Value::V7, 7);
+        seven.faceUp = faceUp;
+        view->cardInfo = &seven;
+        view->transform()->set_localScale({4, 4, 1});
+        seven.set_CanTouch(true);
+        view->ReloadCard();
+        Step();
+        engine::SoftwareRenderer open(1080, 1920), shaded(1080, 1920);
+        engine::UISystem::S().Render(open, table);
+        seven.set_CanTouch(false);
+        view->ReloadCard();
+        Step();
+        engine::UISystem::S().Render(shaded, table);
+        EXPECT_TRUE(shaded.SavePNG(enginetest::TestOutputPath(std::string("card_shaded_") + (faceUp ? "up" : "down") + ".png")));
+        ASSERT_TRUE(view->m_imageDisable->sprite());
+        EXPECT_EQ(view->m_imageDisable->sprite()->name(), "card_shade");
+
+        engine::Vector3 c[4];
+        view->rectTransform()->GetWorldCorners(c);
+        const engine::Vector2 bl = view->rectTransform()->WorldToScreenPoint(c[0]), tr = view->rectTransform()->WorldToScreenPoint(c[2]);
+        const int x0 = static_cast<int>(std::ceil(bl.x)), x1 = static_cast<int>(std::floor(tr.x)) - 1;
+        const int y0 = 1920 - static_cast<int>(std::floor(tr.y)), y1 = 1920 - static_cast<int>(std::ceil(bl.y)) - 1;
+        auto same = [&](int x, int y) {
+            const engine::Color32 a = open.GetPixel(x, y), b = shaded.GetPixel(x, y);
+            return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+        };
+        // Each corner pixel of the card's rectangle lies outside its rounded outline.
+        for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}})
+            EXPECT_TRUE(same(x, y)) << "corner " << x << "," << y << " darkened";
+        const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const engine::Color32 a = open.GetPixel(cx, cy), b = shaded.GetPixel(cx, cy);
+        EXPECT_LT(b.r + b.g + b.b + 30, a.r + a.g + a.b) << "the card's middle is not darkened";
+    }
 }
 
 }  // namespace
