@@ -48,7 +48,8 @@ public:
     // drawn and shown again only there.
     bool KeepsPicture() const override { return m_software != nullptr; }
     void DrawArea(const DrawList& list, const Color& clear, const Rect& area) override;
-    void PresentArea(const Rect& area) override;
+    void PresentArea(const Rect& area) override { PresentAreas({area}); }
+    void PresentAreas(const std::vector<Rect>& areas) override;
     std::shared_ptr<Texture2D> ReadPixels() override;
     bool TakeLostFrame() override { const bool lost = m_lost; m_lost = false; return lost; }
     // What draws (for logs): the SDL renderer's name ("opengl", ...), or "surface" for the

@@ -27,7 +27,7 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
         last = now;
         ++r.frames;
         if (UISystem::S().RenderIfChanged(window, clear)) {
-            window.PresentArea(UISystem::S().drawnArea());
+            window.PresentAreas(UISystem::S().drawnAreas());
             ++r.drawn;
         }
         if (r.frames == frames) break;

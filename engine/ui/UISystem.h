@@ -38,8 +38,8 @@ public:
     void Render(Renderer& renderer, const Color& clear);
     // The same, but only when the frame would differ from the last one this drew into that renderer:
     // another draw list (positions, colours, texture coordinates, order, clips), a texture whose pixels
-    // changed, another size or clear colour, a pointer pressed or dragged, or a renderer that lost its
-    // picture. True when it drew.
+    // changed, another size or clear colour, or a renderer that lost its picture. A pointer pressed or
+    // moved is no change by itself. True when it drew.
     // A quiet frame costs no draw list: when VisibleState has not moved since the last frame and the
     // public fields that bypass setters (canvas sorting and mode, group alpha, mask, camera, sprite
     // order) read as before, nothing can have changed. Otherwise the list is built and compared with
@@ -50,6 +50,9 @@ public:
     // The part of the picture the last frame RenderIfChanged drew changed (pixels, origin top-left):
     // on a renderer that keeps its picture, a change in one place is drawn again only there.
     const Rect& drawnArea() const { return m_drawnArea; }
+    // The same as the separate rectangles drawn again (a dragged card's old and new place is one, a
+    // clock elsewhere another); the whole picture when it was drawn whole.
+    const std::vector<Rect>& drawnAreas() const { return m_drawnAreas; }
     // Builds without NDEBUG check every frame taken as quiet (here and in Render) against a full
     // build, and count those whose list differed: a visible change that raised nothing (a test
     // failure, logged). Drawn all the same.
@@ -76,7 +79,6 @@ private:
         const Renderer* renderer = nullptr;
         int width = 0, height = 0;
         Color clear;
-        uint64_t pointerStamp = 0;
         uint64_t state = 0;             // VisibleState when built
         std::vector<uint64_t> fields;   // ReadFields when built
         DrawList list;
@@ -88,6 +90,7 @@ private:
     uint64_t m_framesDrawn = 0;
     uint64_t m_unannounced = 0;
     Rect m_drawnArea;
+    std::vector<Rect> m_drawnAreas;
     Drawn m_checked;  // the last frame Render built, for the check of quiet frames
 };
 
