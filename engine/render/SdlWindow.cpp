@@ -203,7 +203,7 @@ bool SdlWindow::PumpEvents() {
     return !Application::isQuitRequested();
 }
 
-bool SdlWindow::WaitEvents(double seconds) {
+bool SdlWindow::WaitEvents(double seconds, bool untilEvent) {
     if (!m_window) return false;
     SyncTextInput();
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -215,6 +215,7 @@ bool SdlWindow::WaitEvents(double seconds) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) {
             Handle(e);
+            if (untilEvent) break;
             continue;
         }
         // Timed out: the queue was just read empty, so no second look is needed (it costs a system call).

@@ -34,8 +34,8 @@ public:
     // Handles pending window and input events; false once the window has been closed.
     bool PumpEvents();
     // Sleeps until `seconds` have passed, handling each event the moment it comes; false once the
-    // window has been closed.
-    bool WaitEvents(double seconds);
+    // window has been closed. `untilEvent`: returns as soon as events came and were handled.
+    bool WaitEvents(double seconds, bool untilEvent = false);
     // Whether presenting waits for the display's refresh (the driver may refuse it).
     bool vsync() const { return m_vsync; }
 

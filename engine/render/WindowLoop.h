@@ -7,7 +7,10 @@
 // the one on screen (builds without NDEBUG build and compare quiet frames too, and count any that
 // differ). A window that keeps its picture in memory draws and shows again only the part of a
 // changed frame that differs. Between frames the loop sleeps in the window's event wait, woken by each event, until
-// the next frame is due; so with or without vsync it keeps to the target rate.
+// the next frame is due; so with or without vsync it keeps to the target rate. At rest (a frame that
+// drew nothing, and nothing due before the next: see PlayerLoop::WakeWithin) it waits for the
+// first event or the due moment, at most kLongestRest, and the frame after takes the whole wait as
+// its step.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,7 +22,10 @@ public:
     struct Result {
         int frames = 0;  // updates run
         int drawn = 0;   // of them, frames drawn and presented
+        int rests = 0;   // of them, frames that came after a rest
     };
+    // A clock showing seconds is at most this late; the loop at rest wakes twice a second.
+    static constexpr double kLongestRest = 0.5;
     // Runs until the application quits, or `frames` updates have run when that is positive.
     static Result Run(SdlWindow& window, const Color& clear, int frames = -1);
 };
