@@ -119,13 +119,58 @@ void SoftwareRenderer::Resize(int width, int height) {
 }
 
 void SoftwareRenderer::Clear(const Color& c) {
-    const Color32 k = Color32::From(c);
-    uint8_t* p = m_target->data();
-    const size_t n = static_cast<size_t>(width()) * height();
-    for (size_t i = 0; i < n; ++i) {
-        p[i * 4] = k.r; p[i * 4 + 1] = k.g; p[i * 4 + 2] = k.b; p[i * 4 + 3] = k.a;
-    }
+    // Left to the draw that follows: a frame whose first picture covers it all is not cleared first.
+    m_clear = Color32::From(c);
+    m_clearPending = true;
     m_target->ApplyDrawn();
+}
+
+void SoftwareRenderer::Fill(const Color32& k, int x0, int y0, int x1, int y1) {
+    uint32_t word;
+    std::memcpy(&word, &k, 4);
+    uint8_t* px = m_target->data();
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = px + (static_cast<size_t>(y) * width() + x0) * 4;
+        for (int x = x0; x < x1; ++x, row += 4) std::memcpy(row, &word, 4);
+    }
+}
+
+void SoftwareRenderer::Flush() const {
+    if (!m_clearPending) return;
+    m_clearPending = false;
+    const_cast<SoftwareRenderer*>(this)->Fill(m_clear, 0, 0, width(), height());
+}
+
+bool SoftwareRenderer::CoversOpaque(const DrawList& list, int x0, int y0, int x1, int y1) {
+    if (list.commands.empty()) return false;
+    const DrawCommand& cmd = list.commands[0];
+    if (cmd.count < 6) return false;
+    if (cmd.clipped && !(cmd.clip.xMin() <= x0 && cmd.clip.yMin() <= y0 && cmd.clip.xMax() >= x1 && cmd.clip.yMax() >= y1))
+        return false;
+    if (!Prepare(cmd.texture ? cmd.texture : Texture2D::white()).opaque) return false;
+    // Two triangles of one upright rectangle, in an opaque colour, that together fill it: each has
+    // three of its corners, and the corners they leave out are opposite.
+    const DrawVertex* v = &list.vertices[cmd.first];
+    float l = v[0].x, r = v[0].x, t = v[0].y, b = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        l = std::min(l, v[i].x); r = std::max(r, v[i].x);
+        t = std::min(t, v[i].y); b = std::max(b, v[i].y);
+    }
+    if (!(l <= x0 && t <= y0 && r >= x1 && b >= y1)) return false;
+    int missing[2];
+    for (int tri = 0; tri < 2; ++tri) {
+        int seen = 0;
+        for (int i = tri * 3; i < tri * 3 + 3; ++i) {
+            if (v[i].color.a != 255) return false;
+            const bool left = v[i].x == l, right = v[i].x == r, top = v[i].y == t, bottom = v[i].y == b;
+            if (!(left || right) || !(top || bottom)) return false;
+            seen |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+        }
+        if (seen != 0b1110 && seen != 0b1101 && seen != 0b1011 && seen != 0b0111) return false;
+        missing[tri] = 15 ^ seen;
+    }
+    // Corners 0 and 3 (top-left, bottom-right) are opposite, as are 1 and 2.
+    return (missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110;
 }
 
 const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
@@ -164,12 +209,8 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
     const int y0 = std::clamp(static_cast<int>(std::floor(area.yMin())), 0, height());
     const int y1 = std::clamp(static_cast<int>(std::ceil(area.yMax())), 0, height());
     if (x0 >= x1 || y0 >= y1) return;
-    const Color32 k = Color32::From(clear);
-    uint8_t* px = m_target->data();
-    for (int y = y0; y < y1; ++y) {
-        uint8_t* p = px + (static_cast<size_t>(y) * width() + x0) * 4;
-        for (int x = x0; x < x1; ++x, p += 4) { p[0] = k.r; p[1] = k.g; p[2] = k.b; p[3] = k.a; }
-    }
+    Flush();
+    if (!CoversOpaque(list, x0, y0, x1, y1)) Fill(Color32::From(clear), x0, y0, x1, y1);
     const Rect cut = Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     m_partial = true;
@@ -188,6 +229,10 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
 }
 
 void SoftwareRenderer::Draw(const DrawList& list) {
+    if (m_clearPending) {
+        m_clearPending = false;
+        if (!CoversOpaque(list, 0, 0, width(), height())) Fill(m_clear, 0, 0, width(), height());
+    }
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     for (const DrawCommand& cmd : list.commands) {
         const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
@@ -319,9 +364,12 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             }
             const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (anchor + 0.5f)) / 256), 0, tex.w - 1) + (first - anchor);
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
-            const int n = std::min(last - first + 1, tex.w - tx);
-            if (n <= 0) continue;
-            std::memcpy(row + first * 4, &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4], static_cast<size_t>(n) * 4);
+            // Texels past the row's end repeat its last one, as sampling each pixel would.
+            const int covered = last - first + 1;
+            const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
+            const int n = std::clamp(tex.w - tx, 0, covered);
+            std::memcpy(row + first * 4, texRow + static_cast<size_t>(std::min(tx, tex.w - 1)) * 4, static_cast<size_t>(n) * 4);
+            for (int x = first + n; x <= last; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
             continue;
         }
         if (scaled || solid) {
