@@ -310,7 +310,19 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     // size it is drawn at. The copy is found by the texel columns and rows the pixels sample, so it
     // holds exactly what sampling each pixel would give, and every quad of that size shares it.
     const bool aligned = !flatTex && !unit && flatColour && uy == 0.f && vx == 0.f;
-    const Scaled* scaled = aligned ? ScaledCopy(tex, u0, ux, v0, vy, x0, x1, y0, y1, plainWhite ? nullptr : kFlat) : nullptr;
+    // Drawing an area, the copy is the one a whole frame draws from (found kept, most often), cut.
+    int sx0 = x0, sy0 = y0;
+    const Scaled* scaled = nullptr;
+    if (aligned) {
+        int sx1 = x1, sy1 = y1;
+        if (m_partial) {
+            sx0 = std::max(static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))), static_cast<int>(full.xMin()));
+            sx1 = std::min(static_cast<int>(std::ceil(std::max({a->x, b->x, c->x}))), static_cast<int>(std::ceil(full.xMax())));
+            sy0 = std::max(static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))), static_cast<int>(full.yMin()));
+            sy1 = std::min(static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))), static_cast<int>(std::ceil(full.yMax())));
+        }
+        scaled = ScaledCopy(tex, u0, ux, v0, vy, sx0, sx1, sy0, sy1, plainWhite ? nullptr : kFlat);
+    }
 
     // One colour over the whole triangle (plain boxes, shadows): worked out once.
     const bool solid = flatTex && flatColour;
@@ -372,6 +384,37 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             for (int x = first + n; x <= last; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
             continue;
         }
+        if (unit && flatColour) {
+            // A picture a texel per pixel with see-through texels or in a colour (texts, icons):
+            // the row's run without tests, each pixel's texel found as the per-pixel path finds it.
+            auto inside = [&](int x) {
+                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
+                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
+            };
+            int first = xs, last = xe - 1;
+            while (first <= last && !inside(first)) ++first;
+            while (last >= first && !inside(last)) --last;
+            if (first > last) continue;
+            const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
+            const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
+            uint8_t* d = row + first * 4;
+            for (int x = first; x <= last; ++x, d += 4) {
+                const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (x + 0.5f)) / 256), 0, tex.w - 1);
+                const uint8_t* s = texRow + static_cast<size_t>(tx) * 4;
+                uint32_t t[4] = {s[0], s[1], s[2], s[3]};
+                if (!plainWhite)
+                    for (int ch = 0; ch < 4; ++ch) t[ch] = (t[ch] * kFlat[ch]) >> 8;
+                if (t[3] == 0) continue;
+                if (t[3] >= 255) {
+                    d[0] = static_cast<uint8_t>(std::min(255u, t[0])); d[1] = static_cast<uint8_t>(std::min(255u, t[1]));
+                    d[2] = static_cast<uint8_t>(std::min(255u, t[2])); d[3] = 255;
+                    continue;
+                }
+                const uint32_t inv_a = 255 - t[3];
+                for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, t[ch] + Div255(d[ch] * inv_a)));
+            }
+            continue;
+        }
         if (scaled || solid) {
             // A row of a convex triangle is one run: find its ends, then fill it without tests.
             auto inside = [&](int x) {
@@ -393,12 +436,12 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                     for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, fill[ch] + Div255(d[ch] * inv)));
                 continue;
             }
-            const int r = y - y0;
-            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - x0)) * 4;
+            const int r = y - sy0;
+            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
             uint8_t* d = row + first * 4;
             // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
-            const int os = std::clamp(x0 + scaled->opaque[r].first, first, last + 1);
-            const int oe = std::clamp(x0 + scaled->opaque[r].second, os, last + 1);
+            const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
+            const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
             BlendSpan(d, src, os - first);
             std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
             BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);

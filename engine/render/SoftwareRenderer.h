@@ -71,8 +71,9 @@ private:
     uint64_t m_frame = 0;
     Color32 m_clear;
     mutable bool m_clearPending = false;
-    // Drawing an area: copies cut to it are made for that draw only, and found ones keep their
-    // frame, so the copies kept stay those of whole frames.
+    // Drawing an area: a quad draws from the copy a whole frame would use, cut to the area. Found
+    // ones keep their frame, and one made there is for that draw only, so the copies kept stay
+    // those of whole frames.
     bool m_partial = false;
     static constexpr uint64_t kTemporary = ~0ull;
 };

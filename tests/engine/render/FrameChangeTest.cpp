@@ -257,8 +257,19 @@ TEST_F(FrameChangeTest, ADragDrawsOnlyWhereTheDraggedBoxWasAndIs) {
     Input::PointerUp({9, 6});
     EXPECT_FALSE(Frame());
 
+    // A card drawn from a picture at another size, over another such picture it is dragged across.
+    auto face = std::make_shared<Texture2D>(16, 12, "face");
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            face->SetPixel(x, y, {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 20), 200, static_cast<uint8_t>(x == 0 ? 0 : (x + y) % 3 ? 255 : 128)});
+    face->Apply();
+    Image* under = Box("under", canvas->transform(), {1, 1, 1, 1});
+    under->rectTransform()->set_anchoredPosition({-250, 550});
+    under->rectTransform()->set_sizeDelta({230, 170});
+    under->set_sprite(Sprite::Create(face));
     Image* card = Box("card", canvas->transform(), {1, 1, 1, 1});
     card->rectTransform()->set_anchoredPosition({-350, 450});
+    card->set_sprite(Sprite::Create(face));
     card->gameObject()->AddComponent<Dragged>();
     Settle();
     const Vector3 at = card->transform()->position();
