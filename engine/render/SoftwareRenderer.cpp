@@ -200,6 +200,9 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
         p.copy[i + 3] = static_cast<uint8_t>(a);
     }
     p.px = p.copy.data();
+    // The premultiplied copy is all this draws from: a picture that can decode its pixels again
+    // gives them back (a reader asking for them decodes them again).
+    t->DropPixels();
     return p;
 }
 

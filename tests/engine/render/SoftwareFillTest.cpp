@@ -4,7 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -85,6 +89,30 @@ TEST(SoftwareFillTest, AFrameCoveredOrNotDrawsWhatAClearedOneDraws) {
             }
         }
     }
+}
+
+// A picture read from a file with see-through texels is drawn from the renderer's own premultiplied
+// copy: its decoded pixels go once drawn, and it draws the same at any size after; a reader gets
+// its pixels decoded again.
+TEST(SoftwareFillTest, APictureFromAFileGivesBackItsPixelsOnceTheRendererHoldsThem) {
+    const std::string path = (std::filesystem::temp_directory_path() / ("fill_test_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(Picture(20, 10, 0)->SavePNG(path));
+    auto read = Texture2D::Load(path);
+    auto kept = Picture(20, 10, 0);
+    ASSERT_TRUE(read);
+    for (float w : {float{W}, W - 7.f}) {
+        SCOPED_TRACE(w);
+        SoftwareRenderer fromFile(W, H), fromMemory(W, H);
+        fromFile.Clear({0, 0, 0, 1});
+        fromFile.Draw(Quad(read, 0, 0, w, H, {255, 255, 255, 255}));
+        fromMemory.Clear({0, 0, 0, 1});
+        fromMemory.Draw(Quad(kept, 0, 0, w, H, {255, 255, 255, 255}));
+        EXPECT_FALSE(read->pixelsDecoded());
+        EXPECT_EQ(std::memcmp(fromFile.ReadPixels()->data(), fromMemory.ReadPixels()->data(), size_t{W} * H * 4), 0);
+    }
+    EXPECT_EQ(read->GetPixel(3, 4), kept->GetPixel(3, 4));
+    EXPECT_TRUE(read->pixelsDecoded());
+    std::filesystem::remove(path);
 }
 
 }  // namespace
