@@ -32,17 +32,33 @@ inline void Bilinear(const uint8_t* px, int w, int h, int fx, int fy, uint32_t o
     }
 }
 
+// min(255, s + Div255(d * inv)) for the four channels of a pixel at once, two to a word: each
+// 16-bit lane holds at most 255 * 255 before the division and 510 after the sum, so none spills.
+inline uint32_t Over(uint32_t s, uint32_t d, uint32_t inv) {
+    constexpr uint32_t kLanes = 0x00FF00FF, kOnes = 0x00010001, kOver = 0x01000100;
+    uint32_t rb = (d & kLanes) * inv, ag = ((d >> 8) & kLanes) * inv;
+    rb = ((rb + kOnes + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    ag = ((ag + kOnes + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+    rb += s & kLanes;
+    ag += (s >> 8) & kLanes;
+    uint32_t o = rb & kOver;
+    rb = (rb | (o - (o >> 8))) & kLanes;
+    o = ag & kOver;
+    ag = (ag | (o - (o >> 8))) & kLanes;
+    return rb | (ag << 8);
+}
+
 // Premultiplied source over destination, as the per-pixel path blends.
 inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     for (int i = 0; i < n; ++i, d += 4, s += 4) {
         const uint32_t a = s[3];
         if (a == 0) continue;
         if (a == 255) { std::memcpy(d, s, 4); continue; }
-        const uint32_t inv = 255 - a;
-        d[0] = static_cast<uint8_t>(std::min(255u, s[0] + Div255(d[0] * inv)));
-        d[1] = static_cast<uint8_t>(std::min(255u, s[1] + Div255(d[1] * inv)));
-        d[2] = static_cast<uint8_t>(std::min(255u, s[2] + Div255(d[2] * inv)));
-        d[3] = static_cast<uint8_t>(std::min(255u, a + Div255(d[3] * inv)));
+        uint32_t sw, dw;
+        std::memcpy(&sw, s, 4);
+        std::memcpy(&dw, d, 4);
+        dw = Over(sw, dw, 255 - a);
+        std::memcpy(d, &dw, 4);
     }
 }
 
@@ -81,6 +97,15 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     s.px.resize(static_cast<size_t>(s.w) * H * 4);
     s.opaque.assign(static_cast<size_t>(H), {0, 0});
     const bool white = !k;
+    // What each column samples, the same for every row.
+    thread_local std::vector<uint32_t> c0, c1, cx;
+    c0.resize(static_cast<size_t>(s.w)); c1.resize(static_cast<size_t>(s.w)); cx.resize(static_cast<size_t>(s.w));
+    for (int c = 0; c < s.w; ++c) {
+        const int fx = s.cols[static_cast<size_t>(c)];
+        c0[static_cast<size_t>(c)] = static_cast<uint32_t>(std::clamp(fx >> 8, 0, tex.w - 1)) * 4;
+        c1[static_cast<size_t>(c)] = static_cast<uint32_t>(std::clamp((fx >> 8) + 1, 0, tex.w - 1)) * 4;
+        cx[static_cast<size_t>(c)] = static_cast<uint32_t>(fx & 255);
+    }
     for (int r = 0; r < H; ++r) {
         const int fy = s.rows[static_cast<size_t>(r)];
         const int r0 = std::clamp(fy >> 8, 0, tex.h - 1), r1 = std::clamp((fy >> 8) + 1, 0, tex.h - 1);
@@ -90,10 +115,8 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
         uint8_t* out = s.px.data() + static_cast<size_t>(r) * s.w * 4;
         int runStart = -1, bestStart = 0, bestLen = 0;
         for (int c = 0; c < s.w; ++c, out += 4) {
-            const int fx = s.cols[static_cast<size_t>(c)];
-            const uint32_t i0 = static_cast<uint32_t>(std::clamp(fx >> 8, 0, tex.w - 1)) * 4;
-            const uint32_t i1 = static_cast<uint32_t>(std::clamp((fx >> 8) + 1, 0, tex.w - 1)) * 4;
-            const uint32_t ax = static_cast<uint32_t>(fx & 255), nx = 256 - ax;
+            const uint32_t i0 = c0[static_cast<size_t>(c)], i1 = c1[static_cast<size_t>(c)];
+            const uint32_t ax = cx[static_cast<size_t>(c)], nx = 256 - ax;
             for (int ch = 0; ch < 4; ++ch) {
                 uint32_t t = ((top[i0 + ch] * nx + top[i1 + ch] * ax) * ny + (bot[i0 + ch] * nx + bot[i1 + ch] * ax) * ay) >> 16;
                 if (!white) t = (t * s.k[ch]) >> 8;
@@ -435,8 +458,14 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                     continue;
                 }
                 const uint32_t inv = 255 - fill[3];
-                for (int x = first; x <= last; ++x, d += 4)
-                    for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, fill[ch] + Div255(d[ch] * inv)));
+                uint32_t fw;
+                std::memcpy(&fw, fill, 4);
+                for (int x = first; x <= last; ++x, d += 4) {
+                    uint32_t dw;
+                    std::memcpy(&dw, d, 4);
+                    dw = Over(fw, dw, inv);
+                    std::memcpy(d, &dw, 4);
+                }
                 continue;
             }
             const int r = y - sy0;
