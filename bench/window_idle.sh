@@ -30,7 +30,8 @@ for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sle
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 status() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
-switches() { awk '$1 == "voluntary_ctxt_switches:" || $1 == "nonvoluntary_ctxt_switches:" {n += $2} END {print n}' "/proc/$1/status"; }
+# A wake-up: the main thread blocked and was woken (being preempted is none).
+switches() { awk '$1 == "voluntary_ctxt_switches:" {print $2}' "/proc/$1/status"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # Whether the bottom strip of window $1 holds more than one colour.

@@ -24,8 +24,9 @@ public:
         int drawn = 0;   // of them, frames drawn and presented
         int rests = 0;   // of them, frames that came after a rest
     };
-    // A clock showing seconds is at most this late; the loop at rest wakes twice a second.
-    static constexpr double kLongestRest = 0.5;
+    // The longest rest: what counts time without saying when it is due (a clock showing seconds) is
+    // looked at once a second, and a loop at rest wakes for it and for the frame after.
+    static constexpr double kLongestRest = 1.0;
     // Runs until the application quits, or `frames` updates have run when that is positive.
     static Result Run(SdlWindow& window, const Color& clear, int frames = -1);
 };

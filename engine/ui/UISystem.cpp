@@ -78,6 +78,14 @@ State ViewState(const Camera* cam) {
     return st;
 }
 
+template <class T>
+void Put(std::vector<uint64_t>& out, const T& v) {
+    static_assert(sizeof(T) <= sizeof(uint64_t));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof(T));
+    out.push_back(bits);
+}
+
 // What the walk needs to know of a component, found once per type: dynamic_cast compares type
 // names, and the walk meets every component of every canvas every frame.
 enum class Kind : uint8_t { Other, Canvas, Group, Graphic, Mask };
@@ -159,7 +167,13 @@ UISystem& UISystem::S() {
 
 UISystem::UISystem() {
     PlayerLoop::onEndOfFrame().Add([this] { UpdateLayout(); });
-    PlayerLoop::onResetForTests().Add([this] { m_drawn = Drawn{}; m_checked = Drawn{}; m_next.Clear(); });
+    PlayerLoop::onResetForTests().Add([this] {
+        m_drawn = Drawn{};
+        m_checked = Drawn{};
+        m_next.Clear();
+        m_itemsValid = false;
+        m_items.clear();
+    });
 }
 
 void UISystem::UpdateLayout() {
@@ -211,6 +225,14 @@ void UISystem::Collect(bool meshes) {
         for (auto& it : b->items) m_items.push_back(it);
     m_lastGraphics = m_items.size();
     (void)meshes;
+    m_itemsValid = true;
+    m_itemsState = VisibleState::version();
+    ItemFields(m_itemsFields);
+}
+
+void UISystem::ItemFields(std::vector<uint64_t>& out) {
+    ReadFields(out);
+    for (const CanvasGroup* g : CanvasGroup::all()) Put(out, g->blocksRaycasts);
 }
 
 void UISystem::Build(DrawList& out) {
@@ -260,7 +282,10 @@ void UISystem::Build(DrawList& out) {
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {
-    Collect(false);
+    // The walk the last frame's draw made holds while nothing it depends on changed (a drag's
+    // pointer moves between two frames): only then is it walked again.
+    ItemFields(m_rayFields);
+    if (!m_itemsValid || m_itemsState != VisibleState::version() || m_itemsFields != m_rayFields) Collect(false);
     std::vector<RaycastResult> hits;
     for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
         const Item& it = *i;
@@ -309,13 +334,6 @@ constexpr bool kCheckQuietFrames = false;
 constexpr bool kCheckQuietFrames = true;
 #endif
 
-template <class T>
-void Put(std::vector<uint64_t>& out, const T& v) {
-    static_assert(sizeof(T) <= sizeof(uint64_t));
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof(T));
-    out.push_back(bits);
-}
 
 bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
     static_assert(sizeof(DrawVertex) == 5 * 4, "DrawVertex has no padding");

@@ -69,9 +69,15 @@ private:
     void Collect(bool meshes);
     // The public fields read each frame, in a flat list compared as a whole.
     static void ReadFields(std::vector<uint64_t>& out);
+    // The same, with what raycasts read of the fields besides (groups that block them).
+    static void ItemFields(std::vector<uint64_t>& out);
     // Whether a frame built as `list` was quiet but differed from the one last checked (Render).
     void CheckQuiet(const DrawList& list, uint64_t state);
     std::vector<Item> m_items;
+    // What m_items was walked under: raycasts reuse it while all of it holds.
+    bool m_itemsValid = false;
+    uint64_t m_itemsState = 0;
+    std::vector<uint64_t> m_itemsFields, m_rayFields;
     DrawList* m_out = nullptr;
     size_t m_lastGraphics = 0;
     // The last frame RenderIfChanged drew, with what it cannot see in the list itself.

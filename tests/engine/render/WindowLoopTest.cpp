@@ -67,9 +67,9 @@ TEST_F(WindowLoopTest, AQuietSceneWithNothingDueRests) {
     box->set_sizeDelta({400, 400});
     box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
     const auto start = std::chrono::steady_clock::now();
-    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 7);
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 6);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(r.frames, 7);
+    EXPECT_EQ(r.frames, 6);
     EXPECT_GE(r.rests, 3);
     EXPECT_GE(seconds, r.rests * WindowLoop::kLongestRest - 0.05);
     EXPECT_GE(Time::unscaledDeltaTime(), WindowLoop::kLongestRest - 0.01);
