@@ -35,6 +35,7 @@ TweenManager::TweenManager() {
 
 void TweenManager::Add(const TweenPtr& t) {
     if (m_updating) m_added.push_back(t); else m_active.push_back(t);
+    PlayerLoop::WakeWithin(0);
 }
 
 void TweenManager::Update() {
@@ -51,6 +52,7 @@ void TweenManager::Update() {
                    m_active.end());
     for (auto& t : m_added) m_active.push_back(t);
     m_added.clear();
+    if (!m_active.empty()) PlayerLoop::WakeWithin(0);
 }
 
 std::vector<TweenPtr> TweenManager::Matching(const std::function<bool(const Tween&)>& pred) const {

@@ -1,5 +1,8 @@
 #include "engine/core/PlayerLoop.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -24,10 +27,15 @@ Delegate<void()>& PlayerLoop::onResetForTests() {
     return d;
 }
 
-void PlayerLoop::Tick(double realDeltaSeconds) {
+void PlayerLoop::WakeWithin(double seconds) {
+    s_wakeAt = std::min(s_wakeAt, Time::realtimeSinceStartupAsDouble() + std::max(0.0, seconds));
+}
+
+void PlayerLoop::Tick(double realDeltaSeconds, double longestStep) {
     if (!Application::isPlaying()) return;
     SceneManager::ProcessPendingLoad();
-    Time::Advance(realDeltaSeconds);
+    Time::Advance(realDeltaSeconds, longestStep);
+    s_wakeAt = std::numeric_limits<double>::infinity();
     World& w = World::S();
     w.RunStart();
     w.RunUpdate();
@@ -38,6 +46,9 @@ void PlayerLoop::Tick(double realDeltaSeconds) {
     SafeCall("PlayerLoop.onEndOfFrame", [] { onEndOfFrame().Invoke(); });
     w.ProcessDestroys();
     if (Application::isQuitRequested()) Application::RunQuit();
+    double rest = std::min(w.SecondsUntilDue(), s_wakeAt - Time::realtimeSinceStartupAsDouble());
+    if (SceneManager::isLoadPending()) rest = 0;
+    s_restAllowed = std::max(0.0, rest);
 }
 
 void PlayerLoop::Run(int frames, double dt) {
@@ -53,6 +64,8 @@ void PlayerLoop::ResetForTests() {
     World::S().ResetForTests();
     ResetScenesForTests();
     Time::ResetForTests();
+    s_wakeAt = std::numeric_limits<double>::infinity();
+    s_restAllowed = 0;
     Application::ResetForTests();
     onResetForTests().Invoke();
 }

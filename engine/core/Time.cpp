@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void Time::Advance(double realDelta) {
+void Time::Advance(double realDelta, double longest) {
     if (realDelta < 0) realDelta = 0;
     ++s_frameCount;
-    const double step = std::min(realDelta, static_cast<double>(maximumDeltaTime));
+    const double step = std::min(realDelta, std::max(longest, static_cast<double>(maximumDeltaTime)));
     s_unscaledDeltaTime = static_cast<float>(step);
     s_deltaTime = static_cast<float>(step * s_timeScale);
     s_unscaledTime += step;

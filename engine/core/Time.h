@@ -20,7 +20,9 @@ public:
 
 private:
     friend class PlayerLoop;
-    static void Advance(double realDelta);
+    // `longest`: the longest step this frame may take, longer than maximumDeltaTime when the loop
+    // rested on purpose (so what counts time sees the whole rest).
+    static void Advance(double realDelta, double longest = maximumDeltaTime);
     static void ResetForTests();
     static inline double s_time = 0, s_unscaledTime = 0, s_realtime = 0;
     static inline float s_deltaTime = 0, s_unscaledDeltaTime = 0, s_timeScale = 1;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -310,6 +311,31 @@ void World::RunRoutines() {
     }
     m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(), [](auto& e) { return e->state->finished; }),
                      m_routines.end());
+}
+
+double World::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    const double scale = Time::timeScale();
+    // Scaled time stands still at a zero scale: nothing on it comes due.
+    auto scaled = [&](double until) {
+        if (scale > 0) due = std::min(due, (until - Time::timeAsDouble()) / scale);
+    };
+    for (const auto& e : m_invokes)
+        if (!e->cancelled) scaled(e->due);
+    for (const auto& e : m_routines) {
+        const auto& s = *e->state;
+        if (s.finished || s.stopped || !s.handle) continue;
+        const auto& w = s.handle.promise().wait;
+        switch (w.kind) {
+            case Routine::Wait::Scaled: scaled(w.until); break;
+            case Routine::Wait::Real: due = std::min(due, w.until - Time::realtimeSinceStartupAsDouble()); break;
+            case Routine::Wait::Other:
+                // Waiting for another routine: due when that one is.
+                break;
+            default: return 0;  // a frame, a condition to look at each frame
+        }
+    }
+    return std::max(0.0, due);
 }
 
 void World::RunStart() {

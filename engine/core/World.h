@@ -52,6 +52,8 @@ public:
     void StopRoutine(const Coroutine& c);
     void StopRoutines(const Component* c);
     void RunRoutines();
+    // Real seconds until an invoke or a routine is due (0: the next frame; infinity: none is).
+    double SecondsUntilDue() const;
 
     void RunStart();
     void RunUpdate();

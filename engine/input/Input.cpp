@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/PlayerLoop.h"
@@ -13,6 +14,7 @@ struct State {
     std::array<bool, kKeys> held{}, down{}, up{};
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
     std::vector<PointerInput> queue;
+    std::vector<int> touches;  // ids of the touches down
 };
 State& S() {
     static State s;
@@ -40,6 +42,7 @@ DeviceOrientation Input::deviceOrientation() {
 void Input::PointerDown(Vector2 p, int id) {
     s_mouse = p;
     if (id == 0) { S().mouseHeld[0] = true; S().mouseDown[0] = true; }
+    else if (std::find(S().touches.begin(), S().touches.end(), id) == S().touches.end()) S().touches.push_back(id);
     ++s_pointerStamp;
     S().queue.push_back({PointerInput::Kind::Down, id, p, {}});
 }
@@ -53,6 +56,7 @@ void Input::PointerMove(Vector2 p, int id) {
 void Input::PointerUp(Vector2 p, int id) {
     s_mouse = p;
     if (id == 0) { S().mouseHeld[0] = false; S().mouseUp[0] = true; }
+    else std::erase(S().touches, id);
     S().queue.push_back({PointerInput::Kind::Up, id, p, {}});
 }
 
@@ -89,7 +93,11 @@ void Input::EndFrame() {
     s.mouseUp.fill(false);
     s_scroll = {};
     s_text.clear();
+    // A held pointer may start or go on dragging without moving: every frame runs while it is down.
+    if (pointerHeld()) PlayerLoop::WakeWithin(0);
 }
+
+bool Input::pointerHeld() { return S().mouseHeld[0] || !S().touches.empty(); }
 
 void Input::ResetForTests() {
     S() = State{};

@@ -38,8 +38,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition() { return s_mouse; }
     static Vector2 mouseScrollDelta() { return s_scroll; }
-    // Counts presses and moves of a pressed pointer: a frame where it moved is drawn.
+    // Counts presses and moves of a pressed pointer.
     static uint64_t pointerStamp() { return s_pointerStamp; }
+    // Whether the mouse's left button or a touch is down.
+    static bool pointerHeld();
     // Characters typed since the last frame (UTF-8).
     static const std::string& inputString() { return s_text; }
     // The desktop has no sensor: the window's aspect stands for the way the device is held.

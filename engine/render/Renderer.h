@@ -1,6 +1,8 @@
 #pragma once
 // Where a frame is drawn: a window or an offscreen picture. Both take the same draw list.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -31,6 +33,15 @@ public:
     virtual void PresentArea(const Rect& area) {
         (void)area;
         Present();
+    }
+    // The same for several separate areas, in one showing.
+    virtual void PresentAreas(const std::vector<Rect>& areas) {
+        if (areas.empty()) return;
+        Rect all = areas[0];
+        for (const Rect& a : areas)
+            all = Rect::MinMax(std::min(all.xMin(), a.xMin()), std::min(all.yMin(), a.yMin()), std::max(all.xMax(), a.xMax()),
+                               std::max(all.yMax(), a.yMax()));
+        PresentArea(all);
     }
     // True once after the backend lost what it showed (a window uncovered): the next frame must be
     // drawn even if nothing in it changed.

@@ -220,7 +220,7 @@ bool SdlWindow::PumpEvents() {
     return !Application::isQuitRequested();
 }
 
-bool SdlWindow::WaitEvents(double seconds) {
+bool SdlWindow::WaitEvents(double seconds, bool untilEvent) {
     if (!m_window) return false;
     SyncTextInput();
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -232,6 +232,7 @@ bool SdlWindow::WaitEvents(double seconds) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(left * 1000) + 1)) {
             Handle(e);
+            if (untilEvent) break;
             continue;
         }
         // Timed out: the queue was just read empty, so no second look is needed (it costs a system call).
@@ -370,24 +371,29 @@ void SdlWindow::DrawArea(const DrawList& list, const Color& clear, const Rect& a
     m_software->DrawArea(list, clear, area);
 }
 
-void SdlWindow::PresentArea(const Rect& area) {
+void SdlWindow::PresentAreas(const std::vector<Rect>& areas) {
     SDL_Surface* surface = m_software ? SDL_GetWindowSurface(m_window) : nullptr;
     const Texture2D* picture = m_software ? m_software->ReadPixels().get() : nullptr;
     if (!surface || !picture || surface->w != picture->width() || surface->h != picture->height()) { Present(); return; }
-    const int x0 = std::clamp(static_cast<int>(std::floor(area.xMin())), 0, surface->w);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(area.xMax())), 0, surface->w);
-    const int y0 = std::clamp(static_cast<int>(std::floor(area.yMin())), 0, surface->h);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(area.yMax())), 0, surface->h);
-    if (x0 >= x1 || y0 >= y1) return;
+    thread_local std::vector<SDL_Rect> rects;
+    rects.clear();
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const int bpp = surface->format->BytesPerPixel;
-    SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGBA32, picture->data() + (static_cast<size_t>(y0) * picture->width() + x0) * 4,
-                      picture->width() * 4, surface->format->format,
-                      static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch + static_cast<size_t>(x0) * bpp,
-                      surface->pitch);
+    for (const Rect& area : areas) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(area.xMin())), 0, surface->w);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(area.xMax())), 0, surface->w);
+        const int y0 = std::clamp(static_cast<int>(std::floor(area.yMin())), 0, surface->h);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(area.yMax())), 0, surface->h);
+        if (x0 >= x1 || y0 >= y1) continue;
+        SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGBA32,
+                          picture->data() + (static_cast<size_t>(y0) * picture->width() + x0) * 4, picture->width() * 4,
+                          surface->format->format,
+                          static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch + static_cast<size_t>(x0) * bpp,
+                          surface->pitch);
+        rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_UpdateWindowSurfaceRects(m_window, &r, 1);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlWindow::Present() {

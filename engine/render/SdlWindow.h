@@ -35,8 +35,8 @@ public:
     // Handles pending window and input events; false once the window has been closed.
     bool PumpEvents();
     // Sleeps until `seconds` have passed, handling each event the moment it comes; false once the
-    // window has been closed.
-    bool WaitEvents(double seconds);
+    // window has been closed. `untilEvent`: returns as soon as events came and were handled.
+    bool WaitEvents(double seconds, bool untilEvent = false);
     // Whether presenting waits for the display's refresh (the driver may refuse it).
     bool vsync() const { return m_vsync; }
 
@@ -49,7 +49,8 @@ public:
     // drawn and shown again only there.
     bool KeepsPicture() const override { return m_software != nullptr; }
     void DrawArea(const DrawList& list, const Color& clear, const Rect& area) override;
-    void PresentArea(const Rect& area) override;
+    void PresentArea(const Rect& area) override { PresentAreas({area}); }
+    void PresentAreas(const std::vector<Rect>& areas) override;
     std::shared_ptr<Texture2D> ReadPixels() override;
     bool TakeLostFrame() override { const bool lost = m_lost; m_lost = false; return lost; }
     // What draws (for logs): the SDL renderer's name ("opengl", ...), or "surface" for the

@@ -32,17 +32,33 @@ inline void Bilinear(const uint8_t* px, int w, int h, int fx, int fy, uint32_t o
     }
 }
 
+// min(255, s + Div255(d * inv)) for the four channels of a pixel at once, two to a word: each
+// 16-bit lane holds at most 255 * 255 before the division and 510 after the sum, so none spills.
+inline uint32_t Over(uint32_t s, uint32_t d, uint32_t inv) {
+    constexpr uint32_t kLanes = 0x00FF00FF, kOnes = 0x00010001, kOver = 0x01000100;
+    uint32_t rb = (d & kLanes) * inv, ag = ((d >> 8) & kLanes) * inv;
+    rb = ((rb + kOnes + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    ag = ((ag + kOnes + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+    rb += s & kLanes;
+    ag += (s >> 8) & kLanes;
+    uint32_t o = rb & kOver;
+    rb = (rb | (o - (o >> 8))) & kLanes;
+    o = ag & kOver;
+    ag = (ag | (o - (o >> 8))) & kLanes;
+    return rb | (ag << 8);
+}
+
 // Premultiplied source over destination, as the per-pixel path blends.
 inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     for (int i = 0; i < n; ++i, d += 4, s += 4) {
         const uint32_t a = s[3];
         if (a == 0) continue;
         if (a == 255) { std::memcpy(d, s, 4); continue; }
-        const uint32_t inv = 255 - a;
-        d[0] = static_cast<uint8_t>(std::min(255u, s[0] + Div255(d[0] * inv)));
-        d[1] = static_cast<uint8_t>(std::min(255u, s[1] + Div255(d[1] * inv)));
-        d[2] = static_cast<uint8_t>(std::min(255u, s[2] + Div255(d[2] * inv)));
-        d[3] = static_cast<uint8_t>(std::min(255u, a + Div255(d[3] * inv)));
+        uint32_t sw, dw;
+        std::memcpy(&sw, s, 4);
+        std::memcpy(&dw, d, 4);
+        dw = Over(sw, dw, 255 - a);
+        std::memcpy(d, &dw, 4);
     }
 }
 
@@ -81,6 +97,15 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     s.px.resize(static_cast<size_t>(s.w) * H * 4);
     s.opaque.assign(static_cast<size_t>(H), {0, 0});
     const bool white = !k;
+    // What each column samples, the same for every row.
+    thread_local std::vector<uint32_t> c0, c1, cx;
+    c0.resize(static_cast<size_t>(s.w)); c1.resize(static_cast<size_t>(s.w)); cx.resize(static_cast<size_t>(s.w));
+    for (int c = 0; c < s.w; ++c) {
+        const int fx = s.cols[static_cast<size_t>(c)];
+        c0[static_cast<size_t>(c)] = static_cast<uint32_t>(std::clamp(fx >> 8, 0, tex.w - 1)) * 4;
+        c1[static_cast<size_t>(c)] = static_cast<uint32_t>(std::clamp((fx >> 8) + 1, 0, tex.w - 1)) * 4;
+        cx[static_cast<size_t>(c)] = static_cast<uint32_t>(fx & 255);
+    }
     for (int r = 0; r < H; ++r) {
         const int fy = s.rows[static_cast<size_t>(r)];
         const int r0 = std::clamp(fy >> 8, 0, tex.h - 1), r1 = std::clamp((fy >> 8) + 1, 0, tex.h - 1);
@@ -90,10 +115,8 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
         uint8_t* out = s.px.data() + static_cast<size_t>(r) * s.w * 4;
         int runStart = -1, bestStart = 0, bestLen = 0;
         for (int c = 0; c < s.w; ++c, out += 4) {
-            const int fx = s.cols[static_cast<size_t>(c)];
-            const uint32_t i0 = static_cast<uint32_t>(std::clamp(fx >> 8, 0, tex.w - 1)) * 4;
-            const uint32_t i1 = static_cast<uint32_t>(std::clamp((fx >> 8) + 1, 0, tex.w - 1)) * 4;
-            const uint32_t ax = static_cast<uint32_t>(fx & 255), nx = 256 - ax;
+            const uint32_t i0 = c0[static_cast<size_t>(c)], i1 = c1[static_cast<size_t>(c)];
+            const uint32_t ax = cx[static_cast<size_t>(c)], nx = 256 - ax;
             for (int ch = 0; ch < 4; ++ch) {
                 uint32_t t = ((top[i0 + ch] * nx + top[i1 + ch] * ax) * ny + (bot[i0 + ch] * nx + bot[i1 + ch] * ax) * ay) >> 16;
                 if (!white) t = (t * s.k[ch]) >> 8;
@@ -119,13 +142,58 @@ void SoftwareRenderer::Resize(int width, int height) {
 }
 
 void SoftwareRenderer::Clear(const Color& c) {
-    const Color32 k = Color32::From(c);
-    uint8_t* p = m_target->data();
-    const size_t n = static_cast<size_t>(width()) * height();
-    for (size_t i = 0; i < n; ++i) {
-        p[i * 4] = k.r; p[i * 4 + 1] = k.g; p[i * 4 + 2] = k.b; p[i * 4 + 3] = k.a;
-    }
+    // Left to the draw that follows: a frame whose first picture covers it all is not cleared first.
+    m_clear = Color32::From(c);
+    m_clearPending = true;
     m_target->ApplyDrawn();
+}
+
+void SoftwareRenderer::Fill(const Color32& k, int x0, int y0, int x1, int y1) {
+    uint32_t word;
+    std::memcpy(&word, &k, 4);
+    uint8_t* px = m_target->data();
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = px + (static_cast<size_t>(y) * width() + x0) * 4;
+        for (int x = x0; x < x1; ++x, row += 4) std::memcpy(row, &word, 4);
+    }
+}
+
+void SoftwareRenderer::Flush() const {
+    if (!m_clearPending) return;
+    m_clearPending = false;
+    const_cast<SoftwareRenderer*>(this)->Fill(m_clear, 0, 0, width(), height());
+}
+
+bool SoftwareRenderer::CoversOpaque(const DrawList& list, int x0, int y0, int x1, int y1) {
+    if (list.commands.empty()) return false;
+    const DrawCommand& cmd = list.commands[0];
+    if (cmd.count < 6) return false;
+    if (cmd.clipped && !(cmd.clip.xMin() <= x0 && cmd.clip.yMin() <= y0 && cmd.clip.xMax() >= x1 && cmd.clip.yMax() >= y1))
+        return false;
+    if (!Prepare(cmd.texture ? cmd.texture : Texture2D::white()).opaque) return false;
+    // Two triangles of one upright rectangle, in an opaque colour, that together fill it: each has
+    // three of its corners, and the corners they leave out are opposite.
+    const DrawVertex* v = &list.vertices[cmd.first];
+    float l = v[0].x, r = v[0].x, t = v[0].y, b = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        l = std::min(l, v[i].x); r = std::max(r, v[i].x);
+        t = std::min(t, v[i].y); b = std::max(b, v[i].y);
+    }
+    if (!(l <= x0 && t <= y0 && r >= x1 && b >= y1)) return false;
+    int missing[2];
+    for (int tri = 0; tri < 2; ++tri) {
+        int seen = 0;
+        for (int i = tri * 3; i < tri * 3 + 3; ++i) {
+            if (v[i].color.a != 255) return false;
+            const bool left = v[i].x == l, right = v[i].x == r, top = v[i].y == t, bottom = v[i].y == b;
+            if (!(left || right) || !(top || bottom)) return false;
+            seen |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+        }
+        if (seen != 0b1110 && seen != 0b1101 && seen != 0b1011 && seen != 0b0111) return false;
+        missing[tri] = 15 ^ seen;
+    }
+    // Corners 0 and 3 (top-left, bottom-right) are opposite, as are 1 and 2.
+    return (missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110;
 }
 
 const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
@@ -155,6 +223,9 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
         p.copy[i + 3] = static_cast<uint8_t>(a);
     }
     p.px = p.copy.data();
+    // The premultiplied copy is all this draws from: a picture that can decode its pixels again
+    // gives them back (a reader asking for them decodes them again).
+    t->DropPixels();
     return p;
 }
 
@@ -164,12 +235,8 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
     const int y0 = std::clamp(static_cast<int>(std::floor(area.yMin())), 0, height());
     const int y1 = std::clamp(static_cast<int>(std::ceil(area.yMax())), 0, height());
     if (x0 >= x1 || y0 >= y1) return;
-    const Color32 k = Color32::From(clear);
-    uint8_t* px = m_target->data();
-    for (int y = y0; y < y1; ++y) {
-        uint8_t* p = px + (static_cast<size_t>(y) * width() + x0) * 4;
-        for (int x = x0; x < x1; ++x, p += 4) { p[0] = k.r; p[1] = k.g; p[2] = k.b; p[3] = k.a; }
-    }
+    Flush();
+    if (!CoversOpaque(list, x0, y0, x1, y1)) Fill(Color32::From(clear), x0, y0, x1, y1);
     const Rect cut = Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     m_partial = true;
@@ -188,6 +255,10 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
 }
 
 void SoftwareRenderer::Draw(const DrawList& list) {
+    if (m_clearPending) {
+        m_clearPending = false;
+        if (!CoversOpaque(list, 0, 0, width(), height())) Fill(m_clear, 0, 0, width(), height());
+    }
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     for (const DrawCommand& cmd : list.commands) {
         const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
@@ -265,7 +336,19 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     // size it is drawn at. The copy is found by the texel columns and rows the pixels sample, so it
     // holds exactly what sampling each pixel would give, and every quad of that size shares it.
     const bool aligned = !flatTex && !unit && flatColour && uy == 0.f && vx == 0.f;
-    const Scaled* scaled = aligned ? ScaledCopy(tex, u0, ux, v0, vy, x0, x1, y0, y1, plainWhite ? nullptr : kFlat) : nullptr;
+    // Drawing an area, the copy is the one a whole frame draws from (found kept, most often), cut.
+    int sx0 = x0, sy0 = y0;
+    const Scaled* scaled = nullptr;
+    if (aligned) {
+        int sx1 = x1, sy1 = y1;
+        if (m_partial) {
+            sx0 = std::max(static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))), static_cast<int>(full.xMin()));
+            sx1 = std::min(static_cast<int>(std::ceil(std::max({a->x, b->x, c->x}))), static_cast<int>(std::ceil(full.xMax())));
+            sy0 = std::max(static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))), static_cast<int>(full.yMin()));
+            sy1 = std::min(static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))), static_cast<int>(std::ceil(full.yMax())));
+        }
+        scaled = ScaledCopy(tex, u0, ux, v0, vy, sx0, sx1, sy0, sy1, plainWhite ? nullptr : kFlat);
+    }
 
     // One colour over the whole triangle (plain boxes, shadows): worked out once.
     const bool solid = flatTex && flatColour;
@@ -319,9 +402,43 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             }
             const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (anchor + 0.5f)) / 256), 0, tex.w - 1) + (first - anchor);
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
-            const int n = std::min(last - first + 1, tex.w - tx);
-            if (n <= 0) continue;
-            std::memcpy(row + first * 4, &tex.px[(static_cast<size_t>(ty) * tex.w + tx) * 4], static_cast<size_t>(n) * 4);
+            // Texels past the row's end repeat its last one, as sampling each pixel would.
+            const int covered = last - first + 1;
+            const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
+            const int n = std::clamp(tex.w - tx, 0, covered);
+            std::memcpy(row + first * 4, texRow + static_cast<size_t>(std::min(tx, tex.w - 1)) * 4, static_cast<size_t>(n) * 4);
+            for (int x = first + n; x <= last; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
+            continue;
+        }
+        if (unit && flatColour) {
+            // A picture a texel per pixel with see-through texels or in a colour (texts, icons):
+            // the row's run without tests, each pixel's texel found as the per-pixel path finds it.
+            auto inside = [&](int x) {
+                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
+                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
+            };
+            int first = xs, last = xe - 1;
+            while (first <= last && !inside(first)) ++first;
+            while (last >= first && !inside(last)) --last;
+            if (first > last) continue;
+            const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
+            const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
+            uint8_t* d = row + first * 4;
+            for (int x = first; x <= last; ++x, d += 4) {
+                const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (x + 0.5f)) / 256), 0, tex.w - 1);
+                const uint8_t* s = texRow + static_cast<size_t>(tx) * 4;
+                uint32_t t[4] = {s[0], s[1], s[2], s[3]};
+                if (!plainWhite)
+                    for (int ch = 0; ch < 4; ++ch) t[ch] = (t[ch] * kFlat[ch]) >> 8;
+                if (t[3] == 0) continue;
+                if (t[3] >= 255) {
+                    d[0] = static_cast<uint8_t>(std::min(255u, t[0])); d[1] = static_cast<uint8_t>(std::min(255u, t[1]));
+                    d[2] = static_cast<uint8_t>(std::min(255u, t[2])); d[3] = 255;
+                    continue;
+                }
+                const uint32_t inv_a = 255 - t[3];
+                for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, t[ch] + Div255(d[ch] * inv_a)));
+            }
             continue;
         }
         if (scaled || solid) {
@@ -341,16 +458,22 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                     continue;
                 }
                 const uint32_t inv = 255 - fill[3];
-                for (int x = first; x <= last; ++x, d += 4)
-                    for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, fill[ch] + Div255(d[ch] * inv)));
+                uint32_t fw;
+                std::memcpy(&fw, fill, 4);
+                for (int x = first; x <= last; ++x, d += 4) {
+                    uint32_t dw;
+                    std::memcpy(&dw, d, 4);
+                    dw = Over(fw, dw, inv);
+                    std::memcpy(d, &dw, 4);
+                }
                 continue;
             }
-            const int r = y - y0;
-            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - x0)) * 4;
+            const int r = y - sy0;
+            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
             uint8_t* d = row + first * 4;
             // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
-            const int os = std::clamp(x0 + scaled->opaque[r].first, first, last + 1);
-            const int oe = std::clamp(x0 + scaled->opaque[r].second, os, last + 1);
+            const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
+            const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
             BlendSpan(d, src, os - first);
             std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
             BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);

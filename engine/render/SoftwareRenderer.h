@@ -23,10 +23,10 @@ public:
     void Draw(const DrawList& list) override;
     bool KeepsPicture() const override { return true; }
     void DrawArea(const DrawList& list, const Color& clear, const Rect& area) override;
-    std::shared_ptr<Texture2D> ReadPixels() override { return m_target; }
+    std::shared_ptr<Texture2D> ReadPixels() override { Flush(); return m_target; }
 
-    Color32 GetPixel(int x, int y) const { return m_target->GetPixel(x, y); }
-    bool SavePNG(const std::string& path) const { return m_target->SavePNG(path); }
+    Color32 GetPixel(int x, int y) const { Flush(); return m_target->GetPixel(x, y); }
+    bool SavePNG(const std::string& path) const { Flush(); return m_target->SavePNG(path); }
 
 private:
     // Textures with their colours premultiplied by alpha, kept while their source lives. An opaque
@@ -52,6 +52,12 @@ private:
         std::vector<std::pair<int, int>> opaque;  // per row, its longest run of opaque pixels
         uint64_t frame = 0;
     };
+    void Fill(const Color32& k, int x0, int y0, int x1, int y1);
+    // Clears now what Clear left to the next draw (the picture is read first).
+    void Flush() const;
+    // Whether the list's first triangles fill the area with opaque pixels, so clearing it first
+    // would change nothing.
+    bool CoversOpaque(const DrawList& list, int x0, int y0, int x1, int y1);
     const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t);
     const Scaled* ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy, int x0, int x1, int y0, int y1,
                              const uint32_t* k);
@@ -63,8 +69,11 @@ private:
     std::map<uint64_t, Premultiplied> m_textures;
     std::unordered_multimap<uint64_t, Scaled> m_scaled;
     uint64_t m_frame = 0;
-    // Drawing an area: copies cut to it are made for that draw only, and found ones keep their
-    // frame, so the copies kept stay those of whole frames.
+    Color32 m_clear;
+    mutable bool m_clearPending = false;
+    // Drawing an area: a quad draws from the copy a whole frame would use, cut to the area. Found
+    // ones keep their frame, and one made there is for that draw only, so the copies kept stay
+    // those of whole frames.
     bool m_partial = false;
     static constexpr uint64_t kTemporary = ~0ull;
 };

@@ -1,10 +1,12 @@
 #include "engine/render/WindowLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/UISystem.h"
 
@@ -17,18 +19,35 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
     int rate = Application::targetFrameRate;
     FramePacer pacer(rate, 0);
     double last = 0;
+    bool quiet = false;  // the last frame drew nothing
     Result r;
     while (Application::isPlaying()) {
         if (Application::targetFrameRate != rate) pacer = FramePacer(rate = Application::targetFrameRate, seconds());
-        if (!window.WaitEvents(pacer.WaitBefore(seconds()))) Application::Quit();
+        double wait = pacer.WaitBefore(seconds());
+        // After a frame that drew nothing, with nothing due before the next frame, wait for an
+        // event or the due moment instead. A frame that drew may be one of a change made every
+        // frame, so the rate holds until a frame comes out quiet.
+        bool rest = false;
+        if (quiet) {
+            const double until = last + std::min(PlayerLoop::restAllowed(), kLongestRest) - seconds();
+            if (until > wait) {
+                wait = until;
+                rest = true;
+            }
+        }
+        if (!window.WaitEvents(wait, rest)) Application::Quit();
         const double now = seconds();
         pacer.FrameStarted(now);
-        PlayerLoop::Tick(now - last);
+        // What counts time sees the whole rest in this one frame.
+        PlayerLoop::Tick(now - last, rest ? now - last : Time::maximumDeltaTime);
         last = now;
         ++r.frames;
+        if (rest) ++r.rests;
+        quiet = true;
         if (UISystem::S().RenderIfChanged(window, clear)) {
-            window.PresentArea(UISystem::S().drawnArea());
+            window.PresentAreas(UISystem::S().drawnAreas());
             ++r.drawn;
+            quiet = false;
         }
         if (r.frames == frames) break;
     }

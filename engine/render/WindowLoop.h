@@ -7,7 +7,10 @@
 // the one on screen (builds without NDEBUG build and compare quiet frames too, and count any that
 // differ). A window that keeps its picture in memory draws and shows again only the part of a
 // changed frame that differs. Between frames the loop sleeps in the window's event wait, woken by each event, until
-// the next frame is due; so with or without vsync it keeps to the target rate.
+// the next frame is due; so with or without vsync it keeps to the target rate. At rest (a frame that
+// drew nothing, and nothing due before the next: see PlayerLoop::WakeWithin) it waits for the
+// first event or the due moment, at most kLongestRest, and the frame after takes the whole wait as
+// its step.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,7 +22,11 @@ public:
     struct Result {
         int frames = 0;  // updates run
         int drawn = 0;   // of them, frames drawn and presented
+        int rests = 0;   // of them, frames that came after a rest
     };
+    // The longest rest: what counts time without saying when it is due (a clock showing seconds) is
+    // looked at once a second, and a loop at rest wakes for it and for the frame after.
+    static constexpr double kLongestRest = 1.0;
     // Runs until the application quits, or `frames` updates have run when that is positive.
     static Result Run(SdlWindow& window, const Color& clear, int frames = -1);
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Fades, locks or lets clicks through a whole subtree of interface elements.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,11 @@ public:
     static float AlphaOf(const GameObject* go);
     static bool IsInteractable(const GameObject* go);
     static bool BlocksRaycasts(const GameObject* go);
+    // Raised when what IsInteractable answers may have changed since the last frame: a group's
+    // flags, a group added, removed, enabled or disabled, a parent or an active flag changed. The
+    // flags are public fields, so it looks at every group, once a frame at most: controls that
+    // follow the groups each frame keep their answer while it stays, instead of walking up.
+    static uint64_t interactionStamp();
 
     // Every group alive: its fields change the picture without a setter, so the frame loop reads them.
     static const std::vector<CanvasGroup*>& all() { return s_all; }

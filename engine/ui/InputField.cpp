@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -104,6 +105,8 @@ void InputField::Update() {
     if (Input::GetKeyDown(KeyCode::Return)) { DeactivateInputField(); return; }
     m_blink += Time::unscaledDeltaTime();
     Show();
+    // The caret turns on or off every half second; a resting loop wakes for it.
+    PlayerLoop::WakeWithin(0.5 - std::fmod(m_blink, 0.5f));
 }
 
 void InputField::Show() {

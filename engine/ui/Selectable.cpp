@@ -35,7 +35,12 @@ void Selectable::OnPointerUp(PointerEventData& e) {
 }
 
 void Selectable::LateUpdate() {
-    if (IsInteractable() != m_lookInteractable) ApplyLook();
+    const uint64_t stamp = CanvasGroup::interactionStamp();
+    if (stamp != m_groupsStamp) {
+        m_groupsStamp = stamp;
+        m_groupsAllow = CanvasGroup::IsInteractable(gameObject());
+    }
+    if ((m_interactable && m_groupsAllow) != m_lookInteractable) ApplyLook();
 }
 
 void Selectable::ApplyLook() {

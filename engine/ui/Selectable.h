@@ -50,6 +50,9 @@ private:
     bool m_hover = false;
     // Whether the look last applied was the enabled one.
     bool m_lookInteractable = true;
+    // What the groups above allowed when CanvasGroup::interactionStamp was last this.
+    uint64_t m_groupsStamp = 0;
+    bool m_groupsAllow = true;
 };
 
 }  // namespace engine

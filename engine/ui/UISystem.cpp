@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/VisibleState.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Renderer.h"
@@ -77,6 +76,14 @@ State ViewState(const Camera* cam) {
         st.clip = cam->pixelRect();
     }
     return st;
+}
+
+template <class T>
+void Put(std::vector<uint64_t>& out, const T& v) {
+    static_assert(sizeof(T) <= sizeof(uint64_t));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof(T));
+    out.push_back(bits);
 }
 
 // What the walk needs to know of a component, found once per type: dynamic_cast compares type
@@ -160,7 +167,13 @@ UISystem& UISystem::S() {
 
 UISystem::UISystem() {
     PlayerLoop::onEndOfFrame().Add([this] { UpdateLayout(); });
-    PlayerLoop::onResetForTests().Add([this] { m_drawn = Drawn{}; m_checked = Drawn{}; m_next.Clear(); });
+    PlayerLoop::onResetForTests().Add([this] {
+        m_drawn = Drawn{};
+        m_checked = Drawn{};
+        m_next.Clear();
+        m_itemsValid = false;
+        m_items.clear();
+    });
 }
 
 void UISystem::UpdateLayout() {
@@ -212,6 +225,14 @@ void UISystem::Collect(bool meshes) {
         for (auto& it : b->items) m_items.push_back(it);
     m_lastGraphics = m_items.size();
     (void)meshes;
+    m_itemsValid = true;
+    m_itemsState = VisibleState::version();
+    ItemFields(m_itemsFields);
+}
+
+void UISystem::ItemFields(std::vector<uint64_t>& out) {
+    ReadFields(out);
+    for (const CanvasGroup* g : CanvasGroup::all()) Put(out, g->blocksRaycasts);
 }
 
 void UISystem::Build(DrawList& out) {
@@ -261,7 +282,10 @@ void UISystem::Build(DrawList& out) {
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {
-    Collect(false);
+    // The walk the last frame's draw made holds while nothing it depends on changed (a drag's
+    // pointer moves between two frames): only then is it walked again.
+    ItemFields(m_rayFields);
+    if (!m_itemsValid || m_itemsState != VisibleState::version() || m_itemsFields != m_rayFields) Collect(false);
     std::vector<RaycastResult> hits;
     for (auto i = m_items.rbegin(); i != m_items.rend(); ++i) {
         const Item& it = *i;
@@ -310,13 +334,6 @@ constexpr bool kCheckQuietFrames = false;
 constexpr bool kCheckQuietFrames = true;
 #endif
 
-template <class T>
-void Put(std::vector<uint64_t>& out, const T& v) {
-    static_assert(sizeof(T) <= sizeof(uint64_t));
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof(T));
-    out.push_back(bits);
-}
 
 bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
     static_assert(sizeof(DrawVertex) == 5 * 4, "DrawVertex has no padding");
@@ -337,16 +354,49 @@ bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32
 }  // namespace
 
 // Where two lists of one shape (the same commands, textures and clips, as many vertices) differ:
-// the whole pixels under every triangle that changed, as it was and as it is, a pixel wider for
-// safety. False when the shapes differ, nothing differs, or the change covers most of the screen:
-// then the whole frame is drawn.
-static bool ChangedArea(const DrawList& was, const DrawList& now, const std::vector<uint32_t>& versions, const Rect& screen,
-                        Rect& area) {
+// the whole pixels each triangle that changed covered and covers, a pixel wider for safety, with
+// rectangles that touch merged (a card dragged a little is one rectangle, a card here and a clock
+// there two). False when the shapes differ, nothing differs, or the change covers most of the
+// screen: then the whole frame is drawn.
+static bool ChangedAreas(const DrawList& was, const DrawList& now, const std::vector<uint32_t>& versions, const Rect& screen,
+                         std::vector<Rect>& areas) {
+    areas.clear();
     if (was.commands.size() != now.commands.size() || was.vertices.size() != now.vertices.size()) return false;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    auto add = [&](const DrawVertex& v) {
-        x0 = std::min(x0, v.x); x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y); y1 = std::max(y1, v.y);
+    auto box = [&](const DrawVertex* v) {
+        float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+        for (int j = 1; j < 3; ++j) {
+            x0 = std::min(x0, v[j].x); x1 = std::max(x1, v[j].x);
+            y0 = std::min(y0, v[j].y); y1 = std::max(y1, v[j].y);
+        }
+        return Rect::MinMax(std::floor(x0) - 1, std::floor(y0) - 1, std::ceil(x1) + 1, std::ceil(y1) + 1).Intersect(screen);
+    };
+    auto touch = [](const Rect& a, const Rect& b) {
+        return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
+    };
+    auto unite = [](const Rect& a, const Rect& b) {
+        return Rect::MinMax(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()), std::max(a.xMax(), b.xMax()),
+                            std::max(a.yMax(), b.yMax()));
+    };
+    // Past this many separate rectangles one around them all costs less than walking the list for each.
+    constexpr size_t kMaxAreas = 8;
+    auto add = [&](Rect r) {
+        if (r.width <= 0 || r.height <= 0) return;
+        for (size_t i = 0; i < areas.size();) {
+            if (touch(areas[i], r)) {
+                r = unite(areas[i], r);
+                areas[i] = areas.back();
+                areas.pop_back();
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        areas.push_back(r);
+        if (areas.size() > kMaxAreas) {
+            Rect all = areas[0];
+            for (const Rect& a : areas) all = unite(all, a);
+            areas.assign(1, all);
+        }
     };
     for (size_t c = 0; c < now.commands.size(); ++c) {
         const DrawCommand &x = was.commands[c], &y = now.commands[c];
@@ -355,13 +405,14 @@ static bool ChangedArea(const DrawList& was, const DrawList& now, const std::vec
         const bool picture = x.texture != y.texture || (y.texture && y.texture->version() != versions[c]);
         for (uint32_t i = y.first; i + 2 < y.first + y.count; i += 3) {
             if (!picture && std::memcmp(&was.vertices[i], &now.vertices[i], 3 * sizeof(DrawVertex)) == 0) continue;
-            for (uint32_t j = i; j < i + 3; ++j) { add(was.vertices[j]); add(now.vertices[j]); }
+            add(box(&was.vertices[i]));
+            add(box(&now.vertices[i]));
         }
     }
-    if (x0 > x1) return false;
-    area = Rect::MinMax(std::floor(x0) - 1, std::floor(y0) - 1, std::ceil(x1) + 1, std::ceil(y1) + 1).Intersect(screen);
-    if (area.width <= 0 || area.height <= 0) return false;
-    return area.width * area.height < 0.5f * screen.width * screen.height;
+    if (areas.empty()) return false;
+    float covered = 0;
+    for (const Rect& a : areas) covered += a.width * a.height;
+    return covered < 0.5f * screen.width * screen.height;
 }
 
 void UISystem::ReadFields(std::vector<uint64_t>& out) {
@@ -404,8 +455,9 @@ bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     ReadFields(m_fields);
     Drawn& d = m_drawn;
     const bool lost = renderer.TakeLostFrame();
-    const bool sameTarget = !lost && d.renderer == &renderer && d.width == renderer.width() && d.height == renderer.height() &&
-                            d.clear == clear && d.pointerStamp == Input::pointerStamp();
+    // The pointer is input, not picture: what it drags shows in the list like any other move.
+    const bool sameTarget =
+        !lost && d.renderer == &renderer && d.width == renderer.width() && d.height == renderer.height() && d.clear == clear;
     const bool quiet = sameTarget && d.state == state && d.fields == m_fields;
     if (quiet && !kCheckQuietFrames) return false;
     m_next.Clear();
@@ -419,12 +471,16 @@ bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     d.fields.swap(m_fields);
     if (same) return false;
     const Rect whole{0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
-    m_drawnArea = whole;
-    Rect area;
-    if (sameTarget && renderer.KeepsPicture() && ChangedArea(d.list, m_next, d.versions, whole, area)) {
-        renderer.DrawArea(m_next, clear, area);
-        m_drawnArea = area;
+    if (sameTarget && renderer.KeepsPicture() && ChangedAreas(d.list, m_next, d.versions, whole, m_drawnAreas)) {
+        m_drawnArea = m_drawnAreas[0];
+        for (const Rect& a : m_drawnAreas) {
+            renderer.DrawArea(m_next, clear, a);
+            m_drawnArea = Rect::MinMax(std::min(m_drawnArea.xMin(), a.xMin()), std::min(m_drawnArea.yMin(), a.yMin()),
+                                       std::max(m_drawnArea.xMax(), a.xMax()), std::max(m_drawnArea.yMax(), a.yMax()));
+        }
     } else {
+        m_drawnArea = whole;
+        m_drawnAreas.assign(1, whole);
         renderer.Clear(clear);
         renderer.Draw(m_next);
     }
@@ -432,7 +488,6 @@ bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     d.width = renderer.width();
     d.height = renderer.height();
     d.clear = clear;
-    d.pointerStamp = Input::pointerStamp();
     std::swap(d.list, m_next);
     d.versions.resize(d.list.commands.size());
     for (size_t i = 0; i < d.list.commands.size(); ++i)

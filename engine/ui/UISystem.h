@@ -38,8 +38,8 @@ public:
     void Render(Renderer& renderer, const Color& clear);
     // The same, but only when the frame would differ from the last one this drew into that renderer:
     // another draw list (positions, colours, texture coordinates, order, clips), a texture whose pixels
-    // changed, another size or clear colour, a pointer pressed or dragged, or a renderer that lost its
-    // picture. True when it drew.
+    // changed, another size or clear colour, or a renderer that lost its picture. A pointer pressed or
+    // moved is no change by itself. True when it drew.
     // A quiet frame costs no draw list: when VisibleState has not moved since the last frame and the
     // public fields that bypass setters (canvas sorting and mode, group alpha, mask, camera, sprite
     // order) read as before, nothing can have changed. Otherwise the list is built and compared with
@@ -50,6 +50,9 @@ public:
     // The part of the picture the last frame RenderIfChanged drew changed (pixels, origin top-left):
     // on a renderer that keeps its picture, a change in one place is drawn again only there.
     const Rect& drawnArea() const { return m_drawnArea; }
+    // The same as the separate rectangles drawn again (a dragged card's old and new place is one, a
+    // clock elsewhere another); the whole picture when it was drawn whole.
+    const std::vector<Rect>& drawnAreas() const { return m_drawnAreas; }
     // Builds without NDEBUG check every frame taken as quiet (here and in Render) against a full
     // build, and count those whose list differed: a visible change that raised nothing (a test
     // failure, logged). Drawn all the same.
@@ -66,9 +69,15 @@ private:
     void Collect(bool meshes);
     // The public fields read each frame, in a flat list compared as a whole.
     static void ReadFields(std::vector<uint64_t>& out);
+    // The same, with what raycasts read of the fields besides (groups that block them).
+    static void ItemFields(std::vector<uint64_t>& out);
     // Whether a frame built as `list` was quiet but differed from the one last checked (Render).
     void CheckQuiet(const DrawList& list, uint64_t state);
     std::vector<Item> m_items;
+    // What m_items was walked under: raycasts reuse it while all of it holds.
+    bool m_itemsValid = false;
+    uint64_t m_itemsState = 0;
+    std::vector<uint64_t> m_itemsFields, m_rayFields;
     DrawList* m_out = nullptr;
     size_t m_lastGraphics = 0;
     // The last frame RenderIfChanged drew, with what it cannot see in the list itself.
@@ -76,7 +85,6 @@ private:
         const Renderer* renderer = nullptr;
         int width = 0, height = 0;
         Color clear;
-        uint64_t pointerStamp = 0;
         uint64_t state = 0;             // VisibleState when built
         std::vector<uint64_t> fields;   // ReadFields when built
         DrawList list;
@@ -88,6 +96,7 @@ private:
     uint64_t m_framesDrawn = 0;
     uint64_t m_unannounced = 0;
     Rect m_drawnArea;
+    std::vector<Rect> m_drawnAreas;
     Drawn m_checked;  // the last frame Render built, for the check of quiet frames
 };
 

@@ -1,6 +1,8 @@
 // The table is drawn on every frame in which something on it moves: each frame of the opening deal
-// and each frame of a drag, on the virtual clock, offscreen.
+// and each frame of a drag (only where the dragged card was and is), on the virtual clock, offscreen.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "cardgame/CardUI.h"
 #include "cardgame/Pile.h"
@@ -53,11 +55,20 @@ TEST_F(TableFrameDraw, ADragAcrossTheTableDrawsEveryFrameOfTheDrag)
     const Box b = ScreenBox(top->transform());
     engine::Vector2 at{b.cx(), (b.y0 + b.y1) / 2};
     engine::Input::PointerDown(at);
-    EXPECT_TRUE(DrawnFrame()) << "the press";
+    DrawnFrame();  // drawn only if the press shows on the table: the pointer itself is no change
     for (int i = 0; i < 40; ++i) {
         at = at + engine::Vector2{8, -3};
         engine::Input::PointerMove(at);
         ASSERT_TRUE(DrawnFrame()) << "drag frame " << i;
+        // Only where the dragged card was and is, and as a whole draw of the frame gives it. The
+        // frame the drag starts in lifts the card above the table (another drawing order): whole.
+        const engine::Rect area = engine::UISystem::S().drawnArea();
+        if (i > 0) {
+            EXPECT_LT(area.width * area.height, 0.25f * 540 * 960) << "drag frame " << i;
+        }
+        engine::SoftwareRenderer whole(540, 960);
+        engine::UISystem::S().Render(whole, engine::Color::black());
+        EXPECT_EQ(std::memcmp(out.ReadPixels()->data(), whole.ReadPixels()->data(), size_t{540} * 960 * 4), 0) << "drag frame " << i;
     }
     const Box moved = ScreenBox(top->transform());
     EXPECT_GT(moved.x0, b.x0 + 100) << "the card follows the pointer";

@@ -1,11 +1,14 @@
 // Pointer input turned into clicks and drags on the topmost element.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -143,6 +146,41 @@ TEST_F(EventSystemTest, AGroupThatDoesNotBlockRaycastsLetsThePressReachWhatLiesB
     Frame();
     const std::vector<std::string> want{"under:down", "under:up", "under:click"};
     EXPECT_EQ(log, want);
+}
+
+// Raycasts between two frames reuse the walk of the last draw; each change since then shows in the
+// next press all the same, those made through a setter and those made on a public field.
+TEST_F(EventSystemTest, APressAfterADrawFindsWhatChangedSinceTheDraw) {
+    SoftwareRenderer out(108, 192);
+    Record(Element("under", nullptr));
+    GameObject* over = Element("over", nullptr);
+    Record(over);
+    auto* group = over->AddComponent<CanvasGroup>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "over"},
+        {"a group lets raycasts through", [&] { group->blocksRaycasts = false; }, "under"},
+        {"and blocks them again", [&] { group->blocksRaycasts = true; }, "over"},
+        {"moved away", [&] { over->GetComponent<RectTransform>()->set_anchoredPosition({400, 0}); }, "under"},
+        {"moved back", [&] { over->GetComponent<RectTransform>()->set_anchoredPosition({0, 0}); }, "over"},
+        {"hidden", [&] { over->SetActive(false); }, "under"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame();
+        UISystem::S().Render(out, Color::black());
+        c.change();
+        log.clear();
+        Input::PointerDown({540, 960});
+        Input::PointerUp({540, 960});
+        Frame();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0], std::string(c.pressed) + ":down");
+    }
 }
 
 TEST_F(EventSystemTest, AButtonUnderANonInteractableGroupDoesNotClick) {

@@ -14,7 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -34,6 +36,16 @@ public:
     Routine Nudge() {
         co_await WaitForSeconds{0.05f};
         transform()->set_localPosition(transform()->localPosition() + Vector3{10, 0, 0});
+    }
+};
+
+// Follows the pointer while dragged, as a card does (the canvas is a tenth of its reference size).
+class Dragged : public Component, public IBeginDragHandler, public IDragHandler {
+public:
+    void OnBeginDrag(PointerEventData&) override {}
+    void OnDrag(PointerEventData& e) override {
+        auto* rt = static_cast<RectTransform*>(transform());
+        rt->set_anchoredPosition(rt->anchoredPosition() + e.delta * 10.f);
     }
 };
 
@@ -155,6 +167,9 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
     SpriteRenderer* lowerSprite = sprite({255, 0, 0, 255});
     sprite({0, 0, 255, 255});
     CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
+    // A button that can be dragged, where nothing lies over it.
+    Image* handle = nullptr;
+    Vector2 handleAt;
     const Case cases[] = {
         {"tween", [&] { Tweens::AnchorPos(box->rectTransform(), {50, 0}, 0.03f); }},
         {"particles", [&] {
@@ -203,8 +218,17 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         {"screen size alone", [&] { Screen::SetSize(108, 200); }},
         {"screen size", [&] { Screen::SetSize(120, 192); out.Resize(120, 192); }},
         {"lost picture", [&] { out.lost = true; }},
-        {"press", [&] { Input::PointerDown({50, 50}); }},
-        {"drag", [&] { Input::PointerMove({60, 50}); }},
+        {"press", [&] {
+             handle = Box("handle", canvas->transform(), {1, 1, 1, 1});
+             handle->rectTransform()->set_anchoredPosition({350, 750});
+             handle->gameObject()->AddComponent<Button>();
+             handle->gameObject()->AddComponent<Dragged>();
+             Settle();
+             const Vector3 at = handle->transform()->position();  // an overlay canvas is in screen pixels
+             handleAt = {at.x, at.y};
+             Input::PointerDown(handleAt);
+         }},
+        {"drag", [&] { Input::PointerMove(handleAt + Vector2{6, 0}); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,7 +243,59 @@ TEST_F(FrameChangeTest, EachKindOfVisibleChangeDrawsTheNextFrame) {
         ExpectAsAWholeDraw();
         if (c.after) c.after();
     }
-    Input::PointerUp({60, 50});
+    Input::PointerUp(handleAt + Vector2{6, 0});
+}
+
+// A pointer pressed and moved where nothing follows it draws nothing. A drag draws again only where
+// the dragged box was and is (with what lies under and over it there), and a change elsewhere in
+// the same frame as a rectangle of its own; each frame as a whole draw gives it.
+TEST_F(FrameChangeTest, ADragDrawsOnlyWhereTheDraggedBoxWasAndIs) {
+    Input::PointerDown({5, 5});
+    EXPECT_FALSE(Frame());
+    Input::PointerMove({9, 6});
+    EXPECT_FALSE(Frame());
+    Input::PointerUp({9, 6});
+    EXPECT_FALSE(Frame());
+
+    // A card drawn from a picture at another size, over another such picture it is dragged across.
+    auto face = std::make_shared<Texture2D>(16, 12, "face");
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            face->SetPixel(x, y, {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 20), 200, static_cast<uint8_t>(x == 0 ? 0 : (x + y) % 3 ? 255 : 128)});
+    face->Apply();
+    Image* under = Box("under", canvas->transform(), {1, 1, 1, 1});
+    under->rectTransform()->set_anchoredPosition({-250, 550});
+    under->rectTransform()->set_sizeDelta({230, 170});
+    under->set_sprite(Sprite::Create(face));
+    Image* card = Box("card", canvas->transform(), {1, 1, 1, 1});
+    card->rectTransform()->set_anchoredPosition({-350, 450});
+    card->set_sprite(Sprite::Create(face));
+    card->gameObject()->AddComponent<Dragged>();
+    Settle();
+    const Vector3 at = card->transform()->position();
+    Vector2 p{at.x, at.y};
+    Input::PointerDown(p);
+    Frame();
+    int drawn = 0;
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        p = p + Vector2{1.5f, 0.75f};  // sub-pixel steps too
+        Input::PointerMove(p);
+        if (i == 12) text->set_text("Moves 2");
+        if (!Frame()) continue;
+        ++drawn;
+        const std::vector<Rect>& areas = UISystem::S().drawnAreas();
+        ASSERT_EQ(areas.size(), i == 12 ? 2u : 1u) ;
+        // The 20-pixel box and where it was 1.5 pixels before, a pixel wider each way and rounded out.
+        const Vector2 pointer{p.x, out.height() - p.y};  // the areas' origin is the top-left
+        const Rect& moved = areas[0].Contains(pointer) ? areas[0] : areas.back();
+        EXPECT_TRUE(moved.Contains(pointer));
+        EXPECT_LE(moved.width, 26);
+        EXPECT_LE(moved.height, 26);
+        ExpectAsAWholeDraw();
+    }
+    EXPECT_GE(drawn, 22);
+    Input::PointerUp(p);
 }
 
 TEST_F(FrameChangeTest, AFrameThatIsNotDrawnLeavesThePictureAsLastDrawn) {

@@ -1,11 +1,14 @@
 // The window's loop under a display (Xvfb in CI): without vsync it still keeps to the target frame
-// rate, and a quiet scene is drawn once, not every frame. Skipped when there is no display.
+// rate, a quiet scene is drawn once, not every frame, and with nothing due the loop rests instead of
+// ticking. Skipped when there is no display.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 
 #include "engine/core/Application.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Time.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/Image.h"
@@ -14,6 +17,14 @@
 using namespace engine;
 
 namespace {
+
+// Looks at something every frame, as a routine waiting for a condition does: the loop cannot rest.
+struct EveryFrame : Component {
+    void Start() override { StartCoroutine(Watch()); }
+    Routine Watch() {
+        for (;;) co_await NextFrame{};
+    }
+};
 
 class WindowLoopTest : public enginetest::UiTest {
 protected:
@@ -34,6 +45,7 @@ TEST_F(WindowLoopTest, WithoutVsyncKeepsToTheTargetRateAndDrawsAQuietSceneOnce) 
     RectTransform* box = enginetest::NewRect("box", canvas->transform());
     box->set_sizeDelta({400, 400});
     box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    box->gameObject()->AddComponent<EveryFrame>();
     Application::targetFrameRate = 40;
     const auto start = std::chrono::steady_clock::now();
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 20);
@@ -44,6 +56,23 @@ TEST_F(WindowLoopTest, WithoutVsyncKeepsToTheTargetRateAndDrawsAQuietSceneOnce) 
     // The first frame, and any the window asked for again when it was first shown.
     EXPECT_GE(r.drawn, 1);
     EXPECT_LE(r.drawn, 3);
+    EXPECT_EQ(r.rests, 0);
+}
+
+// Nothing moves and nothing is due: after the first frames every frame comes after a whole rest,
+// and each one sees the whole rest as its step.
+TEST_F(WindowLoopTest, AQuietSceneWithNothingDueRests) {
+    Canvas* canvas = enginetest::NewCanvas("Canvas");
+    RectTransform* box = enginetest::NewRect("box", canvas->transform());
+    box->set_sizeDelta({400, 400});
+    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    const auto start = std::chrono::steady_clock::now();
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 6);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.frames, 6);
+    EXPECT_GE(r.rests, 3);
+    EXPECT_GE(seconds, r.rests * WindowLoop::kLongestRest - 0.05);
+    EXPECT_GE(Time::unscaledDeltaTime(), WindowLoop::kLongestRest - 0.01);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Toggles and their groups, sliders, scroll views, text fields and layout groups.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -269,6 +272,49 @@ TEST_F(ControlsTest, AButtonLooksDisabledTheFrameItIsLockedAndEnabledTheFrameItI
     group->interactable = true;
     PlayerLoop::Tick(1.0 / 60);
     EXPECT_EQ(image->tint(), button->colors.normalColor);
+}
+
+// Every kind of change to the groups above a control shows in its look by the end of the frame,
+// though the control no longer walks up to them each frame.
+TEST_F(ControlsTest, AButtonsLookFollowsEveryChangeOfTheGroupsAboveIt) {
+    RectTransform* panel = enginetest::NewRect("Panel", canvas->transform());
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* lockedPanel = enginetest::NewRect("Locked", canvas->transform());
+    lockedPanel->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    RectTransform* rt = Box("Button", panel, {0, 0}, {200, 80});
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    auto* image = rt->gameObject()->GetComponent<Image>();
+    CanvasGroup* own = nullptr;
+    PlayerLoop::Tick(1.0 / 60);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+        int frames = 1;
+    };
+    const Case cases[] = {
+        {"its group locks", [&] { group->interactable = false; }, false},
+        {"its group frees", [&] { group->interactable = true; }, true},
+        {"moved under a locked group", [&] { rt->SetParent(lockedPanel, false); }, false},
+        {"moved back", [&] { rt->SetParent(panel, false); }, true},
+        {"a locking group of its own added", [&] { (own = rt->gameObject()->AddComponent<CanvasGroup>())->interactable = false; }, false},
+        {"that group disabled", [&] { own->set_enabled(false); }, true},
+        {"that group enabled", [&] { own->set_enabled(true); }, false},
+        {"that group destroyed", [&] { Destroy(own); }, true, 2},
+        {"its group locks again", [&] { group->interactable = false; }, false},
+        {"a free group of its own that ignores its parents", [&] {
+             own = rt->gameObject()->AddComponent<CanvasGroup>();
+             own->ignoreParentGroups = true;
+         }, true},
+        {"that group minds its parents again", [&] { own->ignoreParentGroups = false; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (int i = 0; i < c.frames; ++i) PlayerLoop::Tick(1.0 / 60);
+        EXPECT_EQ(image->tint(), c.interactable ? button->colors.normalColor : button->colors.disabledColor);
+        EXPECT_EQ(button->IsInteractable(), c.interactable);
+    }
 }
 
 }  // namespace

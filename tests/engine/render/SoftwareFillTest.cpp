@@ -1,0 +1,118 @@
+// The offscreen renderer leaves out work a frame does not need: clearing under a picture that
+// covers it all. Whatever it leaves out, the pixels are those of a renderer that did it all.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int W = 40, H = 30;
+
+std::shared_ptr<Texture2D> Picture(int w, int h, uint8_t alphaAt00 = 255) {
+    auto t = std::make_shared<Texture2D>(w, h, "picture");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t->SetPixel(x, y, {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), 90, 255});
+    t->SetPixel(0, 0, {10, 20, 30, alphaAt00});
+    t->Apply();
+    return t;
+}
+
+// A rectangle of two triangles, turned by `degrees` about its centre.
+DrawList Quad(const std::shared_ptr<Texture2D>& tex, float x0, float y0, float x1, float y1, Color32 c, float degrees = 0) {
+    DrawList list;
+    list.Begin(tex, false, {});
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, a = degrees * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
+    auto at = [&](float x, float y, float u, float v) {
+        const float dx = x - cx, dy = y - cy;
+        list.Push({cx + dx * ca - dy * sa, cy + dx * sa + dy * ca, u, v, c});
+    };
+    at(x0, y0, 0, 0); at(x1, y0, 1, 0); at(x1, y1, 1, 1);
+    at(x0, y0, 0, 0); at(x1, y1, 1, 1); at(x0, y1, 0, 1);
+    return list;
+}
+
+// What was on the picture before must never show: every pixel comes from the clear or the draw.
+TEST(SoftwareFillTest, AFrameCoveredOrNotDrawsWhatAClearedOneDraws) {
+    const Color32 white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        DrawList list;
+        bool covered;  // no pixel of the clear colour stays
+    };
+    const Case cases[] = {
+        {"a picture at the screen's size", Quad(Picture(W, H), 0, 0, W, H, white), true},
+        {"a larger picture drawn smaller", Quad(Picture(80, 60), 0, 0, W, H, white), true},
+        {"a picture larger than the screen", Quad(Picture(W, H), -3, -2, W + 5, H + 1, white), true},
+        {"in a tint", Quad(Picture(W, H), 0, 0, W, H, {200, 100, 50, 255}), true},
+        {"a row short", Quad(Picture(W, H), 0, 0, W, H - 1, white), false},
+        {"moved by a pixel", Quad(Picture(W, H), 1, 0, W + 1, H, white), false},
+        {"half transparent", Quad(Picture(W, H), 0, 0, W, H, {255, 255, 255, 128}), false},
+        {"a transparent texel", Quad(Picture(W, H, 0), 0, 0, W, H, white), false},
+        {"turned", Quad(Picture(W, H), 0, 0, W, H, white, 10), false},
+        {"a picture a texel short", Quad(Picture(W - 1, H), 0, 0, W - 0.25f, H, white), false},
+    };
+    const Color kClear{0, 0, 1, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool area : {false, true}) {
+            SCOPED_TRACE(area ? "an area" : "a whole frame");
+            SoftwareRenderer used(W, H), fresh(W, H);
+            used.Clear({1, 0, 1, 1});
+            used.Draw(DrawList{});
+            if (area) {
+                used.DrawArea(c.list, kClear, Rect{0, 0, W, H});
+                fresh.DrawArea(c.list, kClear, Rect{0, 0, W, H});
+            } else {
+                used.Clear(kClear);
+                used.Draw(c.list);
+                fresh.Clear(kClear);
+                fresh.Draw(c.list);
+            }
+            EXPECT_EQ(std::memcmp(used.ReadPixels()->data(), fresh.ReadPixels()->data(), size_t{W} * H * 4), 0);
+            int cleared = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) cleared += used.GetPixel(x, y) == Color32{0, 0, 255, 255};
+            if (c.covered) {
+                EXPECT_EQ(cleared, 0);
+            }
+        }
+    }
+}
+
+// A picture read from a file with see-through texels is drawn from the renderer's own premultiplied
+// copy: its decoded pixels go once drawn, and it draws the same at any size after; a reader gets
+// its pixels decoded again.
+TEST(SoftwareFillTest, APictureFromAFileGivesBackItsPixelsOnceTheRendererHoldsThem) {
+    const std::string path = (std::filesystem::temp_directory_path() / ("fill_test_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(Picture(20, 10, 0)->SavePNG(path));
+    auto read = Texture2D::Load(path);
+    auto kept = Picture(20, 10, 0);
+    ASSERT_TRUE(read);
+    for (float w : {float{W}, W - 7.f}) {
+        SCOPED_TRACE(w);
+        SoftwareRenderer fromFile(W, H), fromMemory(W, H);
+        fromFile.Clear({0, 0, 0, 1});
+        fromFile.Draw(Quad(read, 0, 0, w, H, {255, 255, 255, 255}));
+        fromMemory.Clear({0, 0, 0, 1});
+        fromMemory.Draw(Quad(kept, 0, 0, w, H, {255, 255, 255, 255}));
+        EXPECT_FALSE(read->pixelsDecoded());
+        EXPECT_EQ(std::memcmp(fromFile.ReadPixels()->data(), fromMemory.ReadPixels()->data(), size_t{W} * H * 4), 0);
+    }
+    EXPECT_EQ(read->GetPixel(3, 4), kept->GetPixel(3, 4));
+    EXPECT_TRUE(read->pixelsDecoded());
+    std::filesystem::remove(path);
+}
+
+}  // namespace
