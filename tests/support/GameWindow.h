@@ -216,13 +216,24 @@ protected:
     std::shared_ptr<engine::Texture2D> WaitForTable(const std::string& name, double seconds = kDeadline) {
         return WaitForSettled(name, [](const engine::Texture2D& s) { return CardFaces(s) > 2000 && BarShown(s); }, seconds);
     }
-    // The table's felt, lighter in the middle, and the tool bar's dark buttons along the bottom.
+    // The table's felt, lighter in the middle, and the tool bar's light icons along the bottom, four of
+    // its five places at least (the wand's shows only where the wand is offered; the start-up logo has
+    // no bar).
     static bool BarShown(const engine::Texture2D& s) {
-        const auto near = [](engine::Color32 c, int r, int g, int b, int tolerance) {
-            return std::abs(c.r - r) < tolerance && std::abs(c.g - g) < tolerance && std::abs(c.b - b) < tolerance;
-        };
-        return near(s.GetPixel(30, 500), 33, 113, 70, 20) && near(s.GetPixel(20, 922), 11, 53, 31, 12) &&
-               near(s.GetPixel(20, 880), 20, 86, 52, 20);
+        const auto c = s.GetPixel(30, 500);
+        if (std::abs(c.r - 33) >= 20 || std::abs(c.g - 113) >= 20 || std::abs(c.b - 70) >= 20) return false;
+        int shown = 0;
+        for (int button = 0; button < 5; ++button) {
+            const int x0 = kWidth * button / 5 + 20, x1 = kWidth * (button + 1) / 5 - 20;
+            int light = 0;
+            for (int y = kHeight - 65; y < kHeight - 5; y += 2)
+                for (int x = x0; x < x1; x += 2) {
+                    const auto p = s.GetPixel(x, y);
+                    light += p.r > 200 && p.g > 200 && p.b > 200;
+                }
+            shown += light >= 20;
+        }
+        return shown >= 4;
     }
     // A screenshot's or xdotool's run, given `toolSeconds` where set: a window going away under one
     // must not hold the test.
