@@ -152,6 +152,16 @@ TEST_F(StartOptionsTest, AnUnreadableDataFolderIsNamed) {
     EXPECT_EQ(e.err, "spider: the game's data folder " + (root / "locked").string() + " cannot be read\n");
 }
 
+// The opening deal plays its sounds; with no card to play them on (ALSA's card 99, as on a machine with
+// no sound device) the game plays on silent and the sound library prints nothing.
+TEST_F(StartOptionsTest, WithoutASoundDeviceTheGameStartsSilently) {
+    const Ended e = Run({"--offscreen", (root / "deal.png").string(), "--size", "216x384"},
+                        {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CARD", "99"}});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.err, "");
+    EXPECT_TRUE(fs::exists(root / "deal.png"));
+}
+
 // The binary carried into a prefix of its own, started from another folder: it looks in that prefix's
 // share/spider and nowhere else, and draws the game from it.
 TEST_F(StartOptionsTest, ACopiedBinaryFindsItsDataInItsOwnPrefix) {
