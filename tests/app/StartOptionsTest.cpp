@@ -163,7 +163,7 @@ TEST_F(StartOptionsTest, WithoutASoundDeviceTheGameStartsSilently) {
 }
 
 // The binary carried into a prefix of its own, started from another folder: it looks in that prefix's
-// share/spider and nowhere else, and draws the game from it.
+// share/spider-solitaire and nowhere else, and draws the game from it.
 TEST_F(StartOptionsTest, ACopiedBinaryFindsItsDataInItsOwnPrefix) {
     const fs::path prefix = root / "prefix", exe = prefix / "bin" / "spider", elsewhere = root / "elsewhere";
     fs::create_directories(prefix / "bin");
@@ -173,11 +173,11 @@ TEST_F(StartOptionsTest, ACopiedBinaryFindsItsDataInItsOwnPrefix) {
 
     Ended e = Run({"--offscreen", "out.png", "--frames", "30"}, env, exe.string(), elsewhere);
     EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.err, "spider: the game's data folder " + (prefix / "share" / "spider").string() + " is missing\n");
+    EXPECT_EQ(e.err, "spider: the game's data folder " + (prefix / "share" / "spider-solitaire").string() + " is missing\n");
 
     fs::create_directories(prefix / "share");
     fs::create_directory_symlink(fs::path(SPIDER_EXECUTABLE).parent_path().parent_path() / "StreamingAssets",
-                                 prefix / "share" / "spider");
+                                 prefix / "share" / "spider-solitaire");
     e = Run({"--offscreen", "out.png", "--size", "216x384", "--frames", "30"}, env, exe.string(), elsewhere);
     EXPECT_EQ(e.status, 0) << e.err;
     EXPECT_GT(fs::file_size(elsewhere / "out.png"), 1000u);

@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, moves the prefix, and checks what a desktop finds there:
-# the game with all of its data, the launcher entry, the icons and the metadata (with the validators
-# where they are installed), and the moved game drawing its table when started from another folder.
+# Installs the build into a temporary prefix, moves it to be a home's ~/.local, and checks what a desktop
+# finds there: the game with all of its data, the launcher entry, the icons and the metadata (with the
+# validators where they are installed), and the moved game drawing its table when started from another
+# folder, its saves in the home's data folder apart from the installed data.
 #   installed_tree.sh <build folder> <app id>
 set -euo pipefail
-build="$1" id="$2"
+build="$(cd "$1" && pwd)" id="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/first" >/dev/null
-mv "$tmp/first" "$tmp/moved"
-p="$tmp/moved"
+mkdir "$tmp/home"
+mv "$tmp/first" "$tmp/home/.local"
+p="$tmp/home/.local"
 
 [ -x "$p/bin/spider" ] || fail "no bin/spider"
-# Every file the build packed is installed, whoever added it.
-built="$(cd "$build/StreamingAssets" && find . -type f ! -name '.*' | sort)"
-installed="$(cd "$p/share/spider" && find . -type f | sort)"
-[ -n "$built" ] || fail "the build packed no data"
-[ "$built" = "$installed" ] || fail "share/spider differs from the build's data: $(diff <(echo "$built") <(echo "$installed") | head -5)"
+# Every file the build packed is installed, whoever added it, and nothing else is there.
+same_data() {
+  local built installed
+  built="$(cd "$build/StreamingAssets" && find . -type f ! -name '.*' | sort)"
+  installed="$(cd "$p/share/spider-solitaire" && find . -type f | sort)"
+  [ -n "$built" ] || fail "the build packed no data"
+  [ "$built" = "$installed" ] || fail "share/spider-solitaire differs from the build's data $1: $(diff <(echo "$built") <(echo "$installed") | head -5)"
+}
+same_data "after the install"
 
 desktop="$p/share/applications/$id.desktop"
 metainfo="$p/share/metainfo/$id.metainfo.xml"
@@ -53,10 +59,14 @@ else
   echo "appstreamcli not installed: the metadata is not validated"
 fi
 
-mkdir "$tmp/elsewhere" "$tmp/data"
+# Started as the player starts it: from another folder, with the home's own data folder.
+mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere"
-env -u SPIDER_ASSETS_DIR SPIDER_DATA_DIR="$tmp/data" "$p/bin/spider" --offscreen out.png --size 270x480 >/dev/null
+env -u SPIDER_ASSETS_DIR -u SPIDER_DATA_DIR -u XDG_DATA_HOME HOME="$tmp/home" \
+  "$p/bin/spider" --offscreen out.png --size 270x480 >/dev/null
 [ -s out.png ] || fail "the moved game wrote no picture"
+[ -f "$p/share/spider/prefs.db" ] || fail "the game saved nowhere in ~/.local/share/spider"
+same_data "after a start"
 if command -v identify >/dev/null; then
   [ "$(identify -format '%wx%h' out.png)" = "270x480" ] || fail "the picture is $(identify -format '%wx%h' out.png)"
   # More than a cleared screen: the table's cards make many colours.

@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Layout{"BuildTreeGame", "build/app/spider", nullptr, "build/StreamingAssets"},
         Layout{"BuildTreeTests", "build/tests/shell_tests", nullptr, "build/StreamingAssets"},
-        Layout{"Installed", "usr/bin/spider", nullptr, "usr/share/spider"},
-        Layout{"InstalledMissingData", "opt/games/bin/spider", nullptr, "opt/games/share/spider"},
+        Layout{"Installed", "usr/bin/spider", nullptr, "usr/share/spider-solitaire"},
+        Layout{"InstalledMissingData", "opt/games/bin/spider", nullptr, "opt/games/share/spider-solitaire"},
         // An installed binary never falls back on some build tree's data.
-        Layout{"InstalledBesideABuildTree", "pfx/bin/spider", "pfx/StreamingAssets", "pfx/share/spider"},
+        Layout{"InstalledBesideABuildTree", "pfx/bin/spider", "pfx/StreamingAssets", "pfx/share/spider-solitaire"},
         Layout{"CarriedWithItsData", "portable/spider", "portable/StreamingAssets", "portable/StreamingAssets"},
         Layout{"CarriedInABinFolder", "kit/bin/spider", "kit/bin/StreamingAssets", "kit/bin/StreamingAssets"}),
     [](const auto& info) { return std::string(info.param.name); });
