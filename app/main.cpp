@@ -9,8 +9,11 @@
 //                                   "Rules", "Scoring", "Rate", "Languages", "Name", "Challenge")
 //   --now SECONDS                   the clock starts at this moment (seconds since 1970) and runs on from
 //                                   there, to try what depends on the date (the sign-in, the reminders)
+//   --version, --help
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/DialogHarness.h"
@@ -61,20 +64,72 @@ void StartScene(const Options& o) {
     engine::SceneManager::LoadScene(Scenes::kFirstScene);
 }
 
+constexpr const char* kHelp =
+    "Usage: spider [options]\n"
+    "Spider Solitaire: ten columns, one to four suits, daily challenges and goals.\n"
+    "\n"
+    "  --offscreen FILE   draw the game after its opening deal into a PNG file, without a window\n"
+    "  --size WxH         window or picture size in pixels (default 540x960, offscreen 1080x1920)\n"
+    "  --frames N         stop after N frames\n"
+    "  --screenshot FILE  with --frames, save the window's last frame as a PNG file\n"
+    "  --dialogs          open the dialog harness instead of the game\n"
+    "  --open NAME        with --dialogs, open that dialog at once (Statistics, Rules, Scoring, Rate,\n"
+    "                     Languages, Name, Challenge)\n"
+    "  --now SECONDS      start the game's clock at this moment (seconds since 1970)\n"
+    "  --version          print the version and exit\n"
+    "  --help             print this help and exit\n"
+    "\n"
+    "Saves live in $SPIDER_DATA_DIR when set, else $XDG_DATA_HOME/spider, else ~/.local/share/spider.\n"
+    "The game's data is found from the program's own folder; $SPIDER_ASSETS_DIR names another.\n";
+
+// Exits on --help, --version, an unknown option or a missing value: what the rest of main needs is set.
 Options Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool more = i + 1 < argc;
-        if (a == "--offscreen" && more) o.offscreen = argv[++i];
-        else if (a == "--screenshot" && more) o.screenshot = argv[++i];
-        else if (a == "--frames" && more) o.frames = std::atoi(argv[++i]);
-        else if (a == "--dialogs") o.dialogs = true;
-        else if (a == "--open" && more) o.open = argv[++i];
-        else if (a == "--size" && more) std::sscanf(argv[++i], "%dx%d", &o.width, &o.height);
-        else if (a == "--now" && more) o.now = std::atoll(argv[++i]);
+        if (a == "--help") {
+            std::fputs(kHelp, stdout);
+            std::exit(0);
+        }
+        if (a == "--version") {
+            std::printf("spider %s\n", engine::Application::version().c_str());
+            std::exit(0);
+        }
+        if (a == "--dialogs") {
+            o.dialogs = true;
+            continue;
+        }
+        const bool known = a == "--offscreen" || a == "--screenshot" || a == "--frames" || a == "--open" ||
+                           a == "--size" || a == "--now";
+        if (!known) {
+            std::fprintf(stderr, "spider: unknown option '%s' (spider --help lists the options)\n", a.c_str());
+            std::exit(2);
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "spider: %s needs a value (spider --help lists the options)\n", a.c_str());
+            std::exit(2);
+        }
+        const char* v = argv[++i];
+        if (a == "--offscreen") o.offscreen = v;
+        else if (a == "--screenshot") o.screenshot = v;
+        else if (a == "--frames") o.frames = std::atoi(v);
+        else if (a == "--open") o.open = v;
+        else if (a == "--size") std::sscanf(v, "%dx%d", &o.width, &o.height);
+        else if (a == "--now") o.now = std::atoll(v);
     }
     return o;
+}
+
+// Without its data the game would open a blank window: the folder must be there, listable, and hold
+// something.
+std::optional<std::string> DataFolderProblem() {
+    namespace fs = std::filesystem;
+    const fs::path dir = engine::Application::streamingAssetsPath();
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return "spider: the game's data folder " + dir.string() + " is missing";
+    fs::directory_iterator it(dir, ec);
+    if (ec || it == fs::directory_iterator()) return "spider: the game's data folder " + dir.string() + " cannot be read";
+    return std::nullopt;
 }
 
 int RunOffscreen(const Options& o) {
@@ -95,8 +150,21 @@ int RunOffscreen(const Options& o) {
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
+    if (const auto problem = DataFolderProblem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
     if (o.now >= 0) StartClockAt(o.now);
     if (!o.offscreen.empty()) return RunOffscreen(o);
+
+    // SDL would otherwise settle on a driver without a window and run on unseen.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        std::fprintf(stderr, "spider: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "start it in a desktop session, or draw a picture with --offscreen out.png\n");
+        return 2;
+    }
 
     engine::SdlWindow window;
     if (!window.Open("Spider Solitaire", o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960)) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +16,18 @@
 namespace engine {
 
 namespace {
+// ALSA reports a missing card on the terminal by itself, line after line, before SDL hears of it. SDL
+// loads the library by name; given a handler first, the same library stays quiet, and a machine without
+// sound starts silent as it should.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaErrors() {
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept open: SDL shares it
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsa);
+}
+
 struct Device {
     bool open = false;
     int rate = 0, channels = 0;
@@ -25,6 +38,7 @@ Device& TheDevice() {
     static Device d = [] {
         ENGINE_SYSTEM_ALLOCATIONS(systemLibraries);
         Device dev;
+        SilenceAlsaErrors();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return dev;
         if (Mix_OpenAudio(AudioClip::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -21,12 +21,6 @@ std::string EnsureDir(const fs::path& p) {
     fs::create_directories(p, ec);
     return p.string();
 }
-
-fs::path ExeDir() {
-    std::error_code ec;
-    auto exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
-}
 }  // namespace
 
 Application::LogCallback& Application::logMessageReceived() {
@@ -100,13 +94,16 @@ std::string Application::persistentDataPath() {
 
 std::string Application::streamingAssetsPath() {
     if (const char* d = std::getenv("SPIDER_ASSETS_DIR"); d && *d) return d;
-    auto beside = ExeDir() / "StreamingAssets";
-    if (fs::exists(beside)) return beside.string();
-#ifdef SPIDER_STREAMING_ASSETS_DIR
-    return SPIDER_STREAMING_ASSETS_DIR;
-#else
-    return beside.string();
-#endif
+    std::error_code ec;
+    return StreamingAssetsFor(fs::read_symlink("/proc/self/exe", ec));
+}
+
+std::string Application::StreamingAssetsFor(const fs::path& exe) {
+    // Relative to the executable only, so a build tree or an installed prefix can be moved whole.
+    const fs::path dir = exe.parent_path();
+    if (std::error_code ec; fs::is_directory(dir / "StreamingAssets", ec)) return (dir / "StreamingAssets").string();
+    if (dir.filename() == "bin") return (dir.parent_path() / "share" / kDataFolderName).string();
+    return (dir.parent_path() / "StreamingAssets").string();
 }
 
 void Application::ResetForTests() {

@@ -1,5 +1,6 @@
 #pragma once
 // The application: quit, pause and focus, data folders, the log callback.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,8 +24,14 @@ public:
 
     // Where saves live: $SPIDER_DATA_DIR when set (tests, CI), else the XDG data folder.
     static std::string persistentDataPath();
-    // Read-only game data: $SPIDER_ASSETS_DIR when set, else the folder the build packed.
+    // Read-only game data: $SPIDER_ASSETS_DIR when set, else found from the running executable.
     static std::string streamingAssetsPath();
+    // The data folder of an executable at `exe`: a "StreamingAssets" folder beside it (a folder
+    // carried whole), <prefix>/share/spider-solitaire for one in <prefix>/bin (installed;
+    // not share/spider, the save folder of a game installed into ~/.local), else the build
+    // tree's "StreamingAssets" one folder up (app/, tests/, bench/).
+    static std::string StreamingAssetsFor(const std::filesystem::path& exe);
+    static constexpr const char* kDataFolderName = "spider-solitaire";
     static std::string platform() { return "Linux"; }
     static std::string version() { return "1.0.0"; }
     // Hands an address (a web page, a "mailto:" link) to the desktop's own handler as one argument,

@@ -5,9 +5,12 @@
 // trophies ("leveltrophy"). One flat style: soft gradients, rounded shapes, light drop shadows.
 // Each family of pictures has a file of its own; this one only calls them in turn.
 //   artgen <output folder> <bundle folder>
+//   artgen --icon <folder>      the application's icon for the desktop (PNG sizes and SVG) instead
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "AppIcon.h"
 #include "BacksAndTables.h"
 #include "CardFaces.h"
 #include "Challenge.h"
@@ -25,8 +28,9 @@ namespace fs = std::filesystem;
 using namespace artgen;
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icon") return AppIcons(argv[2]) ? 0 : 1;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: artgen <output folder> <bundle folder>\n");
+        std::fprintf(stderr, "usage: artgen <output folder> <bundle folder> | artgen --icon <folder>\n");
         return 2;
     }
     Output out;
