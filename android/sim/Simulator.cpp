@@ -119,9 +119,13 @@ void Simulator::SetDefaults() {
     m_lastPauseByUser = true;
     gameStates.clear();
     trackingEvents.clear();
-    iapSupported = false;
+    iapSupported = true;
     noAds = false;
     subscriptions = "[]";
+    m_storeLoaded = false;
+    m_ledger = {};
+    m_noAdProducts.clear();
+    m_storeProduct.clear();
     remoteSettings.Forget();
     m_deviceId.clear();
     cloud = {};
@@ -139,6 +143,8 @@ void Simulator::SetDefaults() {
 void Simulator::ResetForTests() {
     SetDefaults();
     WipeCloudForTests();  // no test finds another's cloud saves
+    std::error_code ec;
+    std::filesystem::remove_all(StorePath(), ec);  // nor its store account
 }
 
 const std::string& Simulator::deviceId() {
