@@ -51,7 +51,11 @@ engine::GameObject* IAPBundleBBanner::BuildTemplate() {
     engine::GameObject* go = engine::GameObject::Create("IAPBundleBBanner");
     go->SetActive(false);
     auto* rt = go->AddComponent<engine::RectTransform>();
+    // Where the pause screen's ad area sits: at the bottom edge.
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->set_pivot({0.5f, 0});
     rt->set_sizeDelta({900, 200});
+    rt->set_anchoredPosition({0, 40});
     auto* back = go->AddComponent<engine::Image>();
     back->set_color(kTab);
     back->raycastTarget = false;
