@@ -119,7 +119,9 @@ void Simulator::SetDefaults() {
     m_lastPauseByUser = true;
     gameStates.clear();
     trackingEvents.clear();
+    // The store is there on the desktop; SPIDER_STORE=0 takes it away, as on a phone without one.
     iapSupported = true;
+    if (const char* store = std::getenv("SPIDER_STORE")) iapSupported = std::string(store) != "0";
     noAds = false;
     subscriptions = "[]";
     m_storeLoaded = false;
