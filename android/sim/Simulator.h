@@ -126,7 +126,8 @@ public:
     void StoreClearNoAd();
     // The product on the sheet, empty when none is open.
     const std::string& storeSheetProduct() const { return m_storeProduct; }
-    // Forgets what was read of the ledger (a new process reads it again); tests.
+    // Forgets what was read of the ledger and the no-ads marks kept with it (a new process reads
+    // them again); tests.
     void ForgetStoreForTests();
 
     // Remote game-function settings (see RemoteSettings.h).

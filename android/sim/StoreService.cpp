@@ -107,6 +107,7 @@ void Simulator::LoadStore() {
     if (m_storeLoaded) return;
     m_storeLoaded = true;
     m_ledger = {};
+    m_noAdProducts.clear();
     const std::optional<std::string> text = ReadFile(LedgerPath());
     if (!text) return;
     const Json j = Json::parse(*text, nullptr, false);
@@ -117,6 +118,9 @@ void Simulator::LoadStore() {
     if (auto owned = j.find("owned"); owned != j.end() && owned->is_array())
         for (const Json& id : *owned)
             if (id.is_string()) m_ledger.owned.push_back(id.get<std::string>());
+    if (auto marks = j.find("noAd"); marks != j.end() && marks->is_array())
+        for (const Json& id : *marks)
+            if (id.is_string()) m_noAdProducts.insert(id.get<std::string>());
     if (auto paid = j.find("payments"); paid != j.end() && paid->is_array())
         for (const Json& p : *paid) {
             if (!p.is_object()) continue;
@@ -132,6 +136,7 @@ void Simulator::LoadStore() {
 void Simulator::WriteLedger() {
     Json j;
     j["owned"] = m_ledger.owned;
+    j["noAd"] = m_noAdProducts;
     Json paid = Json::array();
     for (const Payment& p : m_ledger.payments)
         paid.push_back({{"productId", p.productId}, {"orderId", p.orderId}, {"purchaseTime", p.purchaseTime}, {"handedOver", p.handedOver}});
@@ -220,11 +225,12 @@ void Simulator::StoreValidate(const std::string& pids) {
         if (!p.handedOver) TellPurchase(p);
 }
 
+// Kept with the account, as the billing layer keeps it: the no-ads state holds from the next start
+// on, before the game names its products again.
 void Simulator::StoreSetNoAd(const std::string& pid, bool noad) {
-    if (noad)
-        m_noAdProducts.insert(pid);
-    else
-        m_noAdProducts.erase(pid);
+    LoadStore();
+    const bool changed = noad ? m_noAdProducts.insert(pid).second : m_noAdProducts.erase(pid) > 0;
+    if (changed) WriteLedger();
 }
 
 bool Simulator::StoreIsNoAd() {

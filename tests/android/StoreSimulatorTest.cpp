@@ -119,10 +119,11 @@ TEST_F(StoreSimulatorTest, NoAdsIsAnOwnedMarkedProductThatRestoreReportsAndTheTe
     ASSERT_EQ(restored.size(), 1u) << "consumables are not restored";
     EXPECT_EQ(restored[0]["productId"], kNoAds);
     EXPECT_EQ(JavaClass(kIap).CallStatic<std::string>("getSubscriptions"), "[]");
+    Sim().ForgetStoreForTests();
+    EXPECT_TRUE(JavaClass(kIap).CallStatic<bool>("isIAPNoAD")) << "a new process knows it before the game names its products";
     JavaClass(kIap).CallStatic("testClearNoAd");
     EXPECT_FALSE(JavaClass(kIap).CallStatic<bool>("isIAPNoAD"));
     Sim().ForgetStoreForTests();
-    JavaClass(kIap).CallStatic("setNoAd", std::string(kNoAds), true);
     EXPECT_FALSE(JavaClass(kIap).CallStatic<bool>("isIAPNoAD")) << "forgotten on disk too";
 }
 
