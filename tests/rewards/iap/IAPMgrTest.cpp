@@ -228,3 +228,15 @@ TEST_F(IAPTest, AFailedWriteKeepsTheOldFileAndThePurchaseGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using iaptest::IAPTest;
+
+TEST_F(IAPTest, ACreditStopsAtTheTopOfTheIntRange) {
+    DataMgr::S().player().set_coins(2147483647 - 10);
+    Mgr().OnIabPurchaseFinished(Purchase(0, "o1"), std::nullopt);
+    EXPECT_EQ(Coins(), 2147483647);
+}
+
+}  // namespace
