@@ -27,6 +27,7 @@
 #include "platform/crosspromotion/KrCBItemMoreGame.h"
 #include "platform/push/ZuPush.h"
 #include "platform/statistics/KrSta.h"
+#include "rewards/iap/IAPMgr.h"
 #include "rewards/theme/Theme.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailyGoals.h"
@@ -500,6 +501,21 @@ void ABVersions()
     Write("ab_version", "weighted", Lines({"", "[1.2.0.0:0,1.2.0.1:5,2.0.0.1:-1]", "", "3"}));
 }
 
+// The pending file as the purchase manager writes it, a damaged one and one that is no list, each
+// with a price answer.
+void IapData()
+{
+    AllIAPDatas list;
+    for (const IAPData* d : IAPMgr::S().GetAllIapDatas())
+        list.datas.push_back(d->Clone());
+    const std::string prices = R"({"com.velmar.spider.coins099":"$0.99","com.velmar.spider.noads":"2,99 €"})";
+    Write("iap_data", "written", IAPMgr::SerializePendingFile(list) + "\n" + prices + "\n");
+    Write("iap_data", "damaged",
+          std::string(R"({"datas":[{"kind":"Other","googlePlayIapId":"com.velmar.spider.coins199"},{"kind":"IAPDataNormal","price":-1}]})") +
+              "\n{}\n");
+    Write("iap_data", "nolist", "not json\n[1,2]\n");
+}
+
 } // namespace
 
 // Stored counters for a win: ordinary ones, each a step below the top, at the top, at the bottom.
@@ -545,6 +561,7 @@ int main(int argc, char** argv)
     WinData();
     ABVersions();
     WinCounters();
+    IapData();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

@@ -22,24 +22,27 @@ std::string MoreGames() {
 }  // namespace
 
 void RegisterServiceClasses(ClassRegistry& r) {
-    // The store: no purchases on the desktop yet, so a purchase fails and prices are empty.
+    // The store (StoreService.cpp).
     const char* iap = "com.velmar.billing.VessaIap";
-    r.RegisterStatic(iap, "isIAPNoAD", Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().noAds); }));
+    r.RegisterStatic(iap, "isIAPNoAD", Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().StoreIsNoAd()); }));
     r.RegisterStatic(iap, "isIAPSupported",
                      Method(Z, {}, [](const JavaArgs&) { return JavaValue(Simulator::S().iapSupported); }));
     r.RegisterStatic(iap, "purchase", OpensScreen("store", {Str}, [](const JavaArgs& a) {
-                         MessageQueue::S().PostToReceiver("productPurchaseFailed", Arg<std::string>(a, 0));
+                         Simulator::S().StorePurchase(Arg<std::string>(a, 0));
                      }));
-    r.RegisterStatic(iap, "restore", OpensScreen("store", {}));
-    r.RegisterStatic(iap, "validate", Method(V, {Str}, [](const JavaArgs&) {
-                         MessageQueue::S().PostToReceiver("productValidateSucceeded", "{}");
+    r.RegisterStatic(iap, "restore", OpensScreen("store", {}, [](const JavaArgs&) { Simulator::S().StoreRestore(); }));
+    r.RegisterStatic(iap, "validate", Method(V, {Str}, [](const JavaArgs& a) {
+                         Simulator::S().StoreValidate(Arg<std::string>(a, 0));
                          return Nothing();
                      }));
     r.RegisterStatic(iap, "getSubscriptions",
                      Method(Str, {}, [](const JavaArgs&) { return Text(Simulator::S().subscriptions); }));
-    r.RegisterStatic(iap, "setNoAd", Answer(V, {Str, Z}));
+    r.RegisterStatic(iap, "setNoAd", Method(V, {Str, Z}, [](const JavaArgs& a) {
+                         Simulator::S().StoreSetNoAd(Arg<std::string>(a, 0), Arg<bool>(a, 1));
+                         return Nothing();
+                     }));
     r.RegisterStatic(iap, "testClearNoAd", Method(V, {}, [](const JavaArgs&) {
-                         Simulator::S().noAds = false;
+                         Simulator::S().StoreClearNoAd();
                          return Nothing();
                      }));
 

@@ -119,9 +119,15 @@ void Simulator::SetDefaults() {
     m_lastPauseByUser = true;
     gameStates.clear();
     trackingEvents.clear();
-    iapSupported = false;
+    // The store is there on the desktop; SPIDER_STORE=0 takes it away, as on a phone without one.
+    iapSupported = true;
+    if (const char* store = std::getenv("SPIDER_STORE")) iapSupported = std::string(store) != "0";
     noAds = false;
     subscriptions = "[]";
+    m_storeLoaded = false;
+    m_ledger = {};
+    m_noAdProducts.clear();
+    m_storeProduct.clear();
     remoteSettings.Forget();
     m_deviceId.clear();
     cloud = {};
@@ -139,6 +145,8 @@ void Simulator::SetDefaults() {
 void Simulator::ResetForTests() {
     SetDefaults();
     WipeCloudForTests();  // no test finds another's cloud saves
+    std::error_code ec;
+    std::filesystem::remove_all(StorePath(), ec);  // nor its store account
 }
 
 const std::string& Simulator::deviceId() {

@@ -85,10 +85,50 @@ public:
     std::vector<std::string> gameStates;
     std::vector<std::pair<std::string, std::string>> trackingEvents;
 
-    // The store: none on the desktop yet, so purchases fail and nothing removes ads.
-    bool iapSupported = false;
+    // The store (StoreService.cpp), supported by default. Its ledger, read at the first store call,
+    // lives in a folder beside the data folder, as a store account outlives the game's data: the
+    // owned non-consumables and every paid purchase with its order id and whether the game was handed
+    // it. A purchase opens a marked stand-in sheet, one at a time; buying records the payment, then
+    // tells the game. A purchase is handed over once a queued action after its message finds the
+    // receiver there; every paid purchase not handed over is told again after the next validate.
+    bool iapSupported = true;
+    // The no-ads state whatever is owned (tests set it directly).
     bool noAds = false;
     std::string subscriptions = "[]";
+    struct Payment {
+        std::string productId;
+        std::string orderId;
+        int64_t purchaseTime = 0;
+        bool handedOver = false;
+    };
+    struct StoreLedger {
+        std::vector<std::string> owned;  // non-consumables
+        std::vector<Payment> payments;
+    };
+    struct StoreProduct {
+        std::string price;  // the localised price text validate answers
+        bool consumable = true;
+    };
+    static std::string StorePath();
+    static std::string LedgerPath();
+    // The product file: a JSON object of product id -> {"price": text, "consumable": bool}, written
+    // with the built-in products when missing; a player may edit it.
+    static std::string ProductsPath();
+    const StoreLedger& storeLedger();
+    std::map<std::string, StoreProduct> StoreProducts() const;
+    void StorePurchase(const std::string& pid);
+    // As the sheet's buttons: buy or cancel.
+    void AnswerPurchase(bool buy);
+    void StoreRestore();
+    void StoreValidate(const std::string& pids);
+    void StoreSetNoAd(const std::string& pid, bool noad);
+    bool StoreIsNoAd();
+    void StoreClearNoAd();
+    // The product on the sheet, empty when none is open.
+    const std::string& storeSheetProduct() const { return m_storeProduct; }
+    // Forgets what was read of the ledger and the no-ads marks kept with it (a new process reads
+    // them again); tests.
+    void ForgetStoreForTests();
 
     // Remote game-function settings (see RemoteSettings.h).
     RemoteSettings remoteSettings;
@@ -116,7 +156,7 @@ public:
     Ads ads;
     // What the stand-in screen shows: none, an interstitial, a rewarded video, the house
     // interstitial, or the consent question.
-    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent, Login };
+    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent, Login, Store };
     AdScreen adScreen() const { return m_adScreen; }
     // Seconds the stand-in has been on screen (real time).
     float adScreenSeconds() const { return m_adScreenSeconds; }
@@ -192,6 +232,13 @@ private:
     bool m_lastPauseByUser = true;
     bool m_notificationsDirty = false;
     void WriteNotifications();
+    void LoadStore();
+    void WriteLedger();
+    void TellPurchase(const Payment& payment);
+    bool m_storeLoaded = false;
+    StoreLedger m_ledger;
+    std::set<std::string> m_noAdProducts;
+    std::string m_storeProduct;
 };
 
 }  // namespace android

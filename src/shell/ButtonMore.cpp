@@ -1,6 +1,5 @@
 #include "shell/ButtonMore.h"
 
-#include <climits>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -57,9 +56,7 @@ void ButtonMore::OnClick() {
         OpenPage();
         return;
     }
-    Player& player = DataMgr::S().player();
-    const int coins = player.coins();
-    player.set_coins(coins > INT_MAX - kFirstOpenCoins ? INT_MAX : coins + kFirstOpenCoins);
+    DataMgr::S().player().AddCoins(kFirstOpenCoins);
     UIMgr::S().AddCoins(kFirstOpenCoins, {0, 0, 0}, nullptr, true);
     adInfo.set_todayOpenedMoreGame(true);
     RefreshMoreGameHint();

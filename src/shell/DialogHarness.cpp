@@ -19,6 +19,8 @@
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
+#include "rewards/iap/CoinShopDialog.h"
+#include "rewards/iap/IAPBundleDialog.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
@@ -46,6 +48,9 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
                  task->RefreshRecord();
              DailyChallengeDialog::Show(-1, nullptr);
          }},
+        {"Coin shop", [] { CoinShopDialog::Show(); }},
+        {"Free coins", [] { UIMgr::S().OpenUIDialog(UIDialogName::CoinShopDialogNoIAP); }},
+        {"Bundle", [] { IAPBundleDialog::Show(); }},
     };
     return entries;
 }

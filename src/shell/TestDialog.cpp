@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/Saturating.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Player.h"
 #include "foundation/services/GameDefines.h"
@@ -74,8 +73,7 @@ void TestDialog::onClickClose() {
 void TestDialog::onClickAddCoins() {
     int n = 0;
     if (!WholeNumber(entry(), n) || n <= 0) return;
-    Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), n));
+    DataMgr::S().player().AddCoins(n);
     UIMgr::S().AddCoins(n, {0, 0, 0}, nullptr, true);
 }
 

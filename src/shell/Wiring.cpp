@@ -28,8 +28,10 @@
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
 #include "rewards/iap/CoinShopDialog.h"
+#include "rewards/iap/IAPBundleBBanner.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
+#include "shell/PausePanel.h"
 #include "shell/RateDialog.h"
 #include "tasks/TaskLanguageSetting.h"
 #include "tasks/TaskRate.h"
@@ -83,6 +85,7 @@ void InstallRewards() {
     DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, [] { return std::make_unique<Theme>(); });
     RegisterRewardsTemplates();
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
+    IAPBundleBBanner::closePauseScreen = [] { PausePanel::ForceClose(); };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

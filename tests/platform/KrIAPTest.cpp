@@ -20,9 +20,12 @@ TEST_F(KrIAPTest, PurchaseRecordFromItsJson) {
         int64_t time;
         bool subscription;
         bool renewing;
+        std::string orderId = "";
     };
     const Case cases[] = {
         {R"({"productId":"p","purchaseTime":12})", "p", 12, false, false},
+        {R"({"productId":"p","purchaseTime":12,"orderId":"GPA.1"})", "p", 12, false, false, "GPA.1"},
+        {R"({"productId":"p","orderId":5})", "p", 0, false, false},
         // Only the presence of the renewal flag makes a subscription.
         {R"({"productId":"p","isAutoRenewing":true})", "p", 0, false, false},
         {R"({"productId":"s","autoRenewing":false})", "s", 0, true, false},
@@ -38,6 +41,7 @@ TEST_F(KrIAPTest, PurchaseRecordFromItsJson) {
         EXPECT_EQ(p.purchaseTimeMs, c.time) << c.json;
         EXPECT_EQ(p.isSubscription, c.subscription) << c.json;
         EXPECT_EQ(p.isAutoRenewing, c.renewing) << c.json;
+        EXPECT_EQ(p.orderId, c.orderId) << c.json;
     }
     EXPECT_ANY_THROW(KrPurchase::Parse("{"));
 }

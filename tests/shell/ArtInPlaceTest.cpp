@@ -216,6 +216,7 @@ TEST_P(GamePageArt, TheMenusChallengeEntryIsAPictureButtonAndItsCountsRead) {
 
 // The pause screen's sound switch is a speaker that shows the state; both video bars carry the video mark.
 TEST_P(GamePageArt, ThePauseScreensSwitchShowsASpeakerAndItsVideoBarTheVideoMark) {
+    android::Simulator::S().iapSupported = false;  // with a store the sale strip takes the video bar's place
     DataMgr::S().settings().set_sound(true);
     PausePanel::Show(PausePanel::PanelType::Pause);
     Frame(3);

@@ -231,7 +231,8 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
                                        std::to_string(engine::Clock::NowSeconds()), false, true);
     });
     // The developer entry answers only in a developer build, whatever the switches say.
-    Launch({{"SPIDER_TEST_SWITCHES", "Test"}});
+    // Without a store, so the no-ads offer stays off the menu.
+    Launch({{"SPIDER_TEST_SWITCHES", "Test"}, {"SPIDER_STORE", "0"}});
     // The scenes, the opening deal and the bars; a tap can still be lost while the table comes up,
     // so the menu button is tapped until the menu's panel covers the lower half.
     ASSERT_TRUE(WaitForTable("0_table")) << "no table";
@@ -245,7 +246,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     menu = WaitForSettled("1_menu", menuUp, kDeadline, 500, 950);
     ASSERT_TRUE(menu) << "the menu did not come to rest";
 
-    // Chest, themes, more games and sharing show; the no-ads offer needs a store, which the desktop
+    // Chest, themes, more games and sharing show; the no-ads offer needs a store, which this start
     // has none of; the developer entry needs a developer build.
     const std::vector<int> entries = Entries(*menu);
     const size_t expected = android::kDeveloperBuild ? 5 : 4;

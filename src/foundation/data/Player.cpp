@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/TextAsset.h"
 #include "foundation/core/EventSystem.h"
+#include "foundation/core/Saturating.h"
 #include "foundation/core/Wrapping.h"
 #include "foundation/services/PlatformServices.h"
 #include "foundation/storage/JsonHelper.h"
@@ -91,6 +92,7 @@ void Player::SetLevelTable(std::vector<int> table) {
 
 int Player::coins() const { return GetInt("coins", 0); }
 void Player::set_coins(int v) { SetKept("coins", v); }
+void Player::AddCoins(int n) { set_coins(Tessel::SaturatingAdd(coins(), n)); }
 
 std::string Player::name() const { return PlayerPrefsMgr::GetString(Key("playerName"), "Player"); }
 void Player::set_name(const std::string& v) {

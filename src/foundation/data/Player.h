@@ -24,6 +24,8 @@ public:
 
     int coins() const;
     void set_coins(int v);
+    // A gain of coins; the balance stops at the int range instead of wrapping.
+    void AddCoins(int n);
     std::string name() const;
     void set_name(const std::string& v);  // then DatasChangedMessage::RefreshName
     int totalExp() const;

@@ -13,6 +13,7 @@
 #include "foundation/services/BasicSound.h"
 #include "foundation/services/EffectSound.h"
 #include "foundation/services/GameSound.h"
+#include "foundation/services/IAPCatalogue.h"
 #include "foundation/services/ThemeItemInfos.h"
 #include "foundation/ui/UIComponentName.h"
 #include "foundation/ui/UIDialogName.h"
@@ -86,6 +87,9 @@ public:
     int kMessengerShareReward = 50;
     int kMaxLevel = 2520;
     int kShareLevelInResult = 4;
+    // The store catalogue: the coin packs, then the no-ads products (IAPMgr).
+    std::vector<IAPDataNormal> m_iapNormalDatas = IAPCatalogue::BuiltinNormalDatas();
+    std::vector<IAPNoADBundle> m_iapNoADBundleDatas = IAPCatalogue::BuiltinNoADBundleDatas();
 
     std::vector<BasicSoundGroup> m_basicSounds;
     std::vector<GameSoundGroup> m_gameSounds;

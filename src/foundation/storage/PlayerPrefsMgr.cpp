@@ -294,6 +294,9 @@ void PlayerPrefsMgr::Recover(const nlohmann::ordered_json& document) {
     if (!document.is_object()) return;
     // The device's own push permission survives the restore.
     const int isSystemPushOpen = PlayerPrefs::GetInt("isSystemPushOpen", 0);
+    // So do the purchases this device credited: a restored save must not let an answer credit twice.
+    const bool hasCreditedOrders = PlayerPrefs::HasKey(kCreditedOrdersKey);
+    const std::string creditedOrders = PlayerPrefs::GetString(kCreditedOrdersKey, "");
     // A member of another kind than its key's would be unreadable where the key is read (a text for
     // the coins reads as 0): its key keeps what it held.
     KeyMap documentKeys;
@@ -333,6 +336,7 @@ void PlayerPrefsMgr::Recover(const nlohmann::ordered_json& document) {
         else SetString(old.key, std::get<std::string>(old.value), true);
     }
     SetInt("isSystemPushOpen", isSystemPushOpen, true);
+    if (hasCreditedOrders) SetString(kCreditedOrdersKey, creditedOrders, false);
     DeleteKey("Ep_isFirstLogin", true);
     SaveToDisk();
     s_backupKeyMap.reset();

@@ -21,6 +21,8 @@ public:
 
     static constexpr const char* kCachedKeysKey = "PlayerPrefsMgrCachedKeys";
     static constexpr const char* kDeviceIdKey = "PlayerPrefsMgrDeviceId";
+    // The purchase manager's credited order ids: not backed up, and kept through Recover.
+    static constexpr const char* kCreditedOrdersKey = "IAPMgr_CreditedOrderIds";
 
     // Something was written and the store should go to disk at the next flush. Records set it
     // directly or through Save(false).

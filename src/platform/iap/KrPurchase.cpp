@@ -11,5 +11,6 @@ void KrPurchase::ParseAndroid(const JsonHelper::Json& data) {
     isSubscription = JsonHelper::ContainsKey(data, "autoRenewing");
     productId = JsonHelper::GetString(data, "productId", "");
     purchaseTimeMs = JsonHelper::GetLong(data, "purchaseTime", 0);
+    orderId = JsonHelper::GetString(data, "orderId", "");
     if (isSubscription) isAutoRenewing = JsonHelper::GetBool(data, "autoRenewing", false);
 }

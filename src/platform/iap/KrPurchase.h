@@ -9,6 +9,7 @@ class KrPurchase {
 public:
     std::string productId;
     int64_t purchaseTimeMs = 0;
+    std::string orderId;  // the store's id of the payment; empty when missing
     bool isSubscription = false;
     bool isAutoRenewing = false;  // read only for subscriptions
 

@@ -3,10 +3,11 @@
 // attribution. The attribution tokens are settings of the build (AttributionTokens.h).
 #include <string>
 
+#include "foundation/services/IAPCatalogue.h"
 #include "platform/statistics/KrSta.h"
 
 enum class ZuStaBannerTracker { Banner = 0, HBanner = 1, SpreadBanner = 2 };
-enum class ZuStaIapPageId { None = 0, PromoteDialog = 1, Game = 2 };
+// ZuStaIapPageId sits with the product records (IAPCatalogue.h), which carry it.
 
 class ZuStaRecord {
 public:

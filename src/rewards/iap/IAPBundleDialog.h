@@ -1,13 +1,27 @@
 #pragma once
-// The no-ads product offer. It comes with the shop's work; until then it plays the open sound and
-// opens whatever template is registered for it.
-#include "foundation/services/SFXMgr.h"
-#include "foundation/ui/UIMgr.h"
+// The sale bundle on its own: no ads with coins, at catalogue position 4.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
-class IAPBundleDialog {
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+class IAPData;
+
+class IAPBundleDialog : public engine::Component {
 public:
-    static void Show() {
-        SFXMgr::S().Basic(BasicSound::OpenDialog);
-        UIMgr::S().OpenUIDialog(UIDialogName::IAPBundleDialog);
-    }
+    static void Show();
+
+    engine::Ref<engine::Text> m_titleText, m_coinNumText, m_priceText;
+    engine::Ref<engine::Button> m_priceButton, m_closeButton;
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnClickPrice();
+    void OnClickClose();
+    void OnIapPurchaseSuccessed(const IAPData& data);
+
+    static engine::GameObject* BuildTemplate();
 };

@@ -1,19 +1,8 @@
 #pragma once
-// Store product records: what a purchase is of. The shop's work fills in the products.
-#include <string>
+// Store product records: what a purchase is of. They live below with the catalogue the scene holds.
+#include "foundation/services/IAPCatalogue.h"
 
-class IAPData {
-public:
-    virtual ~IAPData() = default;
-    int no = 0;
-    float price = 0;
-    std::string apppStoreIapId;
-    std::string googlePlayIapId;
-    bool isConsumedIAP = false;
-    int pageId = 0;
-    int coinNum = 0;
+// The pending list and the root of "/iap.dat", newest first.
+struct AllIAPDatas {
+    std::vector<std::unique_ptr<IAPData>> datas;
 };
-
-class IAPDataNormal : public IAPData {};
-// The no-ads product.
-class IAPNoADBundle : public IAPData {};
