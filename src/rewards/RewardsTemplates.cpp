@@ -2,10 +2,26 @@
 
 #include "foundation/services/GameDefines.h"
 #include "rewards/coin/TokensFlyEffect.h"
+#include "rewards/effects/NotificationBgEffect.h"
+#include "rewards/effects/NotificationEffect.h"
+#include "rewards/starchest/StarChestClaimingDialog.h"
+#include "rewards/starchest/StarChestComponent.h"
+#include "rewards/starchest/StarChestDialog.h"
+#include "rewards/starchest/StarChestDirectionDialog.h"
+#include "rewards/starchest/StarChestWarningDialog.h"
+#include "rewards/starchest/StarFlyToChestDialog.h"
 
 void RegisterRewardsTemplates() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     GameDefines::RegisterEffect(UIEffectName::TokensFlyEffect, &TokensFlyEffect::BuildTemplate);
+    GameDefines::RegisterEffect(UIEffectName::NotificationEffect, &NotificationEffect::BuildTemplate);
+    GameDefines::RegisterEffect(UIEffectName::NotificationBgEffect, &NotificationBgEffect::BuildTemplate);
+    GameDefines::RegisterComponent(UIComponentName::StarChest, &StarChestComponent::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChest, &StarChestDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChestClaimingDialog, &StarChestClaimingDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChestWarningDialog, &StarChestWarningDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChestDirectionDialog, &StarChestDirectionDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarFlyToBoxDialog, &StarFlyToChestDialog::BuildTemplate);
 }
