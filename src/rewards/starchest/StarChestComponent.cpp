@@ -154,6 +154,8 @@ engine::GameObject* StarChestComponent::BuildTemplate() {
     controller->AddState(chest->m_lanscapeWaittingAnimName, WaitingClip(chest->m_lanscapeWaittingAnimName, kLandscapeSlots));
     controller->defaultState = chest->m_portraitApearAnimName;
     auto* animator = go->AddComponent<engine::Animator>();
+    // Real time, as Claim's delay: a chest may open while the game's time stands still.
+    animator->updateMode = engine::Animator::UpdateMode::UnscaledTime;
     animator->set_runtimeAnimatorController(controller);
     chest->m_animator = animator;
     return go;
