@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                           std::to_string(piles) + " piles of " + std::to_string(sum) + " beside " + std::to_string(items) + " items");
             fuzz::Require(DataMgr::S().player().coins() == std::min<int64_t>(int64_t{coins} + sum, 2147483647), "the balance did not grow by the chest's coins");
             fuzz::Require(task.realStars() == 0 && task.displayedStars() == 0, "an opened chest kept its stars");
-            fuzz::Require(task.openStarChestCount() == std::min(opened + 1, 2147483647), "an opening counted other than one chest");
+            fuzz::Require(task.openStarChestCount() == std::min<int64_t>(int64_t{opened} + 1, 2147483647), "an opening counted other than one chest");
             break;
         }
         case 'd': {

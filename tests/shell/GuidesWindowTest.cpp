@@ -252,12 +252,19 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     ASSERT_EQ(entries.size(), expected) << "entries on the menu's second row";
     const int chest = entries[0], theme = entries[1], more = entries[2], share = entries[3];
 
-    // The full chest opens on a tap: its bar starts again at 0 of the next target.
+    // The full chest opens on a tap, in its dialog over the menu; its Claim (at reference (0, -590))
+    // shows once the chest has opened, and the menu comes back with the bar at 0 of the next target.
     const Box chestBar{chest - 45, kRowY + 24, chest + 45, kRowY + 34};
     ASSERT_GT(Count(*menu, chestBar, ChestFill), 150) << "the chest shows full";
-    Shot opened = TapUntil(chest, kRowY, "2_chest_opened", [&](const engine::Texture2D& s) { return Count(s, chestBar, ChestFill) < 10; }, 3, 4);
-    ASSERT_TRUE(opened) << "the chest's bar did not empty";
-    ASSERT_TRUE(menuUp(*opened)) << "the menu stays";
+    Shot chestDialog = TapUntil(chest, kRowY, "2_chest_dialog", [&](const engine::Texture2D& s) { return !menuUp(s); }, 3, 4);
+    ASSERT_TRUE(chestDialog) << "the chest's dialog did not open";
+    Shot opened = TapUntil(kWidth / 2, 480 + 590 / 2, "2_chest_opened", [&](const engine::Texture2D& s) {
+        return menuUp(s) && Count(s, chestBar, ChestFill) < 10;
+    }, 8, 2);
+    ASSERT_TRUE(opened) << "the chest was not claimed, or its bar did not empty";
+    // The claimed coins fly to the bar; the entries are compared once the screen is still.
+    opened = WaitForSettled("2_chest_settled", menuUp, kDeadline, 0, kHeight);
+    ASSERT_TRUE(opened) << "the menu did not come to rest after the claim";
 
     // Themes and sharing open fronts that show nothing yet: the press reaches the entry (its face
     // darkens while held) and the menu stays.

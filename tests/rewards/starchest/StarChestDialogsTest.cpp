@@ -27,6 +27,7 @@
 #include "rewards/starchest/StarChestWarningDialog.h"
 #include "rewards/starchest/TaskStarChest.h"
 #include "rewards/theme/Theme.h"
+#include "tasks/framework/TasksMgr.h"
 #include "shell/DialogFixture.h"
 
 namespace {
@@ -98,6 +99,7 @@ TEST_F(StarChestDialogs, FromTheButtonTheRewardsShowAtOnceAndClaimFollowsTheAppe
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->m_boxChest);
         EXPECT_EQ(Titles(), (std::vector<std::string>{"+4", "+5", "+6"}));
+        for (const auto& t : dialog->m_boxChest->m_textRewardName) EXPECT_LE(t->resizeTextMaxSize, StarChestComponent::kCoinTitleMaxSize);
         EXPECT_EQ(dialog->m_addCoins, 15);
         EXPECT_EQ(dialog->m_boxChest->transform()->localScale().x, 1.f) << "no flight";
         for (const auto* b : {&dialog->m_buttonClaim, &dialog->m_buttonNotNow, &dialog->m_buttonUseit, &dialog->m_buttonFreeCoin})
@@ -254,6 +256,8 @@ TEST_F(StarChestDialogs, AThemeItemFliesToTheThemeButtonOrShrinksAwayWhereItStan
         StarChestDialog* dialog = Chest();
         ASSERT_NE(dialog, nullptr);
         const engine::Ref<engine::Image> icon = dialog->m_boxChest->m_imageRewardIcon[2];
+        EXPECT_EQ(dialog->m_boxChest->m_textRewardName[2]->text(), "Backgrounds") << "the kind's term";
+        EXPECT_GT(dialog->m_boxChest->m_textRewardName[2]->resizeTextMaxSize, StarChestComponent::kCoinTitleMaxSize);
         dialog->onClickClaim();
         Run(1.0 + 2 * kFrame);  // slot 2's shrink is over
         ASSERT_TRUE(icon);
@@ -308,6 +312,49 @@ TEST_F(StarChestDialogs, DialogsThatGoAwayMidAnimationLeaveNothingRunning) {
     Run(1.5);
     EXPECT_EQ(shown, std::vector<int>{4}) << "the slot sent before the close, none after";
     EXPECT_TRUE(closeAt.empty());
+}
+
+TEST_F(StarChestDialogs, AChestLeftFullOpensAsTheLaunchPopupAndItsClaimCallsTheFlowOnOnce) {
+    task->set_realStars(2);
+    task->set_displayedStars(1);
+    task->set_isShowStarsFly(true);
+    ASSERT_TRUE(task->hasAppLaunchNotificationUI());
+    Player& player = DataMgr::S().player();
+    player.set_coins(0);
+    int flow = 0;
+    task->ShowAppLaunchNotificationUI([&] { ++flow; });
+    EXPECT_EQ(task->openStarChestCount(), 1) << "opened before its dialog shows";
+    EXPECT_GE(player.coins(), 10);
+    EXPECT_FALSE(task->hasAppLaunchNotificationUI());
+    Step();
+    StarChestDialog* dialog = Chest();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_boxChest->transform()->localScale().x, 1.f) << "no flight";
+    Run(2.3);
+    ASSERT_TRUE(ClaimShows());
+    Tap(dialog->m_buttonClaim);
+    Tap(dialog->m_buttonClaim);
+    EXPECT_EQ(flow, 1);
+    EXPECT_EQ(task->displayedStars(), task->realStars());
+    EXPECT_EQ(TasksMgr::GetTaskSettingInt(TaskID::StarChest, "isShowStarsFly", -1, false), 0);
+    Run(1.2);
+    EXPECT_EQ(closeAt.size(), 1u);
+}
+
+TEST_F(StarChestDialogs, TheGameWinPopupOpensTheWinDialogThroughItsHookAndGoesOnWithout) {
+    const auto saved = TaskStarChest::showWinRewardDialog;
+    std::function<void()> kept;
+    TaskStarChest::showWinRewardDialog = [&](std::function<void()> callback) { kept = std::move(callback); };
+    int flow = 0;
+    task->ShowGameWinNotificationUI([&] { ++flow; });
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(flow, 0);
+    kept();
+    EXPECT_EQ(flow, 1);
+    TaskStarChest::showWinRewardDialog = nullptr;
+    task->ShowGameWinNotificationUI([&] { ++flow; });
+    EXPECT_EQ(flow, 2) << "unset, the chain goes on";
+    TaskStarChest::showWinRewardDialog = saved;
 }
 
 TEST_F(StarChestDialogs, TheWarningNamesTheChestsFullCountOfStars) {
