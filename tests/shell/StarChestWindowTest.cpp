@@ -17,6 +17,7 @@
 #include "cardgame/spider/Round.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "foundation/services/GameDefines.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "shell/GameMgr.h"
 #include "support/GameWindow.h"
@@ -36,8 +37,15 @@ bool Near(engine::Color32 p, int r, int g, int b, int tolerance = 14) {
 }
 bool Offer(const engine::Texture2D& s) { return Near(s.GetPixel(kOfferX, kOfferY), 20, 31, 51); }
 bool ClaimShown(const engine::Texture2D& s) { return Near(s.GetPixel(kClaimX, kClaimY), 140, 140, 148, 12); }
-// The result dialog's light panel in the window's middle.
-bool ResultShown(const engine::Texture2D& s) { return Near(s.GetPixel(270, 480), 255, 248, 236, 10); }
+// The progress dialog's light panel in the window's middle.
+bool ProgressShown(const engine::Texture2D& s) { return Near(s.GetPixel(270, 470), 255, 248, 236, 10); }
+// The level-up dialog's green Done.
+bool LevelUpShown(const engine::Texture2D& s) { return Near(s.GetPixel(200, 625), 41, 148, 82, 14); }
+// The opened chest's violet body left of its star.
+bool ChestShown(const engine::Texture2D& s) {
+    const engine::Color32 p = s.GetPixel(225, 420);
+    return p.b > 150 && p.b > p.r + 40 && p.g < 120;
+}
 // The chest dialog's mask darkens the screen's edges.
 bool Dimmed(const engine::Texture2D& s) {
     const engine::Color32 a = s.GetPixel(10, 300), b = s.GetPixel(530, 300);
@@ -107,7 +115,9 @@ TEST_F(StarChestWindowTest, TwoWinsFillTheFirstChestAndClaimSendsItsRewardsAway)
     SaveGame(games[0]);
     Finish("1");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(WaitFor("1_result", ResultShown, 60)) << "the chain did not reach the result";
+    ASSERT_TRUE(WaitFor("1_progress", ProgressShown, 60)) << "no star progress after the win";
+    ASSERT_TRUE(WaitFor("1_progress_closed", [](const engine::Texture2D& s) { return !ProgressShown(s); }, 20))
+        << "the progress dialog stayed";
     ASSERT_TRUE(Close()) << "the game did not end by itself";
     ASSERT_EQ(StoredInt("Task_8_RealStars"), 1) << "the first win's star";
     EXPECT_EQ(StoredInt("Task_8_openStarChestCount"), -1) << "no chest yet";
@@ -116,25 +126,34 @@ TEST_F(StarChestWindowTest, TwoWinsFillTheFirstChestAndClaimSendsItsRewardsAway)
     SaveGame(games[1]);
     Finish("2");
     ASSERT_FALSE(HasFatalFailure());
+    // A level gained on the way: its Done goes on.
+    const Shot levelOrProgress = WaitFor("2_chain", [](const engine::Texture2D& s) { return LevelUpShown(s) || ProgressShown(s); }, 60);
+    ASSERT_TRUE(levelOrProgress) << "no level up nor progress after the win";
+    if (LevelUpShown(*levelOrProgress)) {
+        ASSERT_TRUE(TapUntil(270, 625, "2_level_done", [](const engine::Texture2D& s) { return !LevelUpShown(s); })) << "Done did nothing";
+    }
+    ASSERT_TRUE(WaitFor("2_progress", ProgressShown, 30)) << "no star progress";
     const Shot chest = WaitFor("2_chest_open", [](const engine::Texture2D& s) { return Dimmed(s) && ClaimShown(s); }, 60, 0.3);
     ASSERT_TRUE(chest) << "no chest with its Claim";
     ASSERT_TRUE(TapUntil(kClaimTapX, kClaimTapY, "3_claimed", [](const engine::Texture2D& s) { return !ClaimShown(s); }, 4, 2))
         << "Claim did nothing";
-    // The slots leave one after another, the coins fly to the bar and it counts up.
-    int frames = 0;
-    WaitFor("4_claiming", [&](const engine::Texture2D&) { return ++frames >= 6; }, 10, 0.2);
-    const Shot gone = WaitFor("5_chest_gone", [](const engine::Texture2D& s) { return !Dimmed(s); }, 20);
+    // The slots leave one after another, the coins fly to the bar and it counts up; a picture of
+    // each step.
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(WaitFor("4_claim_" + std::to_string(i), [](const engine::Texture2D&) { return true; }, 2));
+    const Shot gone = WaitFor("5_chest_gone", [](const engine::Texture2D& s) { return !ClaimShown(s) && !ChestShown(s); }, 20);
     ASSERT_TRUE(gone) << "the chest stayed";
-    ASSERT_TRUE(WaitFor("6_result", ResultShown, 60)) << "the chain did not go on to the result";
+    // The chain goes on: the day's goals, whose second goal the two wins finished.
     ASSERT_TRUE(Close()) << "the game did not end by itself";
 
     EXPECT_EQ(StoredInt("Task_8_openStarChestCount"), 1);
     EXPECT_EQ(StoredInt("Task_8_RealStars"), 0);
-    // Two wins' coins and the chest's 10 to 19.
+    // Two wins' coins, the day's goal that the second win finished, and the chest's 10 to 19.
     const int coins = StoredInt("Player_coins");
-    const int wins = 2 * 25;
-    EXPECT_GE(coins, coinsBefore + wins + 10);
-    EXPECT_LE(coins, coinsBefore + wins + 19);
+    const int paid = 2 * GameDefines::kDefaultWinCoins + 50;
+    EXPECT_GE(coins, coinsBefore + paid + 10);
+    EXPECT_LE(coins, coinsBefore + paid + 19);
+    // The first chest's two items are the player's, new.
+    EXPECT_NE(Stored("Theme_Background").find("-3"), std::string::npos) << Stored("Theme_Background");
 }
 
 }  // namespace
