@@ -17,6 +17,7 @@
 #include "foundation/data/Player.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/cloud/TaskBackup.h"
@@ -54,6 +55,8 @@ void StarChestDialog::Start() {
     for (const auto* b : {&m_buttonClaim, &m_buttonNotNow, &m_buttonUseit, &m_buttonFreeCoin})
         if (engine::Button* button = b->get()) button->gameObject()->SetActive(false);
 
+    // The layout settles before the chest's place is measured for its flight.
+    if (auto* fit = gameObject()->GetComponentInChildren<PopupPanelFit>()) fit->Fit();
     engine::Transform* pos = m_pos.get();
     if (!pos) pos = transform();
     const UITemplate chestTemplate = UIMgr::S().GetUIComponentPrefab(UIComponentName::StarChest);
@@ -225,11 +228,14 @@ engine::GameObject* StarChestDialog::BuildTemplate() {
     engine::GameObject* go = root->gameObject();
     auto* dialog = go->AddComponent<StarChestDialog>();
     TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>()->set_color({0, 0, 0, 0.75f});
-    TemplateLabel(TemplateRect("Title", root, {900, 120}, {0, 640}), Loc::Get("Congratulations"), 64, engine::Color::white(), true);
-    dialog->m_pos = TemplateRect("ChestPos", root, {10, 10}, {0, 220});
-    dialog->m_buttonFreeCoin = TemplateCaptionButton("ButtonFreeCoin", root, {520, 140}, {0, -420}, kGreen, Loc::Get("Triple"), 52);
-    dialog->m_buttonClaim = TemplateCaptionButton("ButtonClaim", root, {420, 120}, {0, -590}, kGrey, Loc::Get("Claim"), 48);
-    dialog->m_buttonNotNow = TemplateCaptionButton("ButtonNotNow", root, {360, 90}, {0, -700}, {0, 0, 0, 0}, Loc::Get("Not now"), 40);
-    dialog->m_buttonUseit = TemplateCaptionButton("ButtonUseit", root, {360, 90}, {0, -700}, kGreen, Loc::Get("Use it"), 40);
+    // Laid out for the portrait reference; the whole shrinks to fit a landscape screen.
+    engine::RectTransform* content = TemplateRect("Content", root, {1000, 1640}, {0, 0});
+    content->gameObject()->AddComponent<PopupPanelFit>();
+    TemplateLabel(TemplateRect("Title", content, {900, 120}, {0, 640}), Loc::Get("Congratulations"), 64, engine::Color::white(), true);
+    dialog->m_pos = TemplateRect("ChestPos", content, {10, 10}, {0, 220});
+    dialog->m_buttonFreeCoin = TemplateCaptionButton("ButtonFreeCoin", content, {520, 140}, {0, -420}, kGreen, Loc::Get("Triple"), 52);
+    dialog->m_buttonClaim = TemplateCaptionButton("ButtonClaim", content, {420, 120}, {0, -590}, kGrey, Loc::Get("Claim"), 48);
+    dialog->m_buttonNotNow = TemplateCaptionButton("ButtonNotNow", content, {360, 90}, {0, -700}, {0, 0, 0, 0}, Loc::Get("Not now"), 40);
+    dialog->m_buttonUseit = TemplateCaptionButton("ButtonUseit", content, {360, 90}, {0, -700}, kGreen, Loc::Get("Use it"), 40);
     return go;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 
@@ -38,8 +39,11 @@ engine::GameObject* StarChestDirectionDialog::BuildTemplate() {
     dialog->m_btnTap = mask->gameObject()->AddComponent<engine::Button>();
     // A won deal gives a star; the stars fill the chest; the chest pays coins and themes.
     const char* pictures[] = {"art/ui/icon_star.png", "art/ui/result_chest.png", "art/ui/star_chest_open.png"};
+    // Laid out for the portrait reference; the whole shrinks to fit a landscape screen.
+    engine::RectTransform* content = TemplateRect("Content", root, {1080, 1240}, {0, 40});
+    content->gameObject()->AddComponent<PopupPanelFit>();
     for (int i = 0; i < 3; ++i) {
-        engine::RectTransform* part = TemplateRect("Part" + std::to_string(i), root, {300, 300}, {0, 420.f - 380.f * static_cast<float>(i)});
+        engine::RectTransform* part = TemplateRect("Part" + std::to_string(i), content, {300, 300}, {0, 420.f - 380.f * static_cast<float>(i)});
         auto* image = part->gameObject()->AddComponent<engine::Image>();
         image->set_sprite(engine::Sprite::Load(pictures[i]));
         image->raycastTarget = false;
