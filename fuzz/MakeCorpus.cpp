@@ -28,6 +28,7 @@
 #include "platform/push/ZuPush.h"
 #include "platform/statistics/KrSta.h"
 #include "rewards/iap/IAPMgr.h"
+#include "rewards/starchest/TaskStarChest.h"
 #include "rewards/theme/Theme.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskDailyGoals.h"
@@ -275,6 +276,25 @@ void DailyGoals()
     video->set_isClaimed(true);
     write("video-claimed", "wwk");
     Write("daily_goals", "yesterday", Lines({Stored("Task_5_Progress"), "20240509", "c"}));
+}
+
+// The star chest's settings as the task writes them: a first win, a full first chest, an opened one.
+void StarChests()
+{
+    fuzz::FreshStore(2024, 5, 10);
+    TaskStarChest::isPlayingChallenge = [] { return false; };
+    TaskStarChest task;
+    auto write = [&](const std::string& name, const std::string& actions) {
+        Write("star_chest", name, Lines({StoredInt("Task_8_RealStars"), StoredInt("Task_8_DisplayedStars"), StoredInt("Task_8_openStarChestCount"),
+                                         StoredInt("Task_8_starChestNoItemsTimes"), StoredInt("Task_8_isShowStarsFly"), actions}));
+    };
+    task.OnGameWin();
+    write("one-win", "wwo");
+    task.OnGameWin();
+    write("full", "owwwod");
+    task.OpenOnce();
+    write("opened", "dddwww");
+    Write("star_chest", "restored-far", Lines({"1000", "-3", "2147483647", "1000", "7", "wodd"}));
 }
 
 void DailySigns()
@@ -551,6 +571,7 @@ int main(int argc, char** argv)
     JsonTexts();
     DailyChallenges();
     DailyGoals();
+    StarChests();
     DailySigns();
     Versions();
     RemoteSettings();

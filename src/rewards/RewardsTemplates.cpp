@@ -5,6 +5,14 @@
 #include "rewards/iap/CoinShopDialog.h"
 #include "rewards/iap/CoinShopNoIAPDialog.h"
 #include "rewards/iap/IAPBundleDialog.h"
+#include "rewards/effects/NotificationBgEffect.h"
+#include "rewards/effects/NotificationEffect.h"
+#include "rewards/starchest/StarChestClaimingDialog.h"
+#include "rewards/starchest/StarChestComponent.h"
+#include "rewards/starchest/StarChestDialog.h"
+#include "rewards/starchest/StarChestDirectionDialog.h"
+#include "rewards/starchest/StarChestWarningDialog.h"
+#include "rewards/starchest/StarFlyToChestDialog.h"
 
 void RegisterRewardsTemplates() {
     static bool registered = false;
@@ -14,4 +22,12 @@ void RegisterRewardsTemplates() {
     GameDefines::RegisterDialog(UIDialogName::CoinShopDialog, &CoinShopDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::CoinShopDialogNoIAP, &CoinShopNoIAPDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::IAPBundleDialog, &IAPBundleDialog::BuildTemplate);
+    GameDefines::RegisterEffect(UIEffectName::NotificationEffect, &NotificationEffect::BuildTemplate);
+    GameDefines::RegisterEffect(UIEffectName::NotificationBgEffect, &NotificationBgEffect::BuildTemplate);
+    GameDefines::RegisterComponent(UIComponentName::StarChest, &StarChestComponent::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChest, &StarChestDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChestClaimingDialog, &StarChestClaimingDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChestWarningDialog, &StarChestWarningDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarChestDirectionDialog, &StarChestDirectionDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::StarFlyToBoxDialog, &StarFlyToChestDialog::BuildTemplate);
 }

@@ -21,6 +21,10 @@
 #include "foundation/ui/UIMgr.h"
 #include "rewards/iap/CoinShopDialog.h"
 #include "rewards/iap/IAPBundleDialog.h"
+#include "rewards/starchest/StarChestDialog.h"
+#include "rewards/starchest/StarChestDirectionDialog.h"
+#include "rewards/starchest/StarChestWarningDialog.h"
+#include "rewards/starchest/TaskStarChest.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
@@ -51,6 +55,14 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
         {"Coin shop", [] { CoinShopDialog::Show(); }},
         {"Free coins", [] { UIMgr::S().OpenUIDialog(UIDialogName::CoinShopDialogNoIAP); }},
         {"Bundle", [] { IAPBundleDialog::Show(); }},
+        {"Star chest", [] {
+             // Shows the last chest opened, or three sample piles; nothing is paid here.
+             if (TaskStarChest* task = TaskStarChest::S(); task && task->m_rewardInfos.empty())
+                 for (int coins : {4, 5, 6}) task->m_rewardInfos.push_back({TaskStarChest::RewardType::Coin, coins, nullptr});
+             StarChestDialog::Show(engine::Vector3::zero(), nullptr);
+         }},
+        {"Collect stars", [] { StarChestWarningDialog::Show(); }},
+        {"Star chest help", [] { StarChestDirectionDialog::Show(); }},
     };
     return entries;
 }
@@ -108,8 +120,10 @@ void DialogHarness::BuildScene() {
     auto* harness = go->AddComponent<DialogHarness>();
     const auto& entries = Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const float y = 440 - static_cast<float>(i) * 170;
-        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, 130}, {0, y},
+        // Closer together as the list grows, so it stays above the goals' button.
+        const float step = std::min(170.f, 1000.f / static_cast<float>(entries.size()));
+        const float y = 500 - static_cast<float>(i) * step;
+        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, std::min(130.f, step - 12)}, {0, y},
                                                   {0.85f, 0.55f, 0.1f, 1}, entries[i].label, 50);
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);

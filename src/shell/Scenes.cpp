@@ -27,7 +27,7 @@
 #include "shell/LoadingTransition.h"
 #include "shell/PreLoadingScene.h"
 #include "shell/ShellDialogs.h"
-#include "shell/StarChestDirectionDialog.h"
+#include "rewards/starchest/StarChestDirectionDialog.h"
 #include "shell/TopBar.h"
 #include "shell/TrophyDialog.h"
 #include "shell/WinChainDialogs.h"

@@ -22,6 +22,9 @@
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
 #include "rewards/coin/CoinBar.h"
+#include "rewards/starchest/StarChestClaimingDialog.h"
+#include "rewards/starchest/StarFlyToChestDialog.h"
+#include "rewards/starchest/TaskStarChest.h"
 #include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
@@ -33,6 +36,11 @@
 #include "shell/LanguagesDialog.h"
 #include "shell/PausePanel.h"
 #include "shell/RateDialog.h"
+#include "shell/ButtonPlay.h"
+#include "shell/ButtonStarChest.h"
+#include "shell/ButtonTheme.h"
+#include "shell/WinRewardDialog.h"
+#include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskLanguageSetting.h"
 #include "tasks/TaskRate.h"
 #include "tasks/TaskRegistry.h"
@@ -86,6 +94,38 @@ void InstallRewards() {
     RegisterRewardsTemplates();
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     IAPBundleBBanner::closePauseScreen = [] { PausePanel::ForceClose(); };
+    // The star chest reaches the challenge being played, the win reward dialog and the buttons its
+    // rewards and stars fly to.
+    TaskStarChest::isPlayingChallenge = [] {
+        TaskDailyChallenge* challenge = TaskDailyChallenge::S();
+        return challenge && challenge->playingChallenge() != nullptr;
+    };
+    TaskStarChest::showWinRewardDialog = [](std::function<void()> callback) { WinRewardDialog::Show(std::move(callback)); };
+    StarChestClaimingDialog::themeButtonWorldPos = []() -> std::optional<engine::Vector3> {
+        ButtonTheme* button = ButtonTheme::S();
+        if (!button) return std::nullopt;
+        return button->worldPos();
+    };
+    StarFlyToChestDialog::buttons.playStarPos = []() -> std::optional<engine::Vector3> {
+        ButtonPlay* button = ButtonPlay::S();
+        if (!button) return std::nullopt;
+        return button->GetPositionOfStar();
+    };
+    StarFlyToChestDialog::buttons.hidePlayStar = [] {
+        if (ButtonPlay* button = ButtonPlay::S()) button->HideStar();
+    };
+    StarFlyToChestDialog::buttons.showPlayStarAnimated = [] {
+        if (ButtonPlay* button = ButtonPlay::S()) button->ShowStarAnimated();
+    };
+    StarFlyToChestDialog::buttons.chestStarPos = []() -> std::optional<engine::Vector3> {
+        ButtonStarChest* button = ButtonStarChest::S();
+        if (!button) return std::nullopt;
+        return button->GetPositionOfStar();
+    };
+    StarFlyToChestDialog::buttons.addChestStars = [](std::function<void()> finished, int stars) {
+        if (ButtonStarChest* button = ButtonStarChest::S()) button->AddStars(std::move(finished), stars);
+        else if (finished) finished();
+    };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

@@ -8,6 +8,8 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UiTestSupport.h"
 #include "foundation/data/Record.h"
+#include "rewards/starchest/StarChestDialog.h"
+#include "rewards/starchest/TaskStarChest.h"
 #include "shell/DialogHarness.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
@@ -58,7 +60,9 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
                                   UIDialogName::ScoreRuleDialog, UIDialogName::RateDialog,
                                   UIDialogName::LanguagesDialog, UIDialogName::NameDialog,
                                   UIDialogName::DailyChallenge, UIDialogName::CoinShopDialog,
-                                  UIDialogName::CoinShopDialogNoIAP, UIDialogName::IAPBundleDialog};
+                                  UIDialogName::CoinShopDialogNoIAP, UIDialogName::IAPBundleDialog,
+                                  UIDialogName::StarChest, UIDialogName::StarChestWarningDialog,
+                                  UIDialogName::StarChestDirectionDialog};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -75,6 +79,26 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
         UIMgr::S().CloseUIDialog(names[i]);
         Frame();
     }
+}
+
+// The opened chest once its rewards are out and Claim shows, and the claiming dialog mid-run.
+TEST_P(DialogRender, TheStarChestAndItsClaim) {
+    TaskStarChest* task = TaskStarChest::S();
+    ASSERT_NE(task, nullptr);
+    task->m_rewardInfos = {{TaskStarChest::RewardType::Coin, 4, nullptr}, {TaskStarChest::RewardType::Coin, 5, nullptr},
+                           {TaskStarChest::RewardType::Coin, 6, nullptr}};
+    StarChestDialog::Show(engine::Vector3::zero(), nullptr);
+    for (int f = 0; f < 150; ++f) Frame();
+    auto* chest = Opened<StarChestDialog>(UIDialogName::StarChest);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->m_buttonClaim->gameObject()->activeSelf());
+    EXPECT_GT(Draw("star_chest_claim"), 0.97f);
+    chest->onClickClaim();
+    for (int f = 0; f < 40; ++f) Frame();
+    ASSERT_TRUE(IsOpen(UIDialogName::StarChestClaimingDialog));
+    Draw("star_chest_claiming");
+    for (int f = 0; f < 40; ++f) Frame();
+    EXPECT_FALSE(IsOpen(UIDialogName::StarChestClaimingDialog));
 }
 
 TEST_P(DialogRender, ThePickerAfterASwitchToJapanese) {

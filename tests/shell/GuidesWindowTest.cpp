@@ -219,7 +219,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         player.set_dailyWinCount(1);  // the house's games
         player.set_totalPlayCount(8);
         player.set_coins(kStartCoins);
-        // A full chest: two stars of two, all of them shown.
+        // A full chest left unopened (two stars of two, all shown): the launch popup opens it.
         TasksMgr::SetTaskSettingInt(TaskID::StarChest, "RealStars", 2, false, true);
         TasksMgr::SetTaskSettingInt(TaskID::StarChest, "DisplayedStars", 2, false, true);
         const fs::path offer = data / "native" / "more_games.json";
@@ -235,6 +235,12 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     Launch({{"SPIDER_TEST_SWITCHES", "Test"}, {"SPIDER_STORE", "0"}});
     // The scenes, the opening deal and the bars; a tap can still be lost while the table comes up,
     // so the menu button is tapped until the menu's panel covers the lower half.
+    // The full chest opens as the launch popup over the opening deal; its Claim (reference (0, -590))
+    // shows once the chest has opened and sends the rewards away.
+    auto claimShown = [](const engine::Texture2D& s) { return Near(s.GetPixel(190, 760), {140, 140, 148, 255}, 12); };
+    ASSERT_TRUE(WaitFor("0_launch_chest", claimShown, kDeadline)) << "no chest at the launch";
+    ASSERT_TRUE(TapUntil(kWidth / 2, 480 + 590 / 2, "0_claimed", [&](const engine::Texture2D& s) { return !claimShown(s); }, 4, 2))
+        << "Claim did nothing";
     ASSERT_TRUE(WaitForTable("0_table")) << "no table";
     auto menuUp = [](const engine::Texture2D& s) {
         // Edge to edge and down to the bottom, as no dialog is.
@@ -253,12 +259,16 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     ASSERT_EQ(entries.size(), expected) << "entries on the menu's second row";
     const int chest = entries[0], theme = entries[1], more = entries[2], share = entries[3];
 
-    // The full chest opens on a tap: its bar starts again at 0 of the next target.
+    // The chest opened at the launch: its bar starts again at 0 of the next target, and a tap on it
+    // warns of the stars it needs; the warning's X (reference (380, 300)) closes it.
     const Box chestBar{chest - 45, kRowY + 24, chest + 45, kRowY + 34};
-    ASSERT_GT(Count(*menu, chestBar, ChestFill), 150) << "the chest shows full";
-    Shot opened = TapUntil(chest, kRowY, "2_chest_opened", [&](const engine::Texture2D& s) { return Count(s, chestBar, ChestFill) < 10; }, 3, 4);
-    ASSERT_TRUE(opened) << "the chest's bar did not empty";
-    ASSERT_TRUE(menuUp(*opened)) << "the menu stays";
+    ASSERT_LT(Count(*menu, chestBar, ChestFill), 10) << "the chest shows empty";
+    Shot warning = TapUntil(chest, kRowY, "2_chest_warning", [&](const engine::Texture2D& s) { return !menuUp(s); }, 3, 4);
+    ASSERT_TRUE(warning) << "the chest's warning did not open";
+    Shot opened = TapUntil(kWidth / 2 + 190, 480 - 150, "2_warning_closed", menuUp, 4, 3);
+    ASSERT_TRUE(opened) << "the warning did not close";
+    opened = WaitForSettled("2_menu_again", menuUp, kDeadline, 500, 950);
+    ASSERT_TRUE(opened) << "the menu did not come to rest";
 
     // Themes and sharing open fronts that show nothing yet: the press reaches the entry (its face
     // darkens while held) and the menu stays.

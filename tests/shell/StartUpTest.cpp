@@ -45,6 +45,7 @@
 #include "platform/statistics/KrSta.h"
 #include "shell/AutoCompleteNotification.h"
 #include "shell/ButtonDaily.h"
+#include "rewards/starchest/StarChestDialog.h"
 #include "shell/ButtonMode.h"
 #include "shell/GameMgr.h"
 #include "shell/GameOverNotification.h"
@@ -127,6 +128,8 @@ struct StartUpTest : FreshStore {
     static bool PlayWinChain(const GamePage* wonPage, double limit = 30) {
         return RunUntil([wonPage] {
             if (auto* level = OpenDialog<LevelUpDialog>(UIDialogName::LevelUpDialog)) level->OnClickDone();
+            if (auto* chest = OpenDialog<StarChestDialog>(UIDialogName::StarChest); chest && chest->m_buttonClaim->gameObject()->activeSelf())
+                chest->onClickClaim();
             if (auto* result = OpenDialog<ResultDialog>(UIDialogName::ResultDialog); result && result->m_buttonDone->interactable())
                 result->OnClickDone();
             if (auto* chest = OpenDialog<ResultRewardDialog>(UIDialogName::ResultRewardDialog);
@@ -363,6 +366,8 @@ TEST_F(StartUpTest, TheWholeWinChainRunsInOrderOnTheVirtualClock) {
     }
     std::vector<int> expected = {static_cast<int>(UIDialogName::BestScoreDialog)};
     if (player.level() != startLevel) expected.push_back(static_cast<int>(UIDialogName::LevelUpDialog));
+    // The star chest's progress: the first win's star, no chest yet.
+    expected.push_back(static_cast<int>(UIDialogName::WinRewardDialog));
     expected.push_back(static_cast<int>(UIDialogName::ResultDialog));
     // The first result of a process offers the reward chest when video 42 is ready.
     if (order.size() > expected.size()) expected.push_back(static_cast<int>(UIDialogName::ResultRewardDialog));

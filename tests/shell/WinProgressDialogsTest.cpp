@@ -12,6 +12,7 @@
 #include "foundation/data/Record.h"
 #include "foundation/data/Settings.h"
 #include "foundation/services/Loc.h"
+#include "rewards/starchest/StarChestDialog.h"
 #include "rewards/starchest/TaskStarChest.h"
 #include "shell/BestScoreDialog.h"
 #include "shell/BrainProgress.h"
@@ -240,15 +241,25 @@ TEST_P(WinRewardStars, TheBarFillsToTheRealStarsAndAFullBarOpensTheChestBeforeCl
     EXPECT_TRUE(dialog->m_imageSliderStar->gameObject()->activeSelf()) << "the bar animation has begun";
     const float end = static_cast<float>(c.real) / c.target;
     Run(0.2 + end * 0.5 + 0.3 + 0.35);
-    EXPECT_NEAR(dialog->m_imageSliderBar2->fillAmount(), c.chest ? 0.f : end, 1e-3f);
     EXPECT_EQ(dialog->m_bThemeItem, c.chest);
     if (c.chest) {
         EXPECT_EQ(task->realStars(), 0);
-        EXPECT_EQ(dialog->m_textCount->text(), "0 / " + std::to_string(c.target));
         EXPECT_GE(P().coins(), coins + 10);
-        Run(1.5);
+        // The chest flies in from the box icon and waits for its Claim: the flight, the appearance
+        // and Claim's delay; the dialog waits for the claiming dialog's close message.
+        StarChestDialog* chest = Opened<StarChestDialog>(UIDialogName::StarChest);
+        ASSERT_NE(chest, nullptr);
+        Run(3.0);
+        ASSERT_TRUE(chest->m_buttonClaim->gameObject()->activeSelf());
+        EXPECT_TRUE(IsOpen(UIDialogName::WinRewardDialog));
+        Tap(chest->m_buttonClaim);
+        Run(1.2);
+        EXPECT_NEAR(dialog->m_imageSliderBar2->fillAmount(), 0.f, 1e-3f);
+        EXPECT_EQ(dialog->m_textCount->text(), "0 / " + std::to_string(c.target));
+        Run(1.3);
         EXPECT_TRUE(IsOpen(UIDialogName::WinRewardDialog)) << "a chest keeps it up 1.5 s";
     } else {
+        EXPECT_NEAR(dialog->m_imageSliderBar2->fillAmount(), end, 1e-3f);
         EXPECT_EQ(dialog->m_textCount->text(), std::to_string(c.real) + " / " + std::to_string(c.target));
         EXPECT_EQ(P().coins(), coins);
     }

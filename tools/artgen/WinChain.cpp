@@ -66,6 +66,30 @@ Raster ChestBody(bool open) {
     return r;
 }
 
+// The star chest, opened: a violet chest with its stars, a glow and coins rising from it.
+Raster StarChestOpen() {
+    Raster r(440, 440);
+    auto body = [](P p) { return RoundRect(p, {220, 300}, 175, 100, 28); };
+    auto lid = [](P p) { return RoundRect(p, {220, 128}, 183, 52, 30); };
+    r.Shadow([&](P p) { return Union(body(p), lid(p)); }, Hex(0x000000, 0.35f), 10, 0, 8);
+    r.Fill([](P p) { return RoundRect(p, {220, 212}, 165, 30, 12); }, Hex(0x24124A));
+    r.Shadow([](P p) { return Circle(p, {220, 200}, 95); }, Hex(0xFFF1A0, 0.9f), 40);
+    for (int i = 0; i < 3; ++i) {
+        const P c{160.f + i * 60, 190.f - (i % 2) * 22};
+        r.Fill([c](P p) { return Star(p, c, 30, 5, 0.48f); }, Hex(0xD98E04));
+        r.Fill([c](P p) { return Star(p, c, 24, 5, 0.48f); }, Vertical(Hex(0xFFE680), Hex(0xF2B632), c.y - 24, c.y + 24));
+    }
+    r.Fill(body, Vertical(Hex(0x7A4FD0), Hex(0x43278C), 200, 400));
+    r.Fill(lid, Vertical(Hex(0x9B72E8), Hex(0x5B39A8), 76, 180));
+    for (float x : {100.f, 340.f}) {
+        r.Fill([x](P p) { return RoundRect(p, {x, 300}, 16, 100, 6); }, Vertical(Hex(0xFFD54F), Hex(0xC9931A), 200, 400));
+        r.Fill([x](P p) { return RoundRect(p, {x, 128}, 16, 52, 6); }, Hex(0xF2B632));
+    }
+    r.Fill([](P p) { return Star(p, {220, 300}, 52, 5, 0.48f); }, Hex(0xC98A0E));
+    r.Fill([](P p) { return Star(p, {220, 300}, 44, 5, 0.48f); }, Vertical(Hex(0xFFF0A0), Hex(0xF2B632), 256, 344));
+    return r;
+}
+
 Raster ChestGlow() {
     Raster r(512, 512);
     r.Fill([](P) { return -1e9f; }, [](P p) {
@@ -114,6 +138,7 @@ void WinChain(Output& out) {
     out.Save(ChestBody(false), "ui", "result_chest");
     out.Save(ChestBody(true), "ui", "result_chest_open");
     out.Save(ChestGlow(), "ui", "result_chest_glow");
+    out.Save(StarChestOpen(), "ui", "star_chest_open");
     out.Save(VideoMark(), "ui", "icon_video");
     for (int level = 0; level < 4; ++level) out.Save(BrainLevel(level), "ui", "brain_level_" + std::to_string(level));
 }

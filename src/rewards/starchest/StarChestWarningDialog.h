@@ -1,9 +1,34 @@
 #pragma once
-// Asks the player to collect the missing stars. The star chest's own work completes it; until then
-// Show opens whatever template is registered for it.
-#include "foundation/ui/UIMgr.h"
+// Tells the player how many stars the chest needs (dialog StarChestWarningDialog): the chest's full
+// count, not the stars still missing. Play closes the menu and deals a new game.
+#include <string>
 
-class StarChestWarningDialog {
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class StarChestWarningDialog : public engine::Component {
 public:
-    static void Show() { UIMgr::S().OpenUIDialog(UIDialogName::StarChestWarningDialog); }
+    static void Show();
+
+    engine::Ref<engine::Text> m_textHint;
+    engine::Ref<engine::Button> m_buttonPlay;
+    engine::Ref<engine::Button> m_buttonClose;
+
+    // "CollectStars" with its "{0}" standing for the count in red at size 70.
+    static std::string HintText(int targetStars);
+
+    void Start() override;
+    void OnDestroy() override;
+
+    static engine::GameObject* BuildTemplate();
+
+private:
+    void OnClickPlay();
+    void OnClickClose();
 };
