@@ -22,16 +22,20 @@
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
 #include "rewards/coin/CoinBar.h"
+#include "rewards/flipcard/UIFlipCardDialog.h"
+#include "rewards/luckyspin/LuckySpinDialog.h"
 #include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
+#include "shell/ButtonRemoveAds.h"
 #include "rewards/iap/CoinShopDialog.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
 #include "tasks/TaskLanguageSetting.h"
+#include "tasks/TaskGuide.h"
 #include "tasks/TaskRate.h"
 #include "tasks/TaskRegistry.h"
 #include "tasks/framework/TasksMgr.h"
@@ -83,6 +87,14 @@ void InstallRewards() {
     DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, [] { return std::make_unique<Theme>(); });
     RegisterRewardsTemplates();
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
+    LuckySpinDialog::isGuideWorking = [] {
+        TaskGuide* guide = TaskGuide::S();
+        return guide && guide->IsSingleTimeGuideWorking(LuckySpinDialog::kGuideTag, 0);
+    };
+    LuckySpinDialog::finishGuide = [] {
+        if (TaskGuide* guide = TaskGuide::S()) guide->ForceFinishSingleTimeGuide(LuckySpinDialog::kGuideTag);
+    };
+    UIFlipCardDialog::addRemoveAdsButton = [](engine::GameObject* go) { go->AddComponent<ButtonRemoveAds>(); };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the
