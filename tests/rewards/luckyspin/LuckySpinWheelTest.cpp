@@ -105,7 +105,7 @@ TEST(LuckySpinWheelTest, TheNeededAngleTurnsOnBetween180And540Degrees) {
     const struct { float diff; float needed; } cases[] = {{0, -360}, {90, -270}, {180, -180}, {-90, -450}, {179, -181}};
     for (const auto& c : cases) EXPECT_NEAR(W::NeededAngle(c.diff, 0), c.needed, 1e-3) << c.diff;
     EXPECT_NEAR(W::NeededAngle(100, 10), -270, 1e-3);
-    EXPECT_NEAR(W::NeededAngle(-170, 170), -380, 1e-3);
+    EXPECT_NEAR(W::NeededAngle(-170, 170), -340, 1e-3);  // across the half turn: 20 degrees short
 }
 
 TEST(LuckySpinWheelTest, TheSlowDownEndsOnThePickedSlotFromAnyStartAngle) {
