@@ -21,6 +21,8 @@
 #include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
+#include "rewards/adbuttons/ButtonSpin.h"
+#include "rewards/adbuttons/ButtonWatchVideo.h"
 #include "rewards/coin/CoinBar.h"
 #include "rewards/flipcard/UIFlipCardDialog.h"
 #include "rewards/luckyspin/LuckySpinDialog.h"
@@ -35,6 +37,7 @@
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
 #include "tasks/TaskLanguageSetting.h"
+#include "tasks/TaskDailyGoals.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/TaskRate.h"
 #include "tasks/TaskRegistry.h"
@@ -93,6 +96,10 @@ void InstallRewards() {
     };
     LuckySpinDialog::finishGuide = [] {
         if (TaskGuide* guide = TaskGuide::S()) guide->ForceFinishSingleTimeGuide(LuckySpinDialog::kGuideTag);
+    };
+    ButtonSpin::isGuideWorking = LuckySpinDialog::isGuideWorking;
+    ButtonWatchVideo::processDailyGoals = [](float delay) {
+        if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->ProcessDailyGoals(delay, nullptr);
     };
     UIFlipCardDialog::addRemoveAdsButton = [](engine::GameObject* go) { go->AddComponent<ButtonRemoveAds>(); };
 }
