@@ -165,8 +165,8 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     dialog->m_goAnimations = {dialog->m_buttonNewGame->gameObject(), dialog->m_buttonRestart->gameObject(),
                               dialog->m_buttonClose->gameObject()};
 
-    // The floating buttons' slots, parked while neither shows.
-    engine::RectTransform* spinSlot = TemplateRect("VideoSpinBtnContainer", root, {420, 220}, {0, 520});
+    // The floating buttons' slots, parked while neither shows; above the panel, clear of its rows.
+    engine::RectTransform* spinSlot = TemplateRect("VideoSpinBtnContainer", root, {420, 220}, {0, 1090});
     spinSlot->SetAnchors({0.5f, 0}, {0.5f, 0});
     dialog->m_goVideoSpinBtnContainer = spinSlot;
     engine::RectTransform* spinBackup = TemplateRect("VideoSpinBtnContainerBackup", root, {420, 220}, {0, 0});
