@@ -87,9 +87,10 @@ engine::GameObject* GamePage::BuildTemplate()
     page->m_topBarSlot = HudBuilder::Rect(root, kTopBarSlotName, {0, 1}, {1, 1}, {0.5f, 1}, {0, kTopBarHeight}, {0, 0})->gameObject();
     page->m_gameStatusBar = GameStatusBar::Build(root, kTopBarHeight);
     page->m_gameControlBar = GameControlBar::Build(root, 0);
-    // The floating flip-card button, in a column of its own under the daily button.
-    auto* floatingSlot = HudBuilder::Rect(root, "FloatingAdButtons", {1, 1}, {1, 1}, {1, 1}, {ButtonFlipCard::kGameSize.x, 400},
-                                          {-kCornerButtonMargin, -(kCornerButtonMargin + kCornerButtonSize + 20)});
+    // The floating flip-card button, in a group of its own in the free part of the table's top band
+    // between the collected runs and the stock.
+    auto* floatingSlot = HudBuilder::Rect(root, "FloatingAdButtons", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, ButtonFlipCard::kGameSize,
+                                          {-200, -(kTopBarHeight + 10)});
     auto* floatingColumn = floatingSlot->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     floatingColumn->childAlignment = engine::TextAnchor::UpperCenter;
     floatingColumn->childForceExpandHeight = false;

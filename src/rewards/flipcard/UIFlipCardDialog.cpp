@@ -304,7 +304,8 @@ engine::GameObject* UIFlipCardDialog::BuildTemplate() {
     for (int level = 0; level < kCardCount; ++level)
         dialog->m_spriteAdRewards.push_back(engine::Sprite::Load("art/flipcard/reward_" + std::to_string(level) + ".png"));
 
-    engine::RectTransform* title = TemplateRect("Title", root, {600, 123}, {0, 560});
+    // Low enough for a landscape screen too.
+    engine::RectTransform* title = TemplateRect("Title", root, {600, 123}, {0, 475});
     auto* titleImage = title->gameObject()->AddComponent<engine::Image>();
     titleImage->set_color({0.85f, 0.35f, 0.25f, 1});
     titleImage->raycastTarget = false;
@@ -331,7 +332,7 @@ engine::GameObject* UIFlipCardDialog::BuildTemplate() {
     lightRt->SetAsLastSibling();
     dialog->m_imageClaimLight = light;
     dialog->m_claimButton = TemplateCaptionButton("ButtonClaim", root, {440, 140}, {0, -420}, kGreen, Loc::Get("Claim"), 52);
-    dialog->m_closeButton = TemplateCloseButton(root, {440, 760});
+    dialog->m_closeButton = TemplateCloseButton(root, {440, 475});
     engine::Button* removeAds =
         TemplateCaptionButton("ButtonRemoveAds", root, {440, 110}, {0, -600}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Remove Ads"), 40);
     dialog->m_buttonRemoveAds = removeAds->gameObject();

@@ -22,6 +22,7 @@
 #include "foundation/services/SFXMgr.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "foundation/ui/ControlBlock.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/PnJni.h"
@@ -536,7 +537,9 @@ engine::GameObject* BuildWheel(const std::string& name, LuckySpinDialog::LuckySp
     dim->raycastTarget = true;
     dialog->m_imageSelf = dim;
 
+    // Laid out for the portrait reference; shrunk whole where the screen is lower.
     engine::RectTransform* box = TemplateRect("WheelContainer", root, {1000, 1400}, {0, 0});
+    box->gameObject()->AddComponent<PopupPanelFit>();
     dialog->m_rtWheelContainer = box;
     const std::string title = type == Type::InGameToGetCoins ? "Lucky Spin" : (type == Type::RetainBonus ? "Welcome Back" : "Lucky Spin");
     TemplateLabel(TemplateRect("Title", box, {900, 110}, {0, 620}), Loc::Get(title), 72, {1, 0.86f, 0.35f, 1}, true);
@@ -569,10 +572,10 @@ engine::GameObject* BuildWheel(const std::string& name, LuckySpinDialog::LuckySp
     TemplateImage(pointer, "art/luckyspin/pointer.png");
 
     // The prize reveal: the darkening mask, and the light the picked label flies onto.
-    engine::RectTransform* mask = TemplateRect("ClaimMask", root, {0, 0}, {0, 0});
-    mask->SetAnchors({0, 0}, {1, 1});
+    // Over the whole screen whatever the container's scale.
+    engine::RectTransform* mask = TemplateRect("ClaimMask", box, {6000, 6000}, {0, 0});
     dialog->m_imageClaimMask = TemplateImage(mask, "", {0, 0, 0, 0});
-    engine::RectTransform* bonusBox = TemplateRect("BonusContainer", root, {600, 600}, {0, 120});
+    engine::RectTransform* bonusBox = TemplateRect("BonusContainer", box, {600, 600}, centre);
     dialog->m_imageBonusContainer = bonusBox;
     engine::RectTransform* light = TemplateRect("Light", bonusBox, {400, 400}, {0, 0});
     dialog->m_imageLight = TemplateImage(light, "art/luckyspin/light.png");
@@ -584,7 +587,7 @@ engine::GameObject* BuildWheel(const std::string& name, LuckySpinDialog::LuckySp
 
     // The main button, with the video mark the in-game wheel moves into it.
     engine::Text* caption = nullptr;
-    engine::Button* main = TemplateCaptionButton("MainButton", root, {520, 150}, {0, -500}, kGreen, Loc::Get("Spin Now!"), 52, &caption);
+    engine::Button* main = TemplateCaptionButton("MainButton", box, {520, 150}, {0, -420}, kGreen, Loc::Get("Spin Now!"), 52, &caption);
     dialog->m_mainButton = main;
     dialog->m_buttonText = caption;
     engine::RectTransform* videoIcon = TemplateRect("VideoIcon", main->transform(), {72, 72}, {-170, 0});
@@ -597,11 +600,11 @@ engine::GameObject* BuildWheel(const std::string& name, LuckySpinDialog::LuckySp
     dialog->m_goCoinIcon = coin->gameObject();
 
     if (type == Type::InMenuToGetCoins)
-        dialog->m_remainTimesText = TemplateLabel(TemplateRect("RemainTimes", root, {600, 70}, {0, -620}), "", 44, {1, 1, 1, 1}, false);
+        dialog->m_remainTimesText = TemplateLabel(TemplateRect("RemainTimes", box, {600, 70}, {0, -540}), "", 44, {1, 1, 1, 1}, false);
     if (type == Type::InGameToGetCoins) {
         engine::Text* videoCaption = nullptr;
         engine::Button* video =
-            TemplateCaptionButton("VideoButton", root, {520, 150}, {0, -500}, {0.16f, 0.45f, 0.85f, 1}, "x2", 56, &videoCaption);
+            TemplateCaptionButton("VideoButton", box, {520, 150}, {0, -420}, {0.16f, 0.45f, 0.85f, 1}, "x2", 56, &videoCaption);
         engine::RectTransform* mark = TemplateRect("VideoMark", video->transform(), {72, 72}, {-170, 0});
         TemplateImage(mark, "art/dailysign/video.png");
         dialog->m_videoButton = video;
