@@ -340,7 +340,6 @@ void LuckySpinDialog::ShowDoubled() {
         t->set_text(std::to_string(coins) + " x2 = " + std::to_string(Tessel::SaturatingAdd(coins, coins)));
     if (m_bonusIndex < static_cast<int>(m_allBonusIcon.size()))
         if (engine::Image* icon = m_allBonusIcon[m_bonusIndex].get()) icon->set_sprite(m_sprShuzi2);
-    if (engine::GameObject* x2 = m_goMultiple.get()) x2->SetActive(true);
 }
 
 int LuckySpinDialog::SlotCoins() const {
