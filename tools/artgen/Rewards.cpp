@@ -91,9 +91,9 @@ Raster RewardPile(int level) {
     for (int i = 0; i < coins; ++i) {
         const int row = i < 3 ? 0 : (i < 6 ? 1 : 2);
         const int col = i < 3 ? i : (i < 6 ? i - 3 : i - 6);
-        const P c{40.f + col * 40 + row * 20, 120.f - row * 34};
-        r.Shadow([&](P p) { return Circle(p, c, 24); }, Hex(0x000000, 0.25f), 4, 0, 3);
-        CoinAt(r, c, 24);
+        const P c{32.f + col * 38 + row * 19, 124.f - row * 32};
+        r.Shadow([&](P p) { return Circle(p, c, 22); }, Hex(0x000000, 0.25f), 4, 0, 3);
+        CoinAt(r, c, 22);
     }
     return r;
 }
