@@ -10,6 +10,7 @@
 #include "platform/ad/AdInfo.h"
 #include "platform/server/ZuRewardMgr.h"
 #include "rewards/luckyspin/LuckySpinDialog.h"
+#include "rewards/luckyspin/RetainBonusChestDialog.h"
 #include "rewards/RewardDialogFixture.h"
 
 namespace {
@@ -244,6 +245,22 @@ TEST_F(LuckySpinDialogTest, TheRetentionWheelTakesTheHeldRewardAndWithoutOneNeit
     Tap(d->m_mainButton);
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_EQ(d->m_wheelStatus, Status::Prepare);
+    EXPECT_EQ(Coins(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LuckySpinDialogTest, TheRetentionChestsWithoutAUsableRewardCloseAtOnceAndCallBack) {
+    const int before = Coins();
+    RetainBonusChestDialog* d = Open<RetainBonusChestDialog>(UIDialogName::RetainChestDialog);
+    ASSERT_NE(d, nullptr);
+    d->closeCallback = [this] { ++closes; };
+    Frame();
+    Frame();
+    EXPECT_FALSE(IsOpen(UIDialogName::RetainChestDialog));
+    EXPECT_EQ(closes, 1);
     EXPECT_EQ(Coins(), before);
 }
 
