@@ -7,6 +7,10 @@
 //   BM_GamePageFrameUpdate    one frame of the loop on the game page after the deal (table, bars). Goal:
 //                             at most 1 ms
 //   BM_GamePageOffscreenDraw  drawing that page in memory
+//   BM_MenuQuietFrame         one frame of the in-game menu at rest over that page, its floating spin
+//                             button shown; "redraws" counts the share of frames that changed the picture
+//                             (only the attention animations and a count-down should)
+//   BM_TurningWheelFrame      one frame, update and draw, of the menu wheel turning at full speed
 // The resident memory after the deal is reported as the counter "rss_MB" (goal: at most 80 MB).
 #include <benchmark/benchmark.h>
 
@@ -20,7 +24,12 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/core/VisibleState.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/ui/UIMgr.h"
+#include "rewards/luckyspin/LuckySpinDialog.h"
+#include "shell/HomeDialog.h"
 #include "shell/Scenes.h"
 #include "support/FreshProcess.h"
 
@@ -103,5 +112,39 @@ void BM_GamePageOffscreenDraw(benchmark::State& state)
     engine::PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_GamePageOffscreenDraw)->Unit(benchmark::kMillisecond);
+
+void BM_MenuQuietFrame(benchmark::State& state)
+{
+    DealtGamePage();
+    HomeDialog::Show(nullptr, nullptr);
+    engine::PlayerLoop::RunFor(6, kDt);  // the pop-in and the spin button's appearance
+    int64_t frames = 0, changed = 0;
+    for (auto _ : state) {
+        const uint64_t before = engine::VisibleState::version();
+        engine::PlayerLoop::Tick(kDt);
+        ++frames;
+        changed += engine::VisibleState::version() != before;
+    }
+    state.counters["redraws"] = frames ? static_cast<double>(changed) / static_cast<double>(frames) : 0;
+    engine::PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_MenuQuietFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_TurningWheelFrame(benchmark::State& state)
+{
+    DealtGamePage();
+    engine::GameObject* go = UIMgr::S().OpenUIDialog(UIDialogName::FullScreenLuckySpinDialog);
+    LuckySpinDialog* wheel = go ? go->GetComponent<LuckySpinDialog>() : nullptr;
+    engine::PlayerLoop::Tick(kDt);
+    if (wheel && wheel->m_mainButton) wheel->m_mainButton->onClick();
+    engine::PlayerLoop::RunFor(2, kDt);  // at full speed
+    engine::SoftwareRenderer out(1080, 1920);
+    for (auto _ : state) {
+        engine::PlayerLoop::Tick(kDt);
+        engine::UISystem::S().Render(out, kClear);
+    }
+    engine::PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_TurningWheelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

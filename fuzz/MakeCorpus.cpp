@@ -553,6 +553,16 @@ void WinCounters()
     Write("win_counters", "at-the-bottom", all(bottom, bottom, ""));
 }
 
+// Server rewards for the retention wheel and chests, usable and not, and stored claim counts in and
+// out of the four sets.
+void LuckySpin()
+{
+    Write("lucky_spin", "wheel", Lines({"1", "5", "10,20,30,40,50", "5,10,20,30,35", "2"}));
+    Write("lucky_spin", "wheel-weights-past-int", Lines({"1", "5", "10,20,30,40,50", "2147483647,1,0,0,0", "4"}));
+    Write("lucky_spin", "two-chests", Lines({"3", "2", "30,70", "", "-1"}));
+    Write("lucky_spin", "negative-chest", Lines({"2", "1", "-5", "", "2147483647"}));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -583,6 +593,7 @@ int main(int argc, char** argv)
     ABVersions();
     WinCounters();
     IapData();
+    LuckySpin();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

@@ -13,6 +13,9 @@
 #include "rewards/starchest/StarChestDirectionDialog.h"
 #include "rewards/starchest/StarChestWarningDialog.h"
 #include "rewards/starchest/StarFlyToChestDialog.h"
+#include "rewards/flipcard/UIFlipCardDialog.h"
+#include "rewards/luckyspin/LuckySpinDialog.h"
+#include "rewards/luckyspin/RetainBonusChestDialog.h"
 
 void RegisterRewardsTemplates() {
     static bool registered = false;
@@ -30,4 +33,9 @@ void RegisterRewardsTemplates() {
     GameDefines::RegisterDialog(UIDialogName::StarChestWarningDialog, &StarChestWarningDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::StarChestDirectionDialog, &StarChestDirectionDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::StarFlyToBoxDialog, &StarFlyToChestDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::FullScreenLuckySpinDialog, &LuckySpinDialog::BuildMenuTemplate);
+    GameDefines::RegisterDialog(UIDialogName::InGameSpinDialog, &LuckySpinDialog::BuildInGameTemplate);
+    GameDefines::RegisterDialog(UIDialogName::RetainLuckySpinDialog, &LuckySpinDialog::BuildRetainTemplate);
+    GameDefines::RegisterDialog(UIDialogName::RetainChestDialog, &RetainBonusChestDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::FlipCardDialog, &UIFlipCardDialog::BuildTemplate);
 }

@@ -33,6 +33,9 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/Wiring.h"
 #include "tasks/TaskDailyChallenge.h"
+#include "rewards/RewardsTemplates.h"
+#include "rewards/adbuttons/ButtonFlipCard.h"
+#include "rewards/flipcard/UIFlipCardDialog.h"
 #include "tasks/ui/ChallengeDialogs.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/TaskDailyGoals.h"
@@ -63,6 +66,9 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
          }},
         {"Collect stars", [] { StarChestWarningDialog::Show(); }},
         {"Star chest help", [] { StarChestDirectionDialog::Show(); }},
+        {"Lucky spin", [] { UIMgr::S().OpenUIDialog(UIDialogName::FullScreenLuckySpinDialog); }},
+        {"In-game spin", [] { UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog); }},
+        {"Flip card", [] { UIFlipCardDialog::Show(ButtonFlipCard::kGameAdId, nullptr); }},
     };
     return entries;
 }
@@ -100,6 +106,7 @@ void DialogHarness::BuildScene() {
     if (!GameDefines::S()) engine::DontDestroyOnLoad(GameDefines::BuildTemplate());
     RegisterShellDialogs();
     RegisterChallengeDialogs();
+    RegisterRewardsTemplates();
     DataMgr::S();
     LocalizationMgr::S().LoadTranslations();
     UIMgr::S().Reset();
@@ -119,11 +126,11 @@ void DialogHarness::BuildScene() {
     TemplateLabel(TemplateRect("Caption", page, {900, 120}, {0, 700}), "Dialog harness", 60, engine::Color::white(), true);
     auto* harness = go->AddComponent<DialogHarness>();
     const auto& entries = Entries();
+    // The list keeps above the goals' button however long it grows.
+    const float step = std::min(170.0f, 1100.0f / static_cast<float>(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
-        // Closer together as the list grows, so it stays above the goals' button.
-        const float step = std::min(170.f, 1000.f / static_cast<float>(entries.size()));
-        const float y = 500 - static_cast<float>(i) * step;
-        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, std::min(130.f, step - 12)}, {0, y},
+        const float y = 440 - static_cast<float>(i) * step;
+        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, std::min(130.0f, step - 16)}, {0, y},
                                                   {0.85f, 0.55f, 0.1f, 1}, entries[i].label, 50);
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);

@@ -7,6 +7,8 @@
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "rewards/adbuttons/ButtonFlipCard.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -85,6 +87,16 @@ engine::GameObject* GamePage::BuildTemplate()
     page->m_topBarSlot = HudBuilder::Rect(root, kTopBarSlotName, {0, 1}, {1, 1}, {0.5f, 1}, {0, kTopBarHeight}, {0, 0})->gameObject();
     page->m_gameStatusBar = GameStatusBar::Build(root, kTopBarHeight);
     page->m_gameControlBar = GameControlBar::Build(root, 0);
+    // The floating flip-card button, in a group of its own in the free part of the table's top band
+    // between the collected runs and the stock.
+    auto* floatingSlot = HudBuilder::Rect(root, "FloatingAdButtons", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, ButtonFlipCard::kGameSize,
+                                          {-200, -(kTopBarHeight + 10)});
+    auto* floatingColumn = floatingSlot->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    floatingColumn->childAlignment = engine::TextAnchor::UpperCenter;
+    floatingColumn->childForceExpandHeight = false;
+    engine::GameObject* flipCard = ButtonFlipCard::BuildTemplate(ButtonFlipCard::Position::Game);
+    flipCard->transform()->SetParent(floatingSlot, false);
+    flipCard->SetActive(true);
     // The top bar comes with its own work; when its template is registered it goes into the slot.
     if (GameDefines* defines = GameDefines::S())
         if (const UIComponentNameGroup* topBar = defines->GetUIComponent(UIComponentName::TopBar); topBar && topBar->prefab)

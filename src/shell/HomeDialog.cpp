@@ -165,8 +165,8 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     dialog->m_goAnimations = {dialog->m_buttonNewGame->gameObject(), dialog->m_buttonRestart->gameObject(),
                               dialog->m_buttonClose->gameObject()};
 
-    // The floating buttons' slots, parked while neither shows.
-    engine::RectTransform* spinSlot = TemplateRect("VideoSpinBtnContainer", root, {420, 220}, {0, 520});
+    // The floating buttons' slots, parked while neither shows; above the panel, clear of its rows.
+    engine::RectTransform* spinSlot = TemplateRect("VideoSpinBtnContainer", root, {420, 220}, {0, 1090});
     spinSlot->SetAnchors({0.5f, 0}, {0.5f, 0});
     dialog->m_goVideoSpinBtnContainer = spinSlot;
     engine::RectTransform* spinBackup = TemplateRect("VideoSpinBtnContainerBackup", root, {420, 220}, {0, 0});
@@ -178,14 +178,14 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     spinRow->childAlignment = engine::TextAnchor::MiddleCenter;
     spinRow->childForceExpandWidth = false;
     dialog->m_goVideoSpinBtnContainer2 = spinGroup;
-    engine::RectTransform* spin = TemplateRect("ButtonSpin", spinGroup, {180, 180}, {0, 0});
-    auto* buttonSpin = spin->gameObject()->AddComponent<ButtonSpin>();
-    buttonSpin->position = ButtonSpin::Position::Game;
-    dialog->m_buttonSpin = buttonSpin;
-    engine::RectTransform* video = TemplateRect("ButtonWatchVideo", spinGroup, {180, 180}, {0, 0});
-    auto* buttonVideo = video->gameObject()->AddComponent<ButtonWatchVideo>();
-    buttonVideo->position = ButtonWatchVideo::Position::Game;
-    dialog->m_buttonVideo = buttonVideo;
+    engine::GameObject* spin = ButtonSpin::BuildTemplate(ButtonSpin::Position::Game);
+    spin->transform()->SetParent(spinGroup, false);
+    spin->SetActive(true);
+    dialog->m_buttonSpin = spin->GetComponent<ButtonSpin>();
+    engine::GameObject* video = ButtonWatchVideo::BuildTemplate(ButtonWatchVideo::Position::Game);
+    video->transform()->SetParent(spinGroup, false);
+    video->SetActive(true);
+    dialog->m_buttonVideo = video->GetComponent<ButtonWatchVideo>();
 
     // Landscape: a column sliding in from the right edge.
     engine::RectTransform* side = TemplateRect("MainButtonLanscape", root, {560, 1080}, {0, 0});

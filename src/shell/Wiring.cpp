@@ -21,15 +21,20 @@
 #include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
+#include "rewards/adbuttons/ButtonSpin.h"
+#include "rewards/adbuttons/ButtonWatchVideo.h"
 #include "rewards/coin/CoinBar.h"
 #include "rewards/starchest/StarChestClaimingDialog.h"
 #include "rewards/starchest/StarFlyToChestDialog.h"
 #include "rewards/starchest/TaskStarChest.h"
+#include "rewards/flipcard/UIFlipCardDialog.h"
+#include "rewards/luckyspin/LuckySpinDialog.h"
 #include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
+#include "shell/ButtonRemoveAds.h"
 #include "rewards/iap/CoinShopDialog.h"
 #include "rewards/iap/IAPBundleBBanner.h"
 #include "shell/GameMgr.h"
@@ -42,6 +47,8 @@
 #include "shell/WinRewardDialog.h"
 #include "tasks/TaskDailyChallenge.h"
 #include "tasks/TaskLanguageSetting.h"
+#include "tasks/TaskDailyGoals.h"
+#include "tasks/TaskGuide.h"
 #include "tasks/TaskRate.h"
 #include "tasks/TaskRegistry.h"
 #include "tasks/framework/TasksMgr.h"
@@ -126,6 +133,18 @@ void InstallRewards() {
         if (ButtonStarChest* button = ButtonStarChest::S()) button->AddStars(std::move(finished), stars);
         else if (finished) finished();
     };
+    LuckySpinDialog::isGuideWorking = [] {
+        TaskGuide* guide = TaskGuide::S();
+        return guide && guide->IsSingleTimeGuideWorking(LuckySpinDialog::kGuideTag, 0);
+    };
+    LuckySpinDialog::finishGuide = [] {
+        if (TaskGuide* guide = TaskGuide::S()) guide->ForceFinishSingleTimeGuide(LuckySpinDialog::kGuideTag);
+    };
+    ButtonSpin::isGuideWorking = LuckySpinDialog::isGuideWorking;
+    ButtonWatchVideo::processDailyGoals = [](float delay) {
+        if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->ProcessDailyGoals(delay, nullptr);
+    };
+    UIFlipCardDialog::addRemoveAdsButton = [](engine::GameObject* go) { go->AddComponent<ButtonRemoveAds>(); };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

@@ -62,7 +62,8 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
                                   UIDialogName::DailyChallenge, UIDialogName::CoinShopDialog,
                                   UIDialogName::CoinShopDialogNoIAP, UIDialogName::IAPBundleDialog,
                                   UIDialogName::StarChest, UIDialogName::StarChestWarningDialog,
-                                  UIDialogName::StarChestDirectionDialog};
+                                  UIDialogName::StarChestDirectionDialog, UIDialogName::FullScreenLuckySpinDialog,
+                                  UIDialogName::InGameSpinDialog, UIDialogName::FlipCardDialog};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "HeadsUp.h"
 #include "Interface.h"
 #include "Logo.h"
+#include "Rewards.h"
 #include "Trophies.h"
 #include "WinChain.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     Logo(bundles);
     Trophies(bundles);
     DailyGoals(out);
+    Rewards(out);
     out.WriteBorders();
     std::printf("artgen: %d pictures in %s, %d in %s\n", out.files, out.root.string().c_str(), bundles.files,
                 bundles.root.string().c_str());
