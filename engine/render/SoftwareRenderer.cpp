@@ -62,6 +62,23 @@ inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     }
 }
 
+// Each texel the rounded mean of the 2x2 it replaces (premultiplied, so colours under clear texels
+// count for nothing); an odd last row or column is left out, a side of one stays one.
+void Halve(const uint8_t* in, int w, int h, std::vector<uint8_t>& out, int& ow, int& oh) {
+    ow = std::max(1, w / 2);
+    oh = std::max(1, h / 2);
+    out.resize(static_cast<size_t>(ow) * oh * 4);
+    for (int y = 0; y < oh; ++y) {
+        const uint8_t* r0 = in + static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4;
+        const uint8_t* r1 = in + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        uint8_t* o = out.data() + static_cast<size_t>(y) * ow * 4;
+        for (int x = 0; x < ow; ++x, o += 4) {
+            const size_t i0 = static_cast<size_t>(std::min(2 * x, w - 1)) * 4, i1 = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
+            for (int c = 0; c < 4; ++c) o[c] = static_cast<uint8_t>((r0[i0 + c] + r0[i1 + c] + r1[i0 + c] + r1[i1 + c] + 2) >> 2);
+        }
+    }
+}
+
 }  // namespace
 
 const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy,
@@ -73,10 +90,11 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     for (int y = y0; y < y1; ++y) probe.rows[static_cast<size_t>(y - y0)] = static_cast<int>(v0 + vy * (y + 0.5f));
     probe.texture = tex.id;
     probe.version = tex.version;
+    probe.level = tex.level;
     for (int c = 0; c < 4; ++c) probe.k[c] = k ? k[c] : 256;
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(probe.texture); mix(probe.version);
+    mix(probe.texture); mix(probe.version); mix(static_cast<uint64_t>(probe.level));
     for (uint32_t c : probe.k) mix(c);
     for (int v : probe.cols) mix(static_cast<uint32_t>(v));
     mix(0x9e3779b9u);
@@ -84,7 +102,7 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     auto range = m_scaled.equal_range(h);
     for (auto it = range.first; it != range.second; ++it) {
         Scaled& s = it->second;
-        if (s.texture == probe.texture && s.version == probe.version && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
+        if (s.texture == probe.texture && s.version == probe.version && s.level == probe.level && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
             if (!m_partial) s.frame = m_frame;
             return &s;
         }
@@ -170,7 +188,9 @@ bool SoftwareRenderer::CoversOpaque(const DrawList& list, int x0, int y0, int x1
     if (cmd.count < 6) return false;
     if (cmd.clipped && !(cmd.clip.xMin() <= x0 && cmd.clip.yMin() <= y0 && cmd.clip.xMax() >= x1 && cmd.clip.yMax() >= y1))
         return false;
-    if (!Prepare(cmd.texture ? cmd.texture : Texture2D::white()).opaque) return false;
+    const std::shared_ptr<Texture2D>& picture = cmd.texture ? cmd.texture : Texture2D::white();
+    const DrawVertex* first = &list.vertices[cmd.first];
+    if (!Prepare(picture, LevelFor(first[0], first[1], first[2], *picture)).opaque) return false;
     // Two triangles of one upright rectangle, in an opaque colour, that together fill it: each has
     // three of its corners, and the corners they leave out are opposite.
     const DrawVertex* v = &list.vertices[cmd.first];
@@ -196,37 +216,96 @@ bool SoftwareRenderer::CoversOpaque(const DrawList& list, int x0, int y0, int x1
     return (missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110;
 }
 
-const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
-    Premultiplied& p = m_textures[t->id()];
+int SoftwareRenderer::LevelFor(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D& t) {
+    if (t.width() < 2 && t.height() < 2) return 0;
+    const float area = Edge(a, b, c.x, c.y);
+    if (std::fabs(area) < 1e-6f) return 0;
+    // Texels per pixel, from the texture coordinates' planes.
+    const float W = static_cast<float>(t.width()), H = static_cast<float>(t.height());
+    auto slopes = [&](float va, float vb, float vc, float& dx, float& dy) {
+        dx = (-(c.y - b.y) * va - (a.y - c.y) * vb - (b.y - a.y) * vc) / area;
+        dy = ((c.x - b.x) * va + (a.x - c.x) * vb + (b.x - a.x) * vc) / area;
+    };
+    float ux, uy, vx, vy;
+    slopes(a.u * W, b.u * W, c.u * W, ux, uy);
+    slopes(a.v * H, b.v * H, c.v * H, vx, vy);
+    const float across = std::sqrt(ux * ux + vx * vx), down = std::sqrt(uy * uy + vy * vy);
+    const float dense = std::min(across, down);
+    if (!(dense >= 2.f - 2e-3f)) return 0;
+    // A hair under two texels a pixel is drawn at two (sizes in floats rarely come out whole).
+    int level = static_cast<int>(std::floor(std::log2(dense) + 1e-3f));
+    int most = 0;  // halving further leaves a single texel as it is
+    while ((t.width() >> most) > 1 || (t.height() >> most) > 1) ++most;
+    return std::clamp(level, 0, most);
+}
+
+const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t, int level) {
+    Premultiplied& p = m_textures[{t->id(), level}];
+    if (!m_partial) p.frame = m_frame;
     const Texture2D& src = *t;  // reading only: a picture read from a file stays reloadable
-    if (p.version == t->version() && p.px && (!p.opaque || (src.pixelsDecoded() && p.px == src.data()))) return p;
+    if (p.version == t->version() && p.px && (!p.direct || (src.pixelsDecoded() && p.px == src.data()))) return p;
     p.source = t;
     p.id = t->id();
     p.version = t->version();
-    p.w = t->width();
-    p.h = t->height();
-    const uint8_t* s = src.data();
-    const size_t n = static_cast<size_t>(p.w) * p.h * 4;
-    p.opaque = true;
-    for (size_t i = 3; i < n && p.opaque; i += 4) p.opaque = s[i] == 255;
-    if (p.opaque) {
-        std::vector<uint8_t>().swap(p.copy);
+    p.level = level;
+    const uint8_t* s = src.data();  // decodes again what was given back
+    const int W = t->width(), H = t->height();
+    const size_t n = static_cast<size_t>(W) * H * 4;
+    bool opaque = true;
+    for (size_t i = 3; i < n && opaque; i += 4) opaque = s[i] == 255;
+    p.direct = level == 0 && opaque;
+    std::vector<uint8_t>().swap(p.copy);
+    if (p.direct) {
+        p.w = W;
+        p.h = H;
+        p.opaque = true;
         p.px = s;
         return p;
     }
-    p.copy.resize(n);
-    for (size_t i = 0; i < n; i += 4) {
-        const uint32_t a = s[i + 3];
-        p.copy[i] = static_cast<uint8_t>(Div255(s[i] * a));
-        p.copy[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
-        p.copy[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
-        p.copy[i + 3] = static_cast<uint8_t>(a);
+    std::vector<uint8_t> full;
+    const uint8_t* from = s;
+    if (!opaque) {
+        full.resize(n);
+        for (size_t i = 0; i < n; i += 4) {
+            const uint32_t a = s[i + 3];
+            full[i] = static_cast<uint8_t>(Div255(s[i] * a));
+            full[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
+            full[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
+            full[i + 3] = static_cast<uint8_t>(a);
+        }
+        from = full.data();
     }
+    int w = W, h = H;
+    if (level == 0) {
+        p.copy = std::move(full);
+    } else {
+        std::vector<uint8_t> half;
+        for (int l = 0; l < level; ++l) {
+            int hw = 0, hh = 0;
+            Halve(from, w, h, half, hw, hh);
+            w = hw;
+            h = hh;
+            p.copy.swap(half);
+            from = p.copy.data();
+        }
+        std::vector<uint8_t>().swap(full);
+    }
+    p.w = w;
+    p.h = h;
     p.px = p.copy.data();
-    // The premultiplied copy is all this draws from: a picture that can decode its pixels again
-    // gives them back (a reader asking for them decodes them again).
-    t->DropPixels();
+    p.opaque = true;
+    for (size_t i = 3, m = p.copy.size(); i < m && p.opaque; i += 4) p.opaque = p.copy[i] == 255;
+    // What this draws from is its own copy: a picture that can decode its pixels again gives them
+    // back (a reader asking for them decodes them again), unless level 0 draws from them in place.
+    auto inPlace = m_textures.find({t->id(), 0});
+    if (inPlace == m_textures.end() || !inPlace->second.direct || inPlace->second.version != t->version()) t->DropPixels();
     return p;
+}
+
+size_t SoftwareRenderer::pictureBytes() const {
+    size_t n = 0;
+    for (const auto& [key, p] : m_textures) n += p.direct ? static_cast<size_t>(p.w) * p.h * 4 : p.copy.size();
+    return n;
 }
 
 void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
@@ -243,10 +322,12 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
     for (const DrawCommand& cmd : list.commands) {
         const Rect clip = cmd.clipped ? cut.Intersect(cmd.clip) : cut;
         if (clip.width <= 0 || clip.height <= 0) continue;
-        const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
+        const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         const Rect full = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
-        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
-            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip, full);
+        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
+            const DrawVertex* v = &list.vertices[i];
+            Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, full);
+        }
     }
     m_partial = false;
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
@@ -261,15 +342,27 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     }
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     for (const DrawCommand& cmd : list.commands) {
-        const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
+        const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         const Rect clip = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         if (clip.width <= 0 || clip.height <= 0) continue;
-        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
-            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip, clip);
+        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
+            const DrawVertex* v = &list.vertices[i];
+            Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, clip);
+        }
     }
-    // Forget copies of textures that are gone, and scaled copies this frame did not draw.
-    for (auto it = m_textures.begin(); it != m_textures.end();)
-        it = it->second.source.expired() ? m_textures.erase(it) : std::next(it);
+    // Forget copies of textures that are gone, levels of a picture this frame drew at other levels
+    // only (the window was resized, a picture grew), and scaled copies this frame did not draw.
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        auto end = it;
+        bool drawn = false;
+        while (end != m_textures.end() && end->first.first == it->first.first) drawn |= (end++)->second.frame == m_frame;
+        for (; it != end;) {
+            if (!it->second.source.expired() && !(drawn && it->second.frame != m_frame)) { ++it; continue; }
+            // The picture's own pixels, drawn in place no more, go back too.
+            if (auto t = it->second.source.lock(); t && it->second.direct) t->DropPixels();
+            it = m_textures.erase(it);
+        }
+    }
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
         it = it->second.frame != m_frame ? m_scaled.erase(it) : std::next(it);
     ++m_frame;
