@@ -248,6 +248,7 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
     p.id = t->id();
     p.version = t->version();
     p.level = level;
+    p.made = m_frame;
     const uint8_t* s = src.data();  // decodes again what was given back
     const int W = t->width(), H = t->height();
     const size_t n = static_cast<size_t>(W) * H * 4;
@@ -295,10 +296,6 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
     p.px = p.copy.data();
     p.opaque = true;
     for (size_t i = 3, m = p.copy.size(); i < m && p.opaque; i += 4) p.opaque = p.copy[i] == 255;
-    // What this draws from is its own copy: a picture that can decode its pixels again gives them
-    // back (a reader asking for them decodes them again), unless level 0 draws from them in place.
-    auto inPlace = m_textures.find({t->id(), 0});
-    if (inPlace == m_textures.end() || !inPlace->second.direct || inPlace->second.version != t->version()) t->DropPixels();
     return p;
 }
 
@@ -356,12 +353,23 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         auto end = it;
         bool drawn = false;
         while (end != m_textures.end() && end->first.first == it->first.first) drawn |= (end++)->second.frame == m_frame;
+        // A picture whose level changed this frame may change again next (it grows or shrinks):
+        // it keeps its pixels until a frame draws it as the one before did.
+        bool fresh = false, older = false;
+        for (auto i = it; i != end; ++i) (i->second.made == m_frame ? fresh : older) = true;
+        const std::shared_ptr<Texture2D> source = it->second.source.lock();
+        bool inPlace = false;
         for (; it != end;) {
-            if (!it->second.source.expired() && !(drawn && it->second.frame != m_frame)) { ++it; continue; }
-            // The picture's own pixels, drawn in place no more, go back too.
-            if (auto t = it->second.source.lock(); t && it->second.direct) t->DropPixels();
+            if (!it->second.source.expired() && !(drawn && it->second.frame != m_frame)) {
+                inPlace |= it->second.direct;
+                ++it;
+                continue;
+            }
             it = m_textures.erase(it);
         }
+        // What this draws from is its own copy: a picture that can decode its pixels again gives
+        // them back (a reader asking for them decodes them again).
+        if (source && drawn && !(fresh && older) && !inPlace) source->DropPixels();
     }
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
         it = it->second.frame != m_frame ? m_scaled.erase(it) : std::next(it);

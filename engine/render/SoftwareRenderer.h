@@ -46,6 +46,7 @@ private:
         const uint8_t* px = nullptr;
         std::vector<uint8_t> copy;
         uint64_t frame = 0;  // the last whole frame that drew from it
+        uint64_t made = 0;   // the frame it was made for
     };
     // A texture sampled at the size one quad is drawn at (premultiplied, times the quad's colour),
     // named by the texel coordinates its columns and rows sample; dropped after a frame unused.

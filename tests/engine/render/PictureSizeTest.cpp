@@ -96,6 +96,9 @@ TEST_F(PictureSizeTest, AWindowGrownDrawsFromFullPixelsDecodedAgainAndShrunkGive
     ExpectAsAWholeDraw("grown");
     Show(kW / 2, kH / 2);
     EXPECT_LE(out.pictureBytes(), kFull / 4);
+    // Kept while the size may still be changing, given back once a frame draws it as the last did.
+    EXPECT_TRUE(background->pixelsDecoded()) << "a picture growing or shrinking frame by frame decodes every frame";
+    UISystem::S().Render(out, Color::black());
     EXPECT_FALSE(background->pixelsDecoded());
     ExpectAsAWholeDraw("shrunk again");
 }
