@@ -436,7 +436,9 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     // Scaled but not turned, in one colour (cards, icons, glyphs): drawn from a copy sampled at the
     // size it is drawn at. The copy is found by the texel columns and rows the pixels sample, so it
     // holds exactly what sampling each pixel would give, and every quad of that size shares it.
-    const bool aligned = !flatTex && !unit && flatColour && uy == 0.f && vx == 0.f;
+    // A halved picture drawn a texel per pixel in a colour or with see-through texels is drawn so
+    // too: from a kept copy, not texel by texel every frame.
+    const bool aligned = !flatTex && (!unit || (tex.level > 0 && !(plainWhite && tex.opaque))) && flatColour && uy == 0.f && vx == 0.f;
     // Drawing an area, the copy is the one a whole frame draws from (found kept, most often), cut.
     int sx0 = x0, sy0 = y0;
     const Scaled* scaled = nullptr;
@@ -511,7 +513,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             for (int x = first + n; x <= last; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
             continue;
         }
-        if (unit && flatColour) {
+        if (unit && flatColour && !scaled) {
             // A picture a texel per pixel with see-through texels or in a colour (texts, icons):
             // the row's run without tests, each pixel's texel found as the per-pixel path finds it.
             auto inside = [&](int x) {
