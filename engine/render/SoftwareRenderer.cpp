@@ -483,16 +483,19 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
         const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
         int64_t w0 = e[0] + s0 * xs, w1 = e[1] + s1 * xs, w2 = e[2] + s2 * xs;
         uint8_t* row = dst + static_cast<size_t>(y) * DW * 4;
-        if (unit && plainWhite && tex.opaque) {
-            // An opaque picture at its own size: copy the covered run of texels.
-            auto inside = [&](int x) {
-                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
-                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
-            };
-            int first = xs, last = xe - 1;
+        // A row of a convex triangle is one run: the paths below find its ends, then fill it without tests.
+        auto inside = [&](int x) {
+            const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
+            return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
+        };
+        int first = xs, last = xe - 1;
+        if ((unit && flatColour) || scaled || solid) {
             while (first <= last && !inside(first)) ++first;
             while (last >= first && !inside(last)) --last;
             if (first > last) continue;
+        }
+        if (unit && plainWhite && tex.opaque) {
+            // An opaque picture at its own size: copy the covered run of texels.
             // The texel run starts where the whole frame's run of this row starts, which a cut
             // area may leave out: one texel per pixel holds only to half a texel.
             int anchor = first;
@@ -516,14 +519,6 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
         if (unit && flatColour && !scaled) {
             // A picture a texel per pixel with see-through texels or in a colour (texts, icons):
             // the row's run without tests, each pixel's texel found as the per-pixel path finds it.
-            auto inside = [&](int x) {
-                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
-                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
-            };
-            int first = xs, last = xe - 1;
-            while (first <= last && !inside(first)) ++first;
-            while (last >= first && !inside(last)) --last;
-            if (first > last) continue;
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
             const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
             uint8_t* d = row + first * 4;
@@ -545,15 +540,6 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             continue;
         }
         if (scaled || solid) {
-            // A row of a convex triangle is one run: find its ends, then fill it without tests.
-            auto inside = [&](int x) {
-                const int64_t q0 = e[0] + s0 * x, q1 = e[1] + s1 * x, q2 = e[2] + s2 * x;
-                return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
-            };
-            int first = xs, last = xe - 1;
-            while (first <= last && !inside(first)) ++first;
-            while (last >= first && !inside(last)) --last;
-            if (first > last) continue;
             if (solid) {
                 uint8_t* d = row + first * 4;
                 if (fill[3] == 255) {

@@ -36,7 +36,7 @@ void GameScene::BuildScene()
 {
     engine::GameObject* tableCanvas = SpiderTableCanvas::BuildSceneCanvas();
     // Pages and dialogs above the table.
-    engine::GameObject* uiCanvas = SceneCanvas::Build(kUICanvasName, 1);
+    engine::GameObject* uiCanvas = SceneCanvas::BuildInterface(kUICanvasName, 1);
     uiCanvas->AddComponent<engine::AudioSource>();
 
     auto* holder = engine::GameObject::Create("GameScene");

@@ -203,11 +203,9 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     engine::RectTransform* bar2 = TemplateRect("Cross", skin, {12, 70}, {0, 0});
     bar2->gameObject()->AddComponent<engine::Image>()->raycastTarget = false;
     dialog->m_rtCloseBtnSkinLanscape = skin;
-    // The column is narrower than the rows: they are laid out at the portrait width and shown smaller.
+    // The rows keep the portrait width; their buttons take less than the column.
     dialog->m_rtEntryButtonsLanscape = EntryRow(kEntryButtonsLandscapeName, side, {1000, 180}, {0, 400}, 0);
     dialog->m_rtMoreEntryButtonsLanscape = EntryRow(kMoreEntryButtonsLandscapeName, side, {1000, 160}, {0, 250}, 1);
-    for (engine::RectTransform* row : {dialog->m_rtEntryButtonsLanscape.get(), dialog->m_rtMoreEntryButtonsLanscape.get()})
-        row->set_localScale({kLandscapeRowScale, kLandscapeRowScale, 1});
     // Both panels answer the same way.
     dialog->m_buttonNewGameLanscape = newL;
     dialog->m_buttonRestartLanscape = restartL;

@@ -36,7 +36,6 @@ public:
     static constexpr int kEntryRows = 2;
     // The stretch holding the menu's own top bar.
     static constexpr const char* kTopBarSlotName = "TopBarSlot";
-    static constexpr float kLandscapeRowScale = 0.54f;
 
     using EntryButtonBuilder = std::function<void(engine::RectTransform* entryButtons)>;
     // A feature's entry button, made into every menu from now on (into that row of each panel),

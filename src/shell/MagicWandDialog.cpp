@@ -16,7 +16,7 @@
 #include "platform/ad/ADMgr.h"
 #include "platform/ad/AdInfo.h"
 #include "shell/BoosterOffer.h"
-#include "shell/CoinShopDialog.h"
+#include "rewards/iap/CoinShopDialog.h"
 #include "tasks/TaskGuide.h"
 #include "tasks/ui/GuideButton.h"
 

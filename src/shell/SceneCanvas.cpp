@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/adapt/OrientatableCanvas.h"
 
 engine::GameObject* SceneCanvas::Build(const std::string& name, int sortingOrder)
 {
@@ -15,6 +16,15 @@ engine::GameObject* SceneCanvas::Build(const std::string& name, int sortingOrder
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
+    return go;
+}
+
+engine::GameObject* SceneCanvas::BuildInterface(const std::string& name, int sortingOrder)
+{
+    // Dialogs and menus take the shorter side of the window as portrait takes its width, so they read
+    // at the same size in a landscape desktop window; the table's canvas fits itself on its own.
+    engine::GameObject* go = Build(name, sortingOrder);
+    go->AddComponent<OrientatableCanvas>();
     return go;
 }
 

@@ -13,6 +13,8 @@ public:
 
     // A root screen canvas of that name, active.
     static engine::GameObject* Build(const std::string& name, int sortingOrder = 0);
+    // The game scene's canvas of pages and dialogs.
+    static engine::GameObject* BuildInterface(const std::string& name, int sortingOrder);
     // A full-canvas child picture in the table's green, under everything else on the canvas.
     static engine::Image* AddBackground(engine::GameObject* canvas);
     // A full-size child rectangle of that name.

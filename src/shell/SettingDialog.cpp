@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/adapt/AdaptMgr.h"
+#include "foundation/adapt/DialogAdapt.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/UICommonMessage.h"
@@ -519,10 +520,22 @@ engine::GameObject* SettingDialog::Build(const char* name, bool slides, bool red
     engine::RectTransform* panel = TemplateRect("Panel", root, {960, 1640}, {0, 0});
     panel->gameObject()->AddComponent<engine::Image>()->set_color(kPanel);
     dialog->m_rtContainer = panel;
-    TemplateLabel(TemplateRect("Title", panel, {700, 100}, {0, 740}), Loc::Get("Settings"), 60, kInk, true);
-    dialog->m_buttonClose = TemplateCloseButton(panel, {430, 740});
+    // In a landscape window shorter than the panel, the panel takes the window's height and the list
+    // scrolls in what is left; the title and Close stay at its top.
+    auto* fit = panel->gameObject()->AddComponent<DialogAdapt>();
+    fit->m_maxHeight = 1640;
+    fit->m_margin = 60;
+    engine::RectTransform* title = TemplateRect("Title", panel, {700, 100}, {0, -80});
+    title->SetAnchors({0.5f, 1}, {0.5f, 1});
+    TemplateLabel(title, Loc::Get("Settings"), 60, kInk, true);
+    dialog->m_buttonClose = TemplateCloseButton(panel, {430, -80});
+    if (auto* close = dynamic_cast<engine::RectTransform*>(dialog->m_buttonClose->transform()))
+        close->SetAnchors({0.5f, 1}, {0.5f, 1});
 
-    engine::RectTransform* view = TemplateRect("ScrollView", panel, {900, 1460}, {0, -70});
+    engine::RectTransform* view = TemplateRect("ScrollView", panel, {0, 0}, {0, 0});
+    view->SetAnchors({0, 0}, {1, 1});
+    view->set_offsetMin({30, 20});
+    view->set_offsetMax({-30, -160});
     view->gameObject()->AddComponent<engine::Image>()->set_color({1, 1, 1, 0});
     view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
     engine::RectTransform* content = TemplateRect("Content", view, {kRowWidth, 2000}, {0, 0});

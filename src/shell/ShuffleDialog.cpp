@@ -14,7 +14,7 @@
 #include "platform/ad/ADMgr.h"
 #include "platform/ad/AdInfo.h"
 #include "shell/BoosterOffer.h"
-#include "shell/CoinShopDialog.h"
+#include "rewards/iap/CoinShopDialog.h"
 
 void ShuffleDialog::Show(std::function<void()> usedCallback) {
     engine::GameObject* go = UIMgr::S().OpenUIDialog(UIDialogName::ShuffleDialog);

@@ -27,7 +27,7 @@
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
-#include "shell/CoinShopDialog.h"
+#include "rewards/iap/CoinShopDialog.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"

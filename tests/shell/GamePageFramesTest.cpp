@@ -39,6 +39,7 @@
 #include "shell/PausePanel.h"
 #include "shell/Scenes.h"
 #include "shell/SettingDialog.h"
+#include "support/FramesUntil.h"
 #include "support/FreshProcess.h"
 #include "support/RemoteSettingsFile.h"
 
@@ -93,13 +94,7 @@ struct GamePageFrames : FreshStore {
     }
     template <class F>
     double RunUntil(F done, double limit = 10) {
-        double t = 0;
-        while (!done()) {
-            if (t > limit) return -1;
-            Frame();
-            t += kFrame;
-        }
-        return t;
+        return test_support::FramesUntil([this] { Frame(); }, done, kFrame, limit);
     }
     static void NoAds() {
         auto& ads = android::Simulator::S().ads;

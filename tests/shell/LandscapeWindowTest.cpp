@@ -105,7 +105,7 @@ TEST_F(LandscapeWindowTest, AWinWithAnAdFitsTheWindowAndTheBackKeyClosesTheAd) {
     ASSERT_TRUE(resumed) << "no offer to finish the game";
     // OK plays it out.
     auto offer = [](const engine::Texture2D& s) { return Count(s, 20, 31, 51) > 3000; };
-    ASSERT_TRUE(TapUntil(864, 934, "2_finishing", [&](const engine::Texture2D& s) { return !offer(s); })) << "OK did nothing";
+    ASSERT_TRUE(TapUntil(790, 820, "2_finishing", [&](const engine::Texture2D& s) { return !offer(s); })) << "OK did nothing";
     const Shot ad = WaitFor("3_ad", AdShown, 30, 0.3);
     ASSERT_TRUE(ad) << "no stand-in ad";
     EXPECT_TRUE(AdFits(*ad)) << "the stand-in's stripe and Close inside the window";
@@ -115,11 +115,11 @@ TEST_F(LandscapeWindowTest, AWinWithAnAdFitsTheWindowAndTheBackKeyClosesTheAd) {
     // The win dialog, its panel within the window; Done goes on.
     auto winDialog = [](const engine::Texture2D& s) { return Near(s.GetPixel(960, 560), 255, 248, 236, 8); };
     ASSERT_TRUE(WaitFor("5_win_dialog", winDialog, 30)) << "no win dialog";
-    ASSERT_TRUE(TapUntil(853, 677, "6_done", [&](const engine::Texture2D& s) { return !winDialog(s); }, 4, 6)) << "Done did nothing";
+    ASSERT_TRUE(TapUntil(770, 784, "6_done", [&](const engine::Texture2D& s) { return !winDialog(s); }, 4, 6)) << "Done did nothing";
     // The chest's video offer; No, thanks goes on to the next deal.
-    auto chest = [](const engine::Texture2D& s) { return Near(s.GetPixel(960, 717), 41, 148, 82); };
+    auto chest = [](const engine::Texture2D& s) { return Near(s.GetPixel(960, 854), 41, 148, 82); };
     ASSERT_TRUE(WaitFor("7_chest", chest, 30)) << "no chest offer";
-    ASSERT_TRUE(TapUntil(959, 787, "8_no_thanks", [&](const engine::Texture2D& s) { return !chest(s); })) << "No, thanks did nothing";
+    ASSERT_TRUE(TapUntil(960, 980, "8_no_thanks", [&](const engine::Texture2D& s) { return !chest(s); })) << "No, thanks did nothing";
     // The next deal: card faces on the columns' band again.
     const Shot next = WaitFor("9_next_deal", [](const engine::Texture2D& s) { return Count(s, 250, 246, 236, 200, 260, 1400, 700, 24) > 300; }, 30);
     ASSERT_TRUE(next) << "no next deal";

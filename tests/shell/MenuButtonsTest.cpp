@@ -34,6 +34,7 @@
 #include "shell/Scenes.h"
 #include "shell/TestDialog.h"
 #include "shell/TopBar.h"
+#include "support/FramesUntil.h"
 #include "support/FreshProcess.h"
 #include "tasks/TaskDailySign.h"
 #include "tasks/TaskGuide.h"
@@ -87,13 +88,7 @@ struct MenuButtonsTest : FreshStore {
     static void Frame() { engine::PlayerLoop::Tick(kFrame); }
     template <class F>
     static double RunUntil(F done, double limit = 10) {
-        double t = 0;
-        while (!done()) {
-            if (t > limit) return -1;
-            Frame();
-            t += kFrame;
-        }
-        return t;
+        return test_support::FramesUntil([] { Frame(); }, done, kFrame, limit);
     }
     static GamePage* Page() {
         engine::GameObject* go = engine::GameObject::Find("Canvas/GamePage");

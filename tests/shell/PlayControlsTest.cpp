@@ -50,6 +50,7 @@
 #include "shell/PausePanel.h"
 #include "shell/Scenes.h"
 #include "shell/SettingDialog.h"
+#include "support/FramesUntil.h"
 #include "support/FreshProcess.h"
 #include "support/RemoteSettingsFile.h"
 
@@ -118,13 +119,7 @@ struct PlayControlsTest : FreshStore {
     }
     template <class F>
     double RunUntil(F done, double limit = 10) {
-        double t = 0;
-        while (!done()) {
-            if (t > limit) return -1;
-            Frame();
-            t += kFrame;
-        }
-        return t;
+        return test_support::FramesUntil([this] { Frame(); }, done, kFrame, limit);
     }
 
     static GamePage* Page() {

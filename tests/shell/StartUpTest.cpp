@@ -58,6 +58,7 @@
 #include "shell/ResultRewardDialog.h"
 #include "shell/Scenes.h"
 #include "tasks/TaskDailyChallenge.h"
+#include "support/FramesUntil.h"
 #include "support/FreshProcess.h"
 #include "support/Unwritable.h"
 #include "tasks/framework/TasksMgr.h"
@@ -99,13 +100,7 @@ struct StartUpTest : FreshStore {
     // Frames until the condition holds; the seconds of virtual time it took, or -1.
     template <class F>
     static double RunUntil(F done, double limit = 10) {
-        double t = 0;
-        while (!done()) {
-            if (t > limit) return -1;
-            engine::PlayerLoop::Tick(kFrame);
-            t += kFrame;
-        }
-        return t;
+        return test_support::FramesUntil([] { engine::PlayerLoop::Tick(kFrame); }, done, kFrame, limit);
     }
     static std::string Scene() { return engine::SceneManager::activeSceneName(); }
     // A start up to the game page and three frames on it; the alert open there, or null.
