@@ -97,10 +97,10 @@ TEST_F(WindowLoopTest, AChangeAtAWakeIsFollowedAtOnceByTheNextRest) {
     box->set_sizeDelta({400, 400});
     box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
     auto* clock = box->gameObject()->AddComponent<ChangesAfterRests>();
-    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 10);
-    EXPECT_GE(r.rests, 3);
-    EXPECT_GE(clock->changes, r.rests) << "every rest's frame changed the picture";
-    EXPECT_GE(r.atOnce, r.rests - 1) << "each drawn rest's frame is followed at once";
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 12);
+    // (Another window on the display may wake a rest early, with nothing changed: it rests again.)
+    EXPECT_GE(clock->changes, 3);
+    EXPECT_GE(r.atOnce, clock->changes - 1) << "each rest's frame that drew is followed at once";
     // The first frames, and any the window asked for again when it was first shown, keep the rate.
     EXPECT_LE(r.frames - r.rests - r.atOnce, 4);
 }
@@ -114,9 +114,11 @@ TEST_F(WindowLoopTest, AChangeThatGoesOnAfterAWakeKeepsTheRate) {
     box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
     box->gameObject()->AddComponent<ChangesAfterRests>()->thenEveryFrame = true;
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 16);
-    EXPECT_EQ(r.rests, 1);
-    EXPECT_EQ(r.atOnce, 1);
-    EXPECT_GE(r.drawn, 16 - 4);
+    // (Another window on the display may wake it once more: each wake is followed at once once.)
+    EXPECT_GE(r.rests, 1);
+    EXPECT_GE(r.atOnce, 1);
+    EXPECT_LE(r.atOnce, r.rests) << "frames at once do not follow one another";
+    EXPECT_GE(r.drawn, 16 - 4) << "every frame draws once the change goes on";
 }
 
 }  // namespace
