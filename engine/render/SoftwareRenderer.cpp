@@ -249,6 +249,7 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
     p.version = t->version();
     p.level = level;
     p.made = m_frame;
+    p.inset = -2;
     const uint8_t* s = src.data();  // decodes again what was given back
     const int W = t->width(), H = t->height();
     const size_t n = static_cast<size_t>(W) * H * 4;
@@ -305,6 +306,85 @@ size_t SoftwareRenderer::pictureBytes() const {
     return n;
 }
 
+int SoftwareRenderer::Inset(const Premultiplied& p) {
+    if (p.inset != -2) return p.inset;
+    int k = 0;
+    if (!p.opaque)
+        for (int y = 0; y < p.h; ++y) {
+            const uint8_t* row = p.px + static_cast<size_t>(y) * p.w * 4;
+            for (int x = 0; x < p.w; ++x)
+                if (row[x * 4 + 3] != 255) k = std::max(k, std::min({x, y, p.w - 1 - x, p.h - 1 - y}) + 1);
+        }
+    if (!p.opaque && (p.w == 1 || p.h == 1)) k = -1;  // a line of texels: no middle to speak of
+    p.inset = k >= 0 && (p.w == 1 || 2 * k < p.w - 1) && (p.h == 1 || 2 * k < p.h - 1) ? k : -1;
+    return p.inset;
+}
+
+void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
+    m_covers.clear();
+    for (const DrawCommand& cmd : list.commands) {
+        const Rect clip = cmd.clipped ? area.Intersect(cmd.clip) : area;
+        if (clip.width <= 0 || clip.height <= 0 || cmd.count < 6) continue;
+        const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
+        for (uint32_t i = cmd.first; i + 5 < cmd.first + cmd.count; i += 6) {
+            const DrawVertex* v = &list.vertices[i];
+            // Two triangles of one upright rectangle in an opaque colour, its picture unturned.
+            float l = v[0].x, r = v[0].x, top = v[0].y, bot = v[0].y;
+            for (int j = 1; j < 6; ++j) {
+                l = std::min(l, v[j].x); r = std::max(r, v[j].x);
+                top = std::min(top, v[j].y); bot = std::max(bot, v[j].y);
+            }
+            if (!(r - l >= 16 && bot - top >= 16)) continue;
+            bool upright = true;
+            int missing[2] = {0, 0};
+            float uL = 0, uR = 0, vT = 0, vB = 0;
+            for (int tri = 0; tri < 2 && upright; ++tri) {
+                int seen = 0;
+                for (int j = tri * 3; j < tri * 3 + 3; ++j) {
+                    const bool left = v[j].x == l, right = v[j].x == r, up = v[j].y == top, down = v[j].y == bot;
+                    if (v[j].color.a != 255 || !(left || right) || !(up || down)) { upright = false; break; }
+                    seen |= 1 << ((right ? 1 : 0) + (down ? 2 : 0));
+                    (right ? uR : uL) = v[j].u;
+                    (down ? vB : vT) = v[j].v;
+                }
+                missing[tri] = 15 ^ seen;
+                if (upright && seen != 0b1110 && seen != 0b1101 && seen != 0b1011 && seen != 0b0111) upright = false;
+            }
+            if (!upright || !((missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110)) continue;
+            for (int j = 0; j < 6 && upright; ++j)
+                upright = v[j].u == (v[j].x == r ? uR : uL) && v[j].v == (v[j].y == bot ? vB : vT);
+            if (!upright || uL == uR || vT == vB) continue;
+            const Premultiplied& p = Prepare(t, LevelFor(v[0], v[1], v[2], *t));
+            const int k = Inset(p);
+            if (k < 0) continue;
+            // The pixels whose samples, and the texels next to them, all lie in the opaque middle:
+            // texel coordinate T = A x + B at pixel centres, its two texels in [k, w - k).
+            auto range = [](float p0, float p1, float t0, float t1, int n, int k, int lo, int hi, int& from, int& to) {
+                if (n == 1) {  // every sample is that one texel
+                    from = lo;
+                    to = hi;
+                    return;
+                }
+                const float A = (t1 - t0) * n / (p1 - p0), B = t0 * n - A * p0 - 0.5f;
+                float a = (k + 0.01f - B) / A - 0.5f, b = (n - k - 1 - 0.01f - B) / A - 0.5f;
+                if (a > b) std::swap(a, b);
+                from = std::max(static_cast<int>(std::ceil(a)) + 1, lo);
+                to = std::min(static_cast<int>(std::floor(b)), hi);  // last pixel
+            };
+            Cover c{i, 0, 0, 0, 0};
+            int lastX = 0, lastY = 0;
+            range(l, r, uL, uR, p.w, k, std::max(static_cast<int>(std::ceil(l)) + 1, static_cast<int>(std::ceil(clip.xMin()))),
+                  std::min(static_cast<int>(std::floor(r)) - 2, static_cast<int>(std::floor(clip.xMax())) - 1), c.x0, lastX);
+            range(top, bot, vT, vB, p.h, k, std::max(static_cast<int>(std::ceil(top)) + 1, static_cast<int>(std::ceil(clip.yMin()))),
+                  std::min(static_cast<int>(std::floor(bot)) - 2, static_cast<int>(std::floor(clip.yMax())) - 1), c.y0, lastY);
+            c.x1 = lastX;
+            c.y1 = lastY;
+            if (c.x0 < c.x1 && c.y0 < c.y1) m_covers.push_back(c);
+        }
+    }
+    std::sort(m_covers.begin(), m_covers.end(), [](const Cover& a, const Cover& b) { return a.quad < b.quad; });
+}
+
 void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
     const int x0 = std::clamp(static_cast<int>(std::floor(area.xMin())), 0, width());
     const int x1 = std::clamp(static_cast<int>(std::ceil(area.xMax())), 0, width());
@@ -316,6 +396,7 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
     const Rect cut = Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     m_partial = true;
+    FindCovers(list, cut);
     for (const DrawCommand& cmd : list.commands) {
         const Rect clip = cmd.clipped ? cut.Intersect(cmd.clip) : cut;
         if (clip.width <= 0 || clip.height <= 0) continue;
@@ -323,6 +404,7 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
         const Rect full = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
             const DrawVertex* v = &list.vertices[i];
+            m_quad = cmd.first + (i - cmd.first) / 6 * 6;
             Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, full);
         }
     }
@@ -338,12 +420,14 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         if (!CoversOpaque(list, 0, 0, width(), height())) Fill(m_clear, 0, 0, width(), height());
     }
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    FindCovers(list, screen);
     for (const DrawCommand& cmd : list.commands) {
         const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         const Rect clip = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         if (clip.width <= 0 || clip.height <= 0) continue;
         for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
             const DrawVertex* v = &list.vertices[i];
+            m_quad = cmd.first + (i - cmd.first) / 6 * 6;
             Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, clip);
         }
     }
@@ -462,6 +546,16 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
         if (fill[3] == 0) return;
     }
 
+    // Covers of later quads over this triangle: what lies under them is not drawn.
+    thread_local std::vector<const Cover*> over;
+    over.clear();
+    // (Small ones, glyphs and icons, are not worth the look.)
+    if ((scaled || solid) && (x1 - x0) * (y1 - y0) >= 1024) {
+        auto it = std::upper_bound(m_covers.begin(), m_covers.end(), m_quad, [](uint32_t q, const Cover& c) { return q < c.quad; });
+        for (; it != m_covers.end(); ++it)
+            if (it->x0 < x1 && it->x1 > x0 && it->y0 < y1 && it->y1 > y0) over.push_back(&*it);
+    }
+
     uint8_t* dst = m_target->data();
     const int DW = width();
     const int64_t s0 = -(qc.y - qb.y) * 16, s1 = -(qa.y - qc.y) * 16, s2 = -(qb.y - qa.y) * 16;
@@ -540,32 +634,49 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             continue;
         }
         if (scaled || solid) {
-            if (solid) {
-                uint8_t* d = row + first * 4;
-                if (fill[3] == 255) {
-                    for (int x = first; x <= last; ++x, d += 4) std::memcpy(d, fill, 4);
+            // The widest part of the run a later quad paints over is left out.
+            int hideFrom = 0, hideTo = 0;
+            for (const Cover* c : over) {
+                if (y < c->y0 || y >= c->y1) continue;
+                const int from = std::max(first, c->x0), to = std::min(last + 1, c->x1);
+                if (to - from > hideTo - hideFrom) { hideFrom = from; hideTo = to; }
+            }
+            int runs[2][2] = {{first, last}, {0, -1}};
+            if (hideTo > hideFrom) {
+                runs[0][1] = hideFrom - 1;
+                runs[1][0] = hideTo;
+                runs[1][1] = last;
+            }
+            for (const auto& run : runs) {
+                const int first = run[0], last = run[1];
+                if (first > last) continue;
+                if (solid) {
+                    uint8_t* d = row + first * 4;
+                    if (fill[3] == 255) {
+                        for (int x = first; x <= last; ++x, d += 4) std::memcpy(d, fill, 4);
+                        continue;
+                    }
+                    const uint32_t inv = 255 - fill[3];
+                    uint32_t fw;
+                    std::memcpy(&fw, fill, 4);
+                    for (int x = first; x <= last; ++x, d += 4) {
+                        uint32_t dw;
+                        std::memcpy(&dw, d, 4);
+                        dw = Over(fw, dw, inv);
+                        std::memcpy(d, &dw, 4);
+                    }
                     continue;
                 }
-                const uint32_t inv = 255 - fill[3];
-                uint32_t fw;
-                std::memcpy(&fw, fill, 4);
-                for (int x = first; x <= last; ++x, d += 4) {
-                    uint32_t dw;
-                    std::memcpy(&dw, d, 4);
-                    dw = Over(fw, dw, inv);
-                    std::memcpy(d, &dw, 4);
-                }
-                continue;
+                const int r = y - sy0;
+                const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
+                uint8_t* d = row + first * 4;
+                // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
+                const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
+                const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
+                BlendSpan(d, src, os - first);
+                std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
+                BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);
             }
-            const int r = y - sy0;
-            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
-            uint8_t* d = row + first * 4;
-            // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
-            const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
-            const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
-            BlendSpan(d, src, os - first);
-            std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
-            BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);
             continue;
         }
         for (int x = xs; x < xe; ++x, w0 += s0, w1 += s1, w2 += s2) {

@@ -47,6 +47,14 @@ private:
         std::vector<uint8_t> copy;
         uint64_t frame = 0;  // the last whole frame that drew from it
         uint64_t made = 0;   // the frame it was made for
+        // Texels in from every side past which all is opaque (-1: no such middle; -2: not yet known).
+        mutable int inset = -2;
+    };
+    // Pixels [x0, x1) x [y0, y1) that the upright quad starting at vertex `quad` paints opaque: what
+    // quads before it would put there is never seen.
+    struct Cover {
+        uint32_t quad;
+        int x0, y0, x1, y1;
     };
     // A texture sampled at the size one quad is drawn at (premultiplied, times the quad's colour),
     // named by the texel coordinates its columns and rows sample; dropped after a frame unused.
@@ -68,6 +76,9 @@ private:
     // would change nothing.
     bool CoversOpaque(const DrawList& list, int x0, int y0, int x1, int y1);
     const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t, int level);
+    static int Inset(const Premultiplied& p);
+    // The covers of the list's quads inside `clip`, in drawing order.
+    void FindCovers(const DrawList& list, const Rect& clip);
     // The level a triangle of `t` draws from: the most halvings that keep as many texels as it
     // covers pixels, both ways. A property of the triangle alone, so every frame picks the same.
     static int LevelFor(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D& t);
@@ -80,6 +91,8 @@ private:
     std::shared_ptr<Texture2D> m_target;
     std::map<std::pair<uint64_t, int>, Premultiplied> m_textures;
     std::unordered_multimap<uint64_t, Scaled> m_scaled;
+    std::vector<Cover> m_covers;
+    uint32_t m_quad = 0;  // the first vertex of the quad the triangle drawn belongs to
     uint64_t m_frame = 0;
     Color32 m_clear;
     mutable bool m_clearPending = false;
