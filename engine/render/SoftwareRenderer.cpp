@@ -62,6 +62,23 @@ inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     }
 }
 
+// Each texel the rounded mean of the 2x2 it replaces (premultiplied, so colours under clear texels
+// count for nothing); an odd last row or column is left out, a side of one stays one.
+void Halve(const uint8_t* in, int w, int h, std::vector<uint8_t>& out, int& ow, int& oh) {
+    ow = std::max(1, w / 2);
+    oh = std::max(1, h / 2);
+    out.resize(static_cast<size_t>(ow) * oh * 4);
+    for (int y = 0; y < oh; ++y) {
+        const uint8_t* r0 = in + static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4;
+        const uint8_t* r1 = in + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        uint8_t* o = out.data() + static_cast<size_t>(y) * ow * 4;
+        for (int x = 0; x < ow; ++x, o += 4) {
+            const size_t i0 = static_cast<size_t>(std::min(2 * x, w - 1)) * 4, i1 = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
+            for (int c = 0; c < 4; ++c) o[c] = static_cast<uint8_t>((r0[i0 + c] + r0[i1 + c] + r1[i0 + c] + r1[i1 + c] + 2) >> 2);
+        }
+    }
+}
+
 }  // namespace
 
 const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy,
@@ -73,10 +90,11 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     for (int y = y0; y < y1; ++y) probe.rows[static_cast<size_t>(y - y0)] = static_cast<int>(v0 + vy * (y + 0.5f));
     probe.texture = tex.id;
     probe.version = tex.version;
+    probe.level = tex.level;
     for (int c = 0; c < 4; ++c) probe.k[c] = k ? k[c] : 256;
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(probe.texture); mix(probe.version);
+    mix(probe.texture); mix(probe.version); mix(static_cast<uint64_t>(probe.level));
     for (uint32_t c : probe.k) mix(c);
     for (int v : probe.cols) mix(static_cast<uint32_t>(v));
     mix(0x9e3779b9u);
@@ -84,7 +102,7 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     auto range = m_scaled.equal_range(h);
     for (auto it = range.first; it != range.second; ++it) {
         Scaled& s = it->second;
-        if (s.texture == probe.texture && s.version == probe.version && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
+        if (s.texture == probe.texture && s.version == probe.version && s.level == probe.level && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
             if (!m_partial) s.frame = m_frame;
             return &s;
         }
@@ -170,7 +188,9 @@ bool SoftwareRenderer::CoversOpaque(const DrawList& list, int x0, int y0, int x1
     if (cmd.count < 6) return false;
     if (cmd.clipped && !(cmd.clip.xMin() <= x0 && cmd.clip.yMin() <= y0 && cmd.clip.xMax() >= x1 && cmd.clip.yMax() >= y1))
         return false;
-    if (!Prepare(cmd.texture ? cmd.texture : Texture2D::white()).opaque) return false;
+    const std::shared_ptr<Texture2D>& picture = cmd.texture ? cmd.texture : Texture2D::white();
+    const DrawVertex* first = &list.vertices[cmd.first];
+    if (!Prepare(picture, LevelFor(first[0], first[1], first[2], *picture)).opaque) return false;
     // Two triangles of one upright rectangle, in an opaque colour, that together fill it: each has
     // three of its corners, and the corners they leave out are opposite.
     const DrawVertex* v = &list.vertices[cmd.first];
@@ -196,37 +216,173 @@ bool SoftwareRenderer::CoversOpaque(const DrawList& list, int x0, int y0, int x1
     return (missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110;
 }
 
-const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t) {
-    Premultiplied& p = m_textures[t->id()];
+int SoftwareRenderer::LevelFor(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D& t) {
+    if (t.width() < 2 && t.height() < 2) return 0;
+    const float area = Edge(a, b, c.x, c.y);
+    if (std::fabs(area) < 1e-6f) return 0;
+    // Texels per pixel, from the texture coordinates' planes.
+    const float W = static_cast<float>(t.width()), H = static_cast<float>(t.height());
+    auto slopes = [&](float va, float vb, float vc, float& dx, float& dy) {
+        dx = (-(c.y - b.y) * va - (a.y - c.y) * vb - (b.y - a.y) * vc) / area;
+        dy = ((c.x - b.x) * va + (a.x - c.x) * vb + (b.x - a.x) * vc) / area;
+    };
+    float ux, uy, vx, vy;
+    slopes(a.u * W, b.u * W, c.u * W, ux, uy);
+    slopes(a.v * H, b.v * H, c.v * H, vx, vy);
+    const float across = std::sqrt(ux * ux + vx * vx), down = std::sqrt(uy * uy + vy * vy);
+    const float dense = std::min(across, down);
+    if (!(dense >= 2.f - 2e-3f)) return 0;
+    // A hair under two texels a pixel is drawn at two (sizes in floats rarely come out whole).
+    int level = static_cast<int>(std::floor(std::log2(dense) + 1e-3f));
+    int most = 0;  // halving further leaves a single texel as it is
+    while ((t.width() >> most) > 1 || (t.height() >> most) > 1) ++most;
+    return std::clamp(level, 0, most);
+}
+
+const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shared_ptr<Texture2D>& t, int level) {
+    Premultiplied& p = m_textures[{t->id(), level}];
+    if (!m_partial) p.frame = m_frame;
     const Texture2D& src = *t;  // reading only: a picture read from a file stays reloadable
-    if (p.version == t->version() && p.px && (!p.opaque || (src.pixelsDecoded() && p.px == src.data()))) return p;
+    if (p.version == t->version() && p.px && (!p.direct || (src.pixelsDecoded() && p.px == src.data()))) return p;
     p.source = t;
     p.id = t->id();
     p.version = t->version();
-    p.w = t->width();
-    p.h = t->height();
-    const uint8_t* s = src.data();
-    const size_t n = static_cast<size_t>(p.w) * p.h * 4;
-    p.opaque = true;
-    for (size_t i = 3; i < n && p.opaque; i += 4) p.opaque = s[i] == 255;
-    if (p.opaque) {
-        std::vector<uint8_t>().swap(p.copy);
+    p.level = level;
+    p.made = m_frame;
+    p.inset = -2;
+    const uint8_t* s = src.data();  // decodes again what was given back
+    const int W = t->width(), H = t->height();
+    const size_t n = static_cast<size_t>(W) * H * 4;
+    bool opaque = true;
+    for (size_t i = 3; i < n && opaque; i += 4) opaque = s[i] == 255;
+    p.direct = level == 0 && opaque;
+    std::vector<uint8_t>().swap(p.copy);
+    if (p.direct) {
+        p.w = W;
+        p.h = H;
+        p.opaque = true;
         p.px = s;
         return p;
     }
-    p.copy.resize(n);
-    for (size_t i = 0; i < n; i += 4) {
-        const uint32_t a = s[i + 3];
-        p.copy[i] = static_cast<uint8_t>(Div255(s[i] * a));
-        p.copy[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
-        p.copy[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
-        p.copy[i + 3] = static_cast<uint8_t>(a);
+    std::vector<uint8_t> full;
+    const uint8_t* from = s;
+    if (!opaque) {
+        full.resize(n);
+        for (size_t i = 0; i < n; i += 4) {
+            const uint32_t a = s[i + 3];
+            full[i] = static_cast<uint8_t>(Div255(s[i] * a));
+            full[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
+            full[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
+            full[i + 3] = static_cast<uint8_t>(a);
+        }
+        from = full.data();
     }
+    int w = W, h = H;
+    if (level == 0) {
+        p.copy = std::move(full);
+    } else {
+        std::vector<uint8_t> half;
+        for (int l = 0; l < level; ++l) {
+            int hw = 0, hh = 0;
+            Halve(from, w, h, half, hw, hh);
+            w = hw;
+            h = hh;
+            p.copy.swap(half);
+            from = p.copy.data();
+        }
+        std::vector<uint8_t>().swap(full);
+    }
+    p.w = w;
+    p.h = h;
     p.px = p.copy.data();
-    // The premultiplied copy is all this draws from: a picture that can decode its pixels again
-    // gives them back (a reader asking for them decodes them again).
-    t->DropPixels();
+    p.opaque = true;
+    for (size_t i = 3, m = p.copy.size(); i < m && p.opaque; i += 4) p.opaque = p.copy[i] == 255;
     return p;
+}
+
+size_t SoftwareRenderer::pictureBytes() const {
+    size_t n = 0;
+    for (const auto& [key, p] : m_textures) n += p.direct ? static_cast<size_t>(p.w) * p.h * 4 : p.copy.size();
+    return n;
+}
+
+int SoftwareRenderer::Inset(const Premultiplied& p) {
+    if (p.inset != -2) return p.inset;
+    int k = 0;
+    if (!p.opaque)
+        for (int y = 0; y < p.h; ++y) {
+            const uint8_t* row = p.px + static_cast<size_t>(y) * p.w * 4;
+            for (int x = 0; x < p.w; ++x)
+                if (row[x * 4 + 3] != 255) k = std::max(k, std::min({x, y, p.w - 1 - x, p.h - 1 - y}) + 1);
+        }
+    if (!p.opaque && (p.w == 1 || p.h == 1)) k = -1;  // a line of texels: no middle to speak of
+    p.inset = k >= 0 && (p.w == 1 || 2 * k < p.w - 1) && (p.h == 1 || 2 * k < p.h - 1) ? k : -1;
+    return p.inset;
+}
+
+void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
+    m_covers.clear();
+    for (const DrawCommand& cmd : list.commands) {
+        const Rect clip = cmd.clipped ? area.Intersect(cmd.clip) : area;
+        if (clip.width <= 0 || clip.height <= 0 || cmd.count < 6) continue;
+        const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
+        for (uint32_t i = cmd.first; i + 5 < cmd.first + cmd.count; i += 6) {
+            const DrawVertex* v = &list.vertices[i];
+            // Two triangles of one upright rectangle in an opaque colour, its picture unturned.
+            float l = v[0].x, r = v[0].x, top = v[0].y, bot = v[0].y;
+            for (int j = 1; j < 6; ++j) {
+                l = std::min(l, v[j].x); r = std::max(r, v[j].x);
+                top = std::min(top, v[j].y); bot = std::max(bot, v[j].y);
+            }
+            if (!(r - l >= 16 && bot - top >= 16)) continue;
+            bool upright = true;
+            int missing[2] = {0, 0};
+            float uL = 0, uR = 0, vT = 0, vB = 0;
+            for (int tri = 0; tri < 2 && upright; ++tri) {
+                int seen = 0;
+                for (int j = tri * 3; j < tri * 3 + 3; ++j) {
+                    const bool left = v[j].x == l, right = v[j].x == r, up = v[j].y == top, down = v[j].y == bot;
+                    if (v[j].color.a != 255 || !(left || right) || !(up || down)) { upright = false; break; }
+                    seen |= 1 << ((right ? 1 : 0) + (down ? 2 : 0));
+                    (right ? uR : uL) = v[j].u;
+                    (down ? vB : vT) = v[j].v;
+                }
+                missing[tri] = 15 ^ seen;
+                if (upright && seen != 0b1110 && seen != 0b1101 && seen != 0b1011 && seen != 0b0111) upright = false;
+            }
+            if (!upright || !((missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110)) continue;
+            for (int j = 0; j < 6 && upright; ++j)
+                upright = v[j].u == (v[j].x == r ? uR : uL) && v[j].v == (v[j].y == bot ? vB : vT);
+            if (!upright || uL == uR || vT == vB) continue;
+            const Premultiplied& p = Prepare(t, LevelFor(v[0], v[1], v[2], *t));
+            const int k = Inset(p);
+            if (k < 0) continue;
+            // The pixels whose samples, and the texels next to them, all lie in the opaque middle:
+            // texel coordinate T = A x + B at pixel centres, its two texels in [k, w - k).
+            auto range = [](float p0, float p1, float t0, float t1, int n, int k, int lo, int hi, int& from, int& to) {
+                if (n == 1) {  // every sample is that one texel
+                    from = lo;
+                    to = hi;
+                    return;
+                }
+                const float A = (t1 - t0) * n / (p1 - p0), B = t0 * n - A * p0 - 0.5f;
+                float a = (k + 0.01f - B) / A - 0.5f, b = (n - k - 1 - 0.01f - B) / A - 0.5f;
+                if (a > b) std::swap(a, b);
+                from = std::max(static_cast<int>(std::ceil(a)) + 1, lo);
+                to = std::min(static_cast<int>(std::floor(b)), hi);  // last pixel
+            };
+            Cover c{i, 0, 0, 0, 0};
+            int lastX = 0, lastY = 0;
+            range(l, r, uL, uR, p.w, k, std::max(static_cast<int>(std::ceil(l)) + 1, static_cast<int>(std::ceil(clip.xMin()))),
+                  std::min(static_cast<int>(std::floor(r)) - 2, static_cast<int>(std::floor(clip.xMax())) - 1), c.x0, lastX);
+            range(top, bot, vT, vB, p.h, k, std::max(static_cast<int>(std::ceil(top)) + 1, static_cast<int>(std::ceil(clip.yMin()))),
+                  std::min(static_cast<int>(std::floor(bot)) - 2, static_cast<int>(std::floor(clip.yMax())) - 1), c.y0, lastY);
+            c.x1 = lastX;
+            c.y1 = lastY;
+            if (c.x0 < c.x1 && c.y0 < c.y1) m_covers.push_back(c);
+        }
+    }
+    std::sort(m_covers.begin(), m_covers.end(), [](const Cover& a, const Cover& b) { return a.quad < b.quad; });
 }
 
 void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
@@ -240,13 +396,17 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
     const Rect cut = Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
     m_partial = true;
+    FindCovers(list, cut);
     for (const DrawCommand& cmd : list.commands) {
         const Rect clip = cmd.clipped ? cut.Intersect(cmd.clip) : cut;
         if (clip.width <= 0 || clip.height <= 0) continue;
-        const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
+        const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         const Rect full = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
-        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
-            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip, full);
+        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
+            const DrawVertex* v = &list.vertices[i];
+            m_quad = cmd.first + (i - cmd.first) / 6 * 6;
+            Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, full);
+        }
     }
     m_partial = false;
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
@@ -260,16 +420,41 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         if (!CoversOpaque(list, 0, 0, width(), height())) Fill(m_clear, 0, 0, width(), height());
     }
     const Rect screen{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    FindCovers(list, screen);
     for (const DrawCommand& cmd : list.commands) {
-        const Premultiplied& tex = Prepare(cmd.texture ? cmd.texture : Texture2D::white());
+        const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         const Rect clip = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         if (clip.width <= 0 || clip.height <= 0) continue;
-        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3)
-            Triangle(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], tex, clip, clip);
+        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
+            const DrawVertex* v = &list.vertices[i];
+            m_quad = cmd.first + (i - cmd.first) / 6 * 6;
+            Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, clip);
+        }
     }
-    // Forget copies of textures that are gone, and scaled copies this frame did not draw.
-    for (auto it = m_textures.begin(); it != m_textures.end();)
-        it = it->second.source.expired() ? m_textures.erase(it) : std::next(it);
+    // Forget copies of textures that are gone, levels of a picture this frame drew at other levels
+    // only (the window was resized, a picture grew), and scaled copies this frame did not draw.
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        auto end = it;
+        bool drawn = false;
+        while (end != m_textures.end() && end->first.first == it->first.first) drawn |= (end++)->second.frame == m_frame;
+        // A picture whose level changed this frame may change again next (it grows or shrinks):
+        // it keeps its pixels until a frame draws it as the one before did.
+        bool fresh = false, older = false;
+        for (auto i = it; i != end; ++i) (i->second.made == m_frame ? fresh : older) = true;
+        const std::shared_ptr<Texture2D> source = it->second.source.lock();
+        bool inPlace = false;
+        for (; it != end;) {
+            if (!it->second.source.expired() && !(drawn && it->second.frame != m_frame)) {
+                inPlace |= it->second.direct;
+                ++it;
+                continue;
+            }
+            it = m_textures.erase(it);
+        }
+        // What this draws from is its own copy: a picture that can decode its pixels again gives
+        // them back (a reader asking for them decodes them again).
+        if (source && drawn && !(fresh && older) && !inPlace) source->DropPixels();
+    }
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
         it = it->second.frame != m_frame ? m_scaled.erase(it) : std::next(it);
     ++m_frame;
@@ -335,7 +520,9 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     // Scaled but not turned, in one colour (cards, icons, glyphs): drawn from a copy sampled at the
     // size it is drawn at. The copy is found by the texel columns and rows the pixels sample, so it
     // holds exactly what sampling each pixel would give, and every quad of that size shares it.
-    const bool aligned = !flatTex && !unit && flatColour && uy == 0.f && vx == 0.f;
+    // A halved picture drawn a texel per pixel in a colour or with see-through texels is drawn so
+    // too: from a kept copy, not texel by texel every frame.
+    const bool aligned = !flatTex && (!unit || (tex.level > 0 && !(plainWhite && tex.opaque))) && flatColour && uy == 0.f && vx == 0.f;
     // Drawing an area, the copy is the one a whole frame draws from (found kept, most often), cut.
     int sx0 = x0, sy0 = y0;
     const Scaled* scaled = nullptr;
@@ -357,6 +544,16 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
         for (int ch = 0; ch < 4; ++ch)
             fill[ch] = static_cast<uint8_t>(std::min(255u, plainWhite ? tex.px[ch] : (tex.px[ch] * kFlat[ch]) >> 8));
         if (fill[3] == 0) return;
+    }
+
+    // Covers of later quads over this triangle: what lies under them is not drawn.
+    thread_local std::vector<const Cover*> over;
+    over.clear();
+    // (Small ones, glyphs and icons, are not worth the look.)
+    if ((scaled || solid) && (x1 - x0) * (y1 - y0) >= 1024) {
+        auto it = std::upper_bound(m_covers.begin(), m_covers.end(), m_quad, [](uint32_t q, const Cover& c) { return q < c.quad; });
+        for (; it != m_covers.end(); ++it)
+            if (it->x0 < x1 && it->x1 > x0 && it->y0 < y1 && it->y1 > y0) over.push_back(&*it);
     }
 
     uint8_t* dst = m_target->data();
@@ -413,7 +610,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             for (int x = first + n; x <= last; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
             continue;
         }
-        if (unit && flatColour) {
+        if (unit && flatColour && !scaled) {
             // A picture a texel per pixel with see-through texels or in a colour (texts, icons):
             // the row's run without tests, each pixel's texel found as the per-pixel path finds it.
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
@@ -437,32 +634,49 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             continue;
         }
         if (scaled || solid) {
-            if (solid) {
-                uint8_t* d = row + first * 4;
-                if (fill[3] == 255) {
-                    for (int x = first; x <= last; ++x, d += 4) std::memcpy(d, fill, 4);
+            // The widest part of the run a later quad paints over is left out.
+            int hideFrom = 0, hideTo = 0;
+            for (const Cover* c : over) {
+                if (y < c->y0 || y >= c->y1) continue;
+                const int from = std::max(first, c->x0), to = std::min(last + 1, c->x1);
+                if (to - from > hideTo - hideFrom) { hideFrom = from; hideTo = to; }
+            }
+            int runs[2][2] = {{first, last}, {0, -1}};
+            if (hideTo > hideFrom) {
+                runs[0][1] = hideFrom - 1;
+                runs[1][0] = hideTo;
+                runs[1][1] = last;
+            }
+            for (const auto& run : runs) {
+                const int first = run[0], last = run[1];
+                if (first > last) continue;
+                if (solid) {
+                    uint8_t* d = row + first * 4;
+                    if (fill[3] == 255) {
+                        for (int x = first; x <= last; ++x, d += 4) std::memcpy(d, fill, 4);
+                        continue;
+                    }
+                    const uint32_t inv = 255 - fill[3];
+                    uint32_t fw;
+                    std::memcpy(&fw, fill, 4);
+                    for (int x = first; x <= last; ++x, d += 4) {
+                        uint32_t dw;
+                        std::memcpy(&dw, d, 4);
+                        dw = Over(fw, dw, inv);
+                        std::memcpy(d, &dw, 4);
+                    }
                     continue;
                 }
-                const uint32_t inv = 255 - fill[3];
-                uint32_t fw;
-                std::memcpy(&fw, fill, 4);
-                for (int x = first; x <= last; ++x, d += 4) {
-                    uint32_t dw;
-                    std::memcpy(&dw, d, 4);
-                    dw = Over(fw, dw, inv);
-                    std::memcpy(d, &dw, 4);
-                }
-                continue;
+                const int r = y - sy0;
+                const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
+                uint8_t* d = row + first * 4;
+                // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
+                const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
+                const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
+                BlendSpan(d, src, os - first);
+                std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
+                BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);
             }
-            const int r = y - sy0;
-            const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
-            uint8_t* d = row + first * 4;
-            // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
-            const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
-            const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
-            BlendSpan(d, src, os - first);
-            std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
-            BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);
             continue;
         }
         for (int x = xs; x < xe; ++x, w0 += s0, w1 += s1, w2 += s2) {

@@ -26,25 +26,42 @@ public:
     std::shared_ptr<Texture2D> ReadPixels() override { Flush(); return m_target; }
 
     Color32 GetPixel(int x, int y) const { Flush(); return m_target->GetPixel(x, y); }
+    // Bytes of picture pixels this renderer draws from (its copies, and pictures it reads in place).
+    size_t pictureBytes() const;
     bool SavePNG(const std::string& path) const { Flush(); return m_target->SavePNG(path); }
 
 private:
-    // Textures with their colours premultiplied by alpha, kept while their source lives. An opaque
-    // picture is its own premultiplied form: `px` points at its pixels and no copy is kept.
+    // Textures with their colours premultiplied by alpha, kept while their source lives, one per
+    // level a quad draws from: level L is the picture halved L times, the smallest no smaller than
+    // the quad shows it, so a picture drawn at half size holds a quarter of its pixels. An opaque
+    // picture at level 0 is its own premultiplied form: `px` points at its pixels and no copy is kept.
     struct Premultiplied {
         std::weak_ptr<Texture2D> source;
         uint64_t id = 0;
         uint32_t version = 0;
+        int level = 0;
         int w = 0, h = 0;
         bool opaque = true;
+        bool direct = false;  // `px` is the texture's own pixels
         const uint8_t* px = nullptr;
         std::vector<uint8_t> copy;
+        uint64_t frame = 0;  // the last whole frame that drew from it
+        uint64_t made = 0;   // the frame it was made for
+        // Texels in from every side past which all is opaque (-1: no such middle; -2: not yet known).
+        mutable int inset = -2;
+    };
+    // Pixels [x0, x1) x [y0, y1) that the upright quad starting at vertex `quad` paints opaque: what
+    // quads before it would put there is never seen.
+    struct Cover {
+        uint32_t quad;
+        int x0, y0, x1, y1;
     };
     // A texture sampled at the size one quad is drawn at (premultiplied, times the quad's colour),
     // named by the texel coordinates its columns and rows sample; dropped after a frame unused.
     struct Scaled {
         uint64_t texture = 0;
         uint32_t version = 0;
+        int level = 0;
         std::array<uint32_t, 4> k{};
         std::vector<int> cols, rows;  // 24.8 texel coordinates of each column and row
         int w = 0;
@@ -58,7 +75,13 @@ private:
     // Whether the list's first triangles fill the area with opaque pixels, so clearing it first
     // would change nothing.
     bool CoversOpaque(const DrawList& list, int x0, int y0, int x1, int y1);
-    const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t);
+    const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t, int level);
+    static int Inset(const Premultiplied& p);
+    // The covers of the list's quads inside `clip`, in drawing order.
+    void FindCovers(const DrawList& list, const Rect& clip);
+    // The level a triangle of `t` draws from: the most halvings that keep as many texels as it
+    // covers pixels, both ways. A property of the triangle alone, so every frame picks the same.
+    static int LevelFor(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Texture2D& t);
     const Scaled* ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy, int x0, int x1, int y0, int y1,
                              const uint32_t* k);
     // `full` is the clip a whole frame would draw the triangle with (DrawArea cuts `clip` smaller):
@@ -66,8 +89,10 @@ private:
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip,
                   const Rect& full);
     std::shared_ptr<Texture2D> m_target;
-    std::map<uint64_t, Premultiplied> m_textures;
+    std::map<std::pair<uint64_t, int>, Premultiplied> m_textures;
     std::unordered_multimap<uint64_t, Scaled> m_scaled;
+    std::vector<Cover> m_covers;
+    uint32_t m_quad = 0;  // the first vertex of the quad the triangle drawn belongs to
     uint64_t m_frame = 0;
     Color32 m_clear;
     mutable bool m_clearPending = false;

@@ -20,10 +20,14 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
     FramePacer pacer(rate, 0);
     double last = 0;
     bool quiet = false;  // the last frame drew nothing
+    bool atOnce = false;  // the last frame came after a rest, drew, and asked for nothing sooner
     Result r;
     while (Application::isPlaying()) {
         if (Application::targetFrameRate != rate) pacer = FramePacer(rate = Application::targetFrameRate, seconds());
-        double wait = pacer.WaitBefore(seconds());
+        // What changed at a wake (a clock's second, a due call, an event) is most often done: the
+        // frame after runs at once to see, so at rest a change costs no second wake at the rate.
+        // One that goes on every frame makes that frame draw too, and the rate holds.
+        double wait = atOnce ? 0 : pacer.WaitBefore(seconds());
         // After a frame that drew nothing, with nothing due before the next frame, wait for an
         // event or the due moment instead. A frame that drew may be one of a change made every
         // frame, so the rate holds until a frame comes out quiet.
@@ -43,12 +47,14 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
         last = now;
         ++r.frames;
         if (rest) ++r.rests;
+        if (atOnce) ++r.atOnce;
         quiet = true;
         if (UISystem::S().RenderIfChanged(window, clear)) {
             window.PresentAreas(UISystem::S().drawnAreas());
             ++r.drawn;
             quiet = false;
         }
+        atOnce = rest && !quiet && PlayerLoop::restAllowed() > 0;
         if (r.frames == frames) break;
     }
     return r;

@@ -10,7 +10,7 @@
 // the next frame is due; so with or without vsync it keeps to the target rate. At rest (a frame that
 // drew nothing, and nothing due before the next: see PlayerLoop::WakeWithin) it waits for the
 // first event or the due moment, at most kLongestRest, and the frame after takes the whole wait as
-// its step.
+// its step. When that frame draws, the next runs at once: quiet, the loop rests again.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -23,9 +23,10 @@ public:
         int frames = 0;  // updates run
         int drawn = 0;   // of them, frames drawn and presented
         int rests = 0;   // of them, frames that came after a rest
+        int atOnce = 0;  // of them, frames run without a wait after a frame that rested and drew
     };
     // The longest rest: what counts time without saying when it is due (a clock showing seconds) is
-    // looked at once a second, and a loop at rest wakes for it and for the frame after.
+    // looked at once a second: a loop at rest wakes for it, and what it changed is drawn in that frame.
     static constexpr double kLongestRest = 1.0;
     // Runs until the application quits, or `frames` updates have run when that is positive.
     static Result Run(SdlWindow& window, const Color& clear, int frames = -1);

@@ -198,13 +198,17 @@ bool ChestFill(engine::Color32 p) { return p.b > 200 && p.g > 150 && p.r < 150; 
 // The centres of the second row's entries, left to right: runs of other than the panel's colour
 // across the row.
 std::vector<int> Entries(const engine::Texture2D& s) {
+    // A pixel or two of an icon's light face may come out near the panel's colour: an entry ends
+    // only where three panel pixels in a row do.
     std::vector<int> centres;
-    int start = -1;
-    for (int x = 0; x <= kWidth; ++x) {
+    int start = -1, end = -1;
+    for (int x = 0; x <= kWidth + 2; ++x) {
         const bool on = x < kWidth && !OnPanel(s.GetPixel(x, kRowY));
-        if (on && start < 0) start = x;
-        if (!on && start >= 0) {
-            if (x - start > 40) centres.push_back((start + x) / 2);
+        if (on) {
+            if (start < 0) start = x;
+            end = x + 1;
+        } else if (start >= 0 && x - end >= 2) {
+            if (end - start > 40) centres.push_back((start + end) / 2);
             start = -1;
         }
     }

@@ -1,5 +1,6 @@
 #include "foundation/ui/FrameAnimation.h"
 
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -16,11 +17,14 @@ void FrameAnimation::Update() {
     // No frames: nothing to step through (and no count to take a remainder by).
     if (sprites.empty()) return;
     timer += engine::Time::deltaTime();
-    if (timer < interval) return;
-    timer = 0;
-    frameNO = (frameNO + 1) % static_cast<int>(sprites.size());
-    Show(frameNO);
-    if (frameNO == 0 && times > 0) --times;
+    if (timer >= interval) {
+        timer = 0;
+        frameNO = (frameNO + 1) % static_cast<int>(sprites.size());
+        Show(frameNO);
+        if (frameNO == 0 && times > 0) --times;
+    }
+    // The frames between pictures change nothing: a loop at rest wakes for the next one.
+    if (times > 0 || times == -1) engine::PlayerLoop::WakeWithin(interval - timer);
 }
 
 void FrameAnimation::Show(int n) {

@@ -1,5 +1,8 @@
 #include "foundation/ui/ScreenShake.h"
 
+#include <algorithm>
+
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -27,4 +30,6 @@ void ScreenShake::Update() {
         const float r1 = engine::Random::value(), r2 = engine::Random::value();
         camera->rect = {shakeDelta * (2 * r1 - 1), shakeDelta * (2 * r2 - 1), 1, 1};
     }
+    // Between jitters nothing changes: a loop at rest wakes for the next one, or for the end.
+    engine::PlayerLoop::WakeWithin(std::min(1.f / fps - frameTime, timer));
 }

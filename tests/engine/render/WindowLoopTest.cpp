@@ -26,6 +26,20 @@ struct EveryFrame : Component {
     }
 };
 
+// Changes its colour in frames that come after a long step (a rest), as a clock showing seconds does;
+// with `thenEveryFrame`, from the first such frame on it changes in every frame, telling no one.
+struct ChangesAfterRests : Component {
+    bool thenEveryFrame = false;
+    bool started = false;
+    int changes = 0;
+    void Update() override {
+        started |= thenEveryFrame && Time::unscaledDeltaTime() > 0.5f;
+        if (!started && Time::unscaledDeltaTime() <= 0.5f) return;
+        ++changes;
+        GetComponent<Image>()->set_color(changes % 2 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
+    }
+};
+
 class WindowLoopTest : public enginetest::UiTest {
 protected:
     void SetUp() override {
@@ -73,6 +87,38 @@ TEST_F(WindowLoopTest, AQuietSceneWithNothingDueRests) {
     EXPECT_GE(r.rests, 3);
     EXPECT_GE(seconds, r.rests * WindowLoop::kLongestRest - 0.05);
     EXPECT_GE(Time::unscaledDeltaTime(), WindowLoop::kLongestRest - 0.01);
+}
+
+// A change at each wake is drawn in that frame; the frame after runs at once, finds nothing new and
+// rests again: no frame waits for the rate in between.
+TEST_F(WindowLoopTest, AChangeAtAWakeIsFollowedAtOnceByTheNextRest) {
+    Canvas* canvas = enginetest::NewCanvas("Canvas");
+    RectTransform* box = enginetest::NewRect("box", canvas->transform());
+    box->set_sizeDelta({400, 400});
+    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    auto* clock = box->gameObject()->AddComponent<ChangesAfterRests>();
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 12);
+    // (Another window on the display may wake a rest early, with nothing changed: it rests again.)
+    EXPECT_GE(clock->changes, 3);
+    EXPECT_GE(r.atOnce, clock->changes - 1) << "each rest's frame that drew is followed at once";
+    // The first frames, and any the window asked for again when it was first shown, keep the rate.
+    EXPECT_LE(r.frames - r.rests - r.atOnce, 4);
+}
+
+// A change that goes on in every frame after a wake keeps the rate: one frame runs at once, the
+// rest wait for the rate, and the loop does not rest while it goes on.
+TEST_F(WindowLoopTest, AChangeThatGoesOnAfterAWakeKeepsTheRate) {
+    Canvas* canvas = enginetest::NewCanvas("Canvas");
+    RectTransform* box = enginetest::NewRect("box", canvas->transform());
+    box->set_sizeDelta({400, 400});
+    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    box->gameObject()->AddComponent<ChangesAfterRests>()->thenEveryFrame = true;
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 16);
+    // (Another window on the display may wake it once more: each wake is followed at once once.)
+    EXPECT_GE(r.rests, 1);
+    EXPECT_GE(r.atOnce, 1);
+    EXPECT_LE(r.atOnce, r.rests) << "frames at once do not follow one another";
+    EXPECT_GE(r.drawn, 16 - 4) << "every frame draws once the change goes on";
 }
 
 }  // namespace
