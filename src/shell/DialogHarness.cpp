@@ -17,7 +17,9 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
+#include "foundation/ui/NewUpdateDialog.h"
 #include "foundation/ui/PopupTemplate.h"
+#include "foundation/ui/TextDialog.h"
 #include "foundation/ui/UIMgr.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
@@ -46,6 +48,14 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
                  task->RefreshRecord();
              DailyChallengeDialog::Show(-1, nullptr);
          }},
+        {"Bubble", [] {
+             TextDialog::ShowText("Tap the bubble to see all of it, tap again to go on.", [] {
+                 TextDialog::ShowText("The next text types after the bubble folds and opens again.", [] { TextDialog::Close(true); },
+                                      nullptr, nullptr, TextDialog::Position::Bottom, false, true);
+             }, nullptr, nullptr, TextDialog::Position::Top, true, true);
+         }},
+        {"Update", [] { NewUpdateDialog::Show(50, false, nullptr, nullptr); }},
+        {"ForcedUpdate", [] { NewUpdateDialog::Show(50, true, nullptr, nullptr); }},
     };
     return entries;
 }

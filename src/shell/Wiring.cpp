@@ -6,11 +6,13 @@
 #include <string>
 
 #include "cardgame/spider/RoundHost.h"
+#include "foundation/adapt/AdaptNative.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/services/PlatformServices.h"
 #include "foundation/ui/UIMgr.h"
+#include "platform/PnJni.h"
 #include "platform/ad/ADBreak.h"
 #include "platform/ad/AdInfo.h"
 #include "platform/analytics/EpData.h"
@@ -28,6 +30,7 @@
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ButtonDailySign.h"
 #include "rewards/iap/CoinShopDialog.h"
+#include "rewards/iap/IAPMgr.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
@@ -77,12 +80,23 @@ void InstallPlatform() {
     (void)adBreakRegistered;
     UIMgr::s_showADBreak = &ADBreak::Show;
     UIMgr::s_hideADBreak = &ADBreak::Hide;
+    AdaptNative::getAdHeight = &PnJni::GetAdHeight;
+    AdaptNative::getSafeAreaBottom = &PnJni::GetSafeAreaBottom;
+    AdaptNative::isLowEndDevice = &PnJni::IsLowEndDevice;
 }
 
 void InstallRewards() {
     DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, [] { return std::make_unique<Theme>(); });
     RegisterRewardsTemplates();
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
+    AdaptNative::isNoAdsOwned = [] { return IAPMgr::S().isIapSupported() && PnJni::IsIAPNoAD(); };
+    // The banner insets hear the store's purchases through the foundation's relay, added once.
+    static const bool purchaseRelayAdded = [] {
+        IAPMgr::eventPurchaseSuccessed.Add(
+            [](const IAPData& data) { AdaptNative::onPurchaseSuccessed.Invoke(dynamic_cast<const IAPNoADBundle*>(&data) != nullptr); });
+        return true;
+    }();
+    AdaptNative::purchaseRelayInstalled = purchaseRelayAdded;
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

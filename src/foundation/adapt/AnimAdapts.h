@@ -1,0 +1,34 @@
+#pragma once
+// Adapters of an animator: parameters and a state per orientation, or one clip whose start is the
+// portrait pose and whose end the landscape one.
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "foundation/adapt/AdaptBase.h"
+
+namespace ScreenAdapt {
+
+struct AnimatorAdaptConfig {
+    // "type|name|value": int, float, bool or trigger (no value); the type in any case.
+    std::vector<std::string> animParams;
+    std::string animName;
+    float startTime = 0;
+};
+
+class AnimatorAdapt : public AdaptBase<AnimatorAdaptConfig, engine::Animator> {
+public:
+    void ApplyConfig(std::shared_ptr<AnimatorAdaptConfig> config) override;
+    void CopyProperty(std::shared_ptr<AnimatorAdaptConfig> config) override;
+};
+
+struct AnimationAdaptConfig {};
+
+class AnimationAdapt : public AdaptBase<AnimationAdaptConfig, engine::Animator> {
+public:
+    std::string m_animName;
+
+    void OnOrientationChanged(bool isPortrait) override;
+};
+
+}  // namespace ScreenAdapt
