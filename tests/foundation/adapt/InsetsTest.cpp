@@ -165,7 +165,9 @@ TEST_F(InsetsTest, TenSizeEventsAFrameApartFixOnceATenthOfASecondAfterTheLast) {
         const float y = rt->anchoredPosition().y;
         ASSERT_TRUE(y == 22 || y == fixed) << "frame " << f << " y " << y;
         if (y == fixed && fixedAt < 0) fixedAt = f;
-        if (fixedAt > 0) EXPECT_EQ(y, fixed) << "frame " << f;
+        if (fixedAt > 0) {
+            EXPECT_EQ(y, fixed) << "frame " << f;
+        }
     }
     EXPECT_GE(fixedAt, 6);  // 0.1 s is six frames of 1/60 s
     EXPECT_LE(fixedAt, 7);

@@ -165,8 +165,11 @@ TEST_F(TextBubbleTest, ASecondTextTypesOnlyAfterTheBubbleCollapsedAndAppearedAga
     for (int f = 0; f < 120 && !Tappable(d); ++f) {
         const std::string s = Shown(d);
         if (s.empty()) cleared = true;
-        else EXPECT_EQ(s, "first" + kOpen + kClose) << "frame " << f;
-        if (cleared) EXPECT_EQ(s, "") << "frame " << f;
+        if (cleared) {
+            EXPECT_EQ(s, "") << "frame " << f;
+        } else {
+            EXPECT_EQ(s, "first" + kOpen + kClose) << "frame " << f;
+        }
         Run(0.01);
     }
     EXPECT_TRUE(cleared);
