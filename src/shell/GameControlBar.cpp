@@ -39,6 +39,7 @@
 #include "shell/HomeDialog.h"
 #include "shell/HudBuilder.h"
 #include "shell/MagicWandDialog.h"
+#include "foundation/adapt/FixBanner.h"
 #include "shell/SettingDialog.h"
 #include "tasks/TaskDailyChallenge.h"
 
@@ -90,6 +91,8 @@ GameControlBar* GameControlBar::Build(engine::GameObject* parent, float bottom) 
     engine::RectTransform* container = HudBuilder::Rect(rt->gameObject(), "Container", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* bar = rt->gameObject()->AddComponent<GameControlBar>();
     bar->m_rtContainer = container;
+    // The bar stands on the banner; its container slides, the bar itself only this lifts.
+    rt->gameObject()->AddComponent<FixBanner>();
     engine::GameObject* c = container->gameObject();
     const engine::Vector2 size{196, 120};
     bar->m_buttonPlay = HudBuilder::IconButton(c, "ButtonMenu", Loc::Get("Menu"), "icon_menu", size, {-432, 75});

@@ -90,13 +90,11 @@ void InstallRewards() {
     RegisterRewardsTemplates();
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
     AdaptNative::isNoAdsOwned = [] { return IAPMgr::S().isIapSupported() && PnJni::IsIAPNoAD(); };
-    // The banner insets hear the store's purchases through the foundation's relay, added once.
-    static const bool purchaseRelayAdded = [] {
-        IAPMgr::eventPurchaseSuccessed.Add(
-            [](const IAPData& data) { AdaptNative::onPurchaseSuccessed.Invoke(dynamic_cast<const IAPNoADBundle*>(&data) != nullptr); });
-        return true;
-    }();
-    AdaptNative::purchaseRelayInstalled = purchaseRelayAdded;
+    AdaptNative::addPurchaseListener = [](AdaptNative::PurchaseListener listener) {
+        return IAPMgr::eventPurchaseSuccessed.Add(
+            [listener](const IAPData& data) { listener(dynamic_cast<const IAPNoADBundle*>(&data) != nullptr); });
+    };
+    AdaptNative::removePurchaseListener = [](const engine::ListenerId& id) { IAPMgr::eventPurchaseSuccessed.Remove(id); };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

@@ -40,8 +40,15 @@ bool AdaptNative::LowEndDevice() {
     return isLowEndDevice();
 }
 
-void AdaptNative::CheckPurchaseRelay() {
+engine::ListenerId AdaptNative::AddPurchaseListener(PurchaseListener listener) {
     static std::atomic_flag told;
-    if (!purchaseRelayInstalled)
-        Tessel::LogUnsetHookOnce(told, "AdaptNative::onPurchaseSuccessed has no relay: the no-ads purchase is not heard");
+    if (!addPurchaseListener) {
+        Tessel::LogUnsetHookOnce(told, "AdaptNative::addPurchaseListener is not set: the no-ads purchase is not heard");
+        return {};
+    }
+    return addPurchaseListener(std::move(listener));
+}
+
+void AdaptNative::RemovePurchaseListener(const engine::ListenerId& id) {
+    if (removePurchaseListener) removePurchaseListener(id);
 }

@@ -15,15 +15,16 @@ public:
     // The store works here and the no-ads product is owned.
     static inline std::function<bool()> isNoAdsOwned;
     static inline std::function<bool()> isLowEndDevice;
-    // Raised for every credited purchase; the argument tells whether it was the no-ads product. The
-    // wiring relays the store's event here and sets purchaseRelayInstalled.
-    static inline engine::Delegate<void(bool isNoAds)> onPurchaseSuccessed;
-    static inline bool purchaseRelayInstalled = false;
+    // Listens to the store's credited purchases; the argument tells whether it was the no-ads product.
+    using PurchaseListener = std::function<void(bool isNoAds)>;
+    static inline std::function<engine::ListenerId(PurchaseListener)> addPurchaseListener;
+    static inline std::function<void(const engine::ListenerId&)> removePurchaseListener;
 
     static float AdHeight();
     static int SafeAreaBottom();
     static bool NoAdsOwned();
     static bool LowEndDevice();
-    // Logs once when nothing relays purchases.
-    static void CheckPurchaseRelay();
+    // Unset: logged once, and nothing is heard (the id is empty).
+    static engine::ListenerId AddPurchaseListener(PurchaseListener listener);
+    static void RemovePurchaseListener(const engine::ListenerId& id);
 };

@@ -39,8 +39,10 @@ void FixBanner::Fix() {
         rt->set_anchoredPosition({rt->anchoredPosition().x, m_fiexedYValue + h});
     }
     if (!m_purchaseListening) {
-        AdaptNative::CheckPurchaseRelay();
-        AdaptNative::onPurchaseSuccessed.Add(this, &FixBanner::OnIapPurchaseSuccessed);
+        engine::Ref<FixBanner> self(this);
+        m_purchaseListener = AdaptNative::AddPurchaseListener([self](bool isNoAds) {
+            if (FixBanner* fix = self.get()) fix->OnIapPurchaseSuccessed(isNoAds);
+        });
         m_purchaseListening = true;
     }
 }
@@ -72,7 +74,7 @@ void FixBanner::OnIapPurchaseSuccessed(bool isNoAds) {
 }
 
 void FixBanner::StopListening() {
-    if (m_purchaseListening) AdaptNative::onPurchaseSuccessed.Remove(this, &FixBanner::OnIapPurchaseSuccessed);
+    if (m_purchaseListening) AdaptNative::RemovePurchaseListener(m_purchaseListener);
     m_purchaseListening = false;
     if (AdaptMgr* mgr = m_listening.get()) mgr->onIphoneXOrientationChanged.Remove(this, &FixBanner::OnResolutionRatioChanged);
     m_listening = nullptr;

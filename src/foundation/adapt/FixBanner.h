@@ -2,6 +2,7 @@
 // Keeps one element clear of the banner: lifts its bottom (or lowers its top) by the banner's height
 // until the player buys the no-ads product, and again after every size change.
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 
 class AdaptMgr;
@@ -34,4 +35,5 @@ private:
 
     engine::Ref<AdaptMgr> m_listening;
     bool m_purchaseListening = false;
+    engine::ListenerId m_purchaseListener;
 };

@@ -37,7 +37,8 @@ protected:
         AdaptNative::getAdHeight = [this] { return banner; };
         AdaptNative::isNoAdsOwned = [this] { return noAdsOwned; };
         AdaptNative::isLowEndDevice = [] { return false; };
-        AdaptNative::purchaseRelayInstalled = true;
+        AdaptNative::addPurchaseListener = [this](AdaptNative::PurchaseListener l) { return purchases.Add(std::move(l)); };
+        AdaptNative::removePurchaseListener = [this](const engine::ListenerId& id) { purchases.Remove(id); };
         canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
         Resize(1080, 1920, {1080, 1920}, {0, 0, 1080, 1920});
         AdaptMgr::S();
@@ -48,8 +49,8 @@ protected:
         AdaptNative::getAdHeight = nullptr;
         AdaptNative::isNoAdsOwned = nullptr;
         AdaptNative::isLowEndDevice = nullptr;
-        AdaptNative::purchaseRelayInstalled = false;
-        AdaptNative::onPurchaseSuccessed.Clear();
+        AdaptNative::addPurchaseListener = nullptr;
+        AdaptNative::removePurchaseListener = nullptr;
         AdaptTest::TearDown();
     }
     // The window, the interface canvas as the canvas scaler would make it, and the safe area in pixels.
@@ -91,6 +92,8 @@ protected:
     int nativeBottom = 0;
     float banner = 150;
     bool noAdsOwned = false;
+    // The store's purchases as the insets hear them: true for the no-ads product.
+    engine::Delegate<void(bool)> purchases;
 };
 
 TEST_F(InsetsTest, EachFixTypeMovesItsEdgeByTheInsetOfItsSide) {
@@ -267,14 +270,14 @@ TEST_F(InsetsTest, BannerTenSizeEventsLiftOnceAndTheNoAdsPurchaseBringsItBackFor
             EXPECT_FLOAT_EQ(rt->offsetMin().y, bottom) << i;
         }
         if (purchaseWhilePending) {
-            AdaptNative::onPurchaseSuccessed.Invoke(false);  // another product: ignored
-            AdaptNative::onPurchaseSuccessed.Invoke(true);
+            purchases.Invoke(false);  // another product: ignored
+            purchases.Invoke(true);
         } else {
             Frames(10);
             EXPECT_FLOAT_EQ(rt->offsetMin().y, bottom + 160);
-            AdaptNative::onPurchaseSuccessed.Invoke(false);
+            purchases.Invoke(false);
             EXPECT_FLOAT_EQ(rt->offsetMin().y, bottom + 160);
-            AdaptNative::onPurchaseSuccessed.Invoke(true);
+            purchases.Invoke(true);
         }
         EXPECT_FLOAT_EQ(rt->offsetMin().y, bottom);
         EXPECT_FALSE(fix->listensToPurchases());
@@ -302,7 +305,7 @@ TEST_F(InsetsTest, BannerWithNoAdsOwnedAtStartTouchesNothingAndListensToNothing)
     EXPECT_EQ(Place(rt), before);
     EXPECT_FALSE(fix->listensToSizes());
     EXPECT_FALSE(fix->listensToPurchases());
-    EXPECT_TRUE(AdaptNative::onPurchaseSuccessed.empty());
+    EXPECT_TRUE(purchases.empty());
 }
 
 TEST_F(InsetsTest, BannerIgnoresAFlip) {
