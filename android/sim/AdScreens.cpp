@@ -148,7 +148,7 @@ engine::GameObject* BuildBannerStrip() {
     canvas->sortingOrder = 900;  // below the full-screen stand-ins
     engine::RectTransform* strip = Rect("Strip", root, {0, 0}, {0, 0});
     auto* image = strip->gameObject()->AddComponent<engine::Image>();
-    image->set_color({0.35f, 0.35f, 0.40f, 0.92f});
+    image->set_color({0.30f, 0.30f, 0.34f, 1});  // (77, 77, 87): window tests find the strip by it
     image->raycastTarget = false;
     engine::Text* mark = Label(strip, "Mark", "SIMULATED BANNER", 44, {1, 0.85f, 0.2f, 1}, {900, 80}, {0, 0});
     mark->raycastTarget = false;
