@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "cardgame/Setting.h"
+#include "foundation/adapt/FixBanner.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/GameMessage.h"
@@ -39,7 +40,6 @@
 #include "shell/HomeDialog.h"
 #include "shell/HudBuilder.h"
 #include "shell/MagicWandDialog.h"
-#include "foundation/adapt/FixBanner.h"
 #include "shell/SettingDialog.h"
 #include "tasks/TaskDailyChallenge.h"
 
