@@ -43,12 +43,21 @@ void AnimatorAdapt::ApplyConfig(std::shared_ptr<AnimatorAdaptConfig> config) {
             animator->SetTrigger(name);
             applied = true;
         } else if (type == "int" && parts.size() >= 3) {
-            if (auto v = Parse<int>(value)) animator->SetInteger(name, *v), applied = true;
+            if (auto v = Parse<int>(value)) {
+                animator->SetInteger(name, *v);
+                applied = true;
+            }
         } else if (type == "float" && parts.size() >= 3) {
-            if (auto v = Parse<float>(value)) animator->SetFloat(name, *v), applied = true;
+            if (auto v = Parse<float>(value)) {
+                animator->SetFloat(name, *v);
+                applied = true;
+            }
         } else if (type == "bool" && parts.size() >= 3) {
             const std::string b = Lower(value);
-            if (b == "true" || b == "false") animator->SetBool(name, b == "true"), applied = true;
+            if (b == "true" || b == "false") {
+                animator->SetBool(name, b == "true");
+                applied = true;
+            }
         }
         if (!applied) engine::Debug::LogError("不支持的类型：" + type + ", " + gameObject()->name());
     }
