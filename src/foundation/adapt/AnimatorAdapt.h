@@ -1,6 +1,5 @@
 #pragma once
-// Adapters of an animator: parameters and a state per orientation, or one clip whose start is the
-// portrait pose and whose end the landscape one.
+// An animator's parameters and state per orientation.
 #include <string>
 #include <vector>
 
@@ -20,15 +19,6 @@ class AnimatorAdapt : public AdaptBase<AnimatorAdaptConfig, engine::Animator> {
 public:
     void ApplyConfig(std::shared_ptr<AnimatorAdaptConfig> config) override;
     void CopyProperty(std::shared_ptr<AnimatorAdaptConfig> config) override;
-};
-
-struct AnimationAdaptConfig {};
-
-class AnimationAdapt : public AdaptBase<AnimationAdaptConfig, engine::Animator> {
-public:
-    std::string m_animName;
-
-    void OnOrientationChanged(bool isPortrait) override;
 };
 
 }  // namespace ScreenAdapt

@@ -1,4 +1,4 @@
-#include "foundation/adapt/PadAdapts.h"
+#include "foundation/adapt/LandscapeControlPadAdapt.h"
 
 #include "engine/core/GameObject.h"
 #include "foundation/adapt/AdaptMgr.h"
@@ -22,21 +22,4 @@ void LandscapeControlPadAdapt::OnOrientationChanged(bool isPortrait) {
     const float y = Utils::GetCanvasSize().y > m_maxWith ? AdaptNative::AdHeight() : 0.f;
     for (engine::RectTransform* button : {m_transVedio.get(), m_transMagic.get()})
         if (button) button->set_anchoredPosition({button->anchoredPosition().x, y});
-}
-
-void LandscapeTablePadAdapt::Start() {
-    AdaptMgr* mgr = AdaptMgr::S();
-    if (!mgr) return;
-    m_listening = mgr;
-    mgr->onOrientationChanged.Add(this, &LandscapeTablePadAdapt::OnOrientationChanged);
-    OnOrientationChanged(mgr->isPortrait());
-}
-
-void LandscapeTablePadAdapt::OnDestroy() {
-    if (AdaptMgr* mgr = m_listening.get()) mgr->onOrientationChanged.Remove(this, &LandscapeTablePadAdapt::OnOrientationChanged);
-}
-
-void LandscapeTablePadAdapt::OnOrientationChanged(bool isPortrait) {
-    if (isPortrait || !m_bottom) return;
-    m_bottom->gameObject()->SetActive(Utils::GetCanvasSize().y > m_maxWith);
 }

@@ -1,9 +1,7 @@
 #pragma once
-// Room for the banner on tall landscape canvases: two tool-bar buttons sit on the banner's top
-// edge, and a spacer below the table shows.
+// On a tall landscape canvas the tool bar's video and wand buttons sit on the banner's top edge.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 class AdaptMgr;
@@ -18,20 +16,6 @@ public:
     void OnOrientationChanged(bool isPortrait);
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Ref<AdaptMgr> m_listening;
-};
-
-class LandscapeTablePadAdapt : public engine::Component {
-public:
-    int m_maxWith = 0;
-    engine::Ref<engine::LayoutElement> m_bottom;
-
-    void OnOrientationChanged(bool isPortrait);
-
-    void Start() override;
     void OnDestroy() override;
 
 private:

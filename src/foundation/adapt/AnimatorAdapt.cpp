@@ -1,9 +1,9 @@
-#include "foundation/adapt/AnimAdapts.h"
+#include "foundation/adapt/AnimatorAdapt.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -73,17 +73,6 @@ void AnimatorAdapt::CopyProperty(std::shared_ptr<AnimatorAdaptConfig> config) {
     const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
     config->animName = info.name;
     config->startTime = info.normalizedTime;
-}
-
-void AnimationAdapt::OnOrientationChanged(bool isPortrait) {
-    AdaptBase::OnOrientationChanged(isPortrait);
-    engine::Animator* animator = mComponent();
-    if (!animator || !animator->runtimeAnimatorController()) return;
-    for (const engine::ClipPtr& clip : animator->runtimeAnimatorController()->animationClips()) {
-        if (!clip || clip->name() != m_animName) continue;
-        clip->SampleAnimation(gameObject(), isPortrait ? 0.f : clip->length());
-        return;
-    }
 }
 
 }  // namespace ScreenAdapt
