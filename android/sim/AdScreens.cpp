@@ -29,6 +29,10 @@ constexpr const char* kScreenLayer = "NativeScreen";
 
 engine::Ref<engine::GameObject> s_screen;
 engine::Ref<engine::Text> s_status;
+// The banner's stand-in strip and its rectangle.
+engine::Ref<engine::GameObject> s_bannerStrip;
+engine::Ref<engine::RectTransform> s_bannerRect;
+constexpr const char* kBannerObject = "SimulatedBanner";
 
 std::string AdJson(const std::string& token) {
     nlohmann::ordered_json j;
@@ -143,7 +147,50 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
     return go;
 }
 
+// A marked strip where the banner sits, in window pixels as the native layer reports its height. It
+// takes no taps: it only shows what the layout keeps clear.
+engine::GameObject* BuildBannerStrip() {
+    engine::GameObject* go = engine::GameObject::Create(kBannerObject);
+    go->SetActive(false);
+    auto* root = go->AddComponent<engine::RectTransform>();
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = 1;
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->set_sortingLayerName(kScreenLayer);
+    canvas->sortingOrder = 900;  // below the full-screen stand-ins
+    engine::RectTransform* strip = Rect("Strip", root, {0, 0}, {0, 0});
+    auto* image = strip->gameObject()->AddComponent<engine::Image>();
+    image->set_color({0.30f, 0.30f, 0.34f, 1});  // (77, 77, 87): window tests find the strip by it
+    image->raycastTarget = false;
+    engine::Text* mark = Label(strip, "Mark", "SIMULATED BANNER", 44, {1, 0.85f, 0.2f, 1}, {900, 80}, {0, 0});
+    mark->raycastTarget = false;
+    s_bannerRect = strip;
+    engine::DontDestroyOnLoad(go);
+    go->SetActive(true);
+    return go;
+}
+
 }  // namespace
+
+void Simulator::UpdateBannerStrip() {
+    const bool shown = banner.visible && bannerHeightPx > 0;
+    if (!shown) {
+        if (engine::GameObject* go = s_bannerStrip.get()) engine::Destroy(go);
+        s_bannerStrip.reset();
+        s_bannerRect.reset();
+        return;
+    }
+    if (!s_bannerStrip) s_bannerStrip.reset(BuildBannerStrip());
+    engine::RectTransform* strip = s_bannerRect.get();
+    if (!strip) return;
+    const float y = banner.top ? 1.f : 0.f;
+    const engine::Vector2 size{0, bannerHeightPx};
+    if (strip->anchorMin().y != y || strip->anchorMax().x != 1) strip->SetAnchors({0, y}, {1, y});
+    if (!(strip->pivot() == engine::Vector2{0.5f, y})) strip->set_pivot({0.5f, y});
+    if (!(strip->sizeDelta() == size)) strip->set_sizeDelta(size);
+    if (!(strip->anchoredPosition() == engine::Vector2{0, 0})) strip->set_anchoredPosition({0, 0});
+}
 
 std::string Simulator::MoreGamesPath() {
     return (std::filesystem::path(engine::Application::persistentDataPath()) / "native" / "more_games.json").string();
@@ -246,6 +293,7 @@ void Simulator::CloseAdScreen() {
 
 void Simulator::Tick(float realDelta) {
     if (m_notificationsDirty) WriteNotifications();
+    UpdateBannerStrip();
     if (ads.fillIn >= 0) {
         ads.fillIn -= realDelta;
         if (ads.fillIn < 0) FillAds();

@@ -50,7 +50,7 @@ void RegisterAppClass(ClassRegistry& r) {
     add("showAD", Method(V, {Z, Z, I, Str}, [](const JavaArgs& a) {
             Simulator& sim = Simulator::S();
             sim.banner = {Arg<bool>(a, 0), Arg<bool>(a, 1), Arg<int32_t>(a, 2), Arg<std::string>(a, 3)};
-            // No banner is drawn on the desktop, but the layout keeps its room while one is asked for.
+            // The room is kept while a banner is asked for; the next frame draws a marked strip in it.
             sim.bannerHeightPx = sim.banner.visible ? sim.ads.bannerHeightPxShown : 0;
             return Nothing();
         }));

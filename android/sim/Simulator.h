@@ -30,7 +30,7 @@ public:
     std::string displayName = "Spider Solitaire";
     std::string countryCode;  // from the desktop's locale
     int safeAreaBottomPx = 0;
-    float bannerHeightPx = 0;  // no banner is drawn on the desktop
+    float bannerHeightPx = 0;  // room kept while a banner is asked for; a marked strip shows it
     // Made once per data folder and kept there, as a phone keeps its id across launches.
     const std::string& deviceId();
     void set_deviceId(std::string id) { m_deviceId = std::move(id); }
@@ -221,6 +221,8 @@ private:
     void OnPauseChanged(bool paused);
     void Tick(float realDelta);
     void OpenAdScreen(AdScreen kind);
+    // Shows, moves or removes the banner's stand-in strip as the last request asks.
+    void UpdateBannerStrip();
     void CloseAdScreen();
     AdScreen m_adScreen = AdScreen::None;
     float m_adScreenSeconds = 0;

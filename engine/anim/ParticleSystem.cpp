@@ -17,6 +17,9 @@ float ParticleSystem::Range(const MinMax& m) {
     return m.min + (m.max - m.min) * u;
 }
 
+// A constant takes no draw, so emitters of constants keep the sequence they always had.
+float ParticleSystem::Draw(const MinMax& m) { return m.min == m.max ? m.min : Range(m); }
+
 void ParticleSystem::Awake() {
     raycastTarget = false;
     if (playOnAwake) Play();
@@ -66,6 +69,7 @@ void ParticleSystem::Spawn() {
     p.size = std::max(minParticleSize, Range(startSize));
     p.rotation = Range(startRotation);
     p.spin = Range(angularVelocity);
+    p.force = {Draw(forceOverLifetimeX), Draw(forceOverLifetimeY)};
     m_particles.push_back(p);
     VisibleState::Changed();
 }
@@ -76,7 +80,7 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     for (auto& p : m_particles) {
         p.age += dt;
-        p.vel = p.vel + (gravity + forceOverLifetime.xy()) * dt;
+        p.vel = p.vel + (gravity + p.force) * dt;
         p.pos = p.pos + p.vel * dt;
         p.rotation += p.spin * dt;
     }
@@ -87,7 +91,7 @@ void ParticleSystem::Simulate(float dt) {
         m_time += dt;
         const bool emitting = loop || before < duration;
         if (emitting) {
-            m_emitCarry += emissionRateOverTime * dt;
+            m_emitCarry += Draw(emissionRateOverTime) * dt;
             const int n = static_cast<int>(m_emitCarry);
             m_emitCarry -= n;
             Emit(n);

@@ -37,7 +37,8 @@ public:
     float endSizeFactor = 1;    // size at death relative to birth
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
-    float emissionRateOverTime = 10;
+    // A constant, or a rate drawn between the two each step.
+    MinMax emissionRateOverTime{10};
     std::vector<Burst> bursts;
     Shape shape = Shape::Circle;
     float radius = 0;          // circle and cone
@@ -45,7 +46,8 @@ public:
     Vector2 boxSize{0, 0};
     Vector3 shapeScale{1, 1, 1};
     Vector2 gravity{0, 0};     // canvas units per second squared
-    Vector3 forceOverLifetime{0, 0, 0};
+    // Per axis a constant, or a force drawn between the two for each particle at its birth.
+    MinMax forceOverLifetimeX{0}, forceOverLifetimeY{0}, forceOverLifetimeZ{0};
     float minParticleSize = 0;
     bool useUnscaledTime = false;
     std::shared_ptr<Sprite> sprite;
@@ -69,11 +71,12 @@ protected:
 
 private:
     struct Particle {
-        Vector2 pos, vel;
+        Vector2 pos, vel, force;
         float age, life, size, rotation, spin;
     };
     void Spawn();
     float Range(const MinMax& m);
+    float Draw(const MinMax& m);
     std::vector<Particle> m_particles;
     float m_time = 0, m_emitCarry = 0;
     size_t m_nextBurst = 0;

@@ -15,6 +15,10 @@ Camera* Camera::main() {
 
 float Camera::orthographicSize() const { return Screen::height() / (2.f * pixelsPerUnit); }
 
+void Camera::set_orthographicSize(float size) {
+    if (size > 0) pixelsPerUnit = Screen::height() / (2.f * size);
+}
+
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};

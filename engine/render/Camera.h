@@ -27,6 +27,8 @@ public:
     Rect pixelRect() const;
     // Half the view height in world units.
     float orthographicSize() const;
+    // Sets the pixels per unit that give this half height on the present screen.
+    void set_orthographicSize(float size);
     // Screen points are pixels from the bottom-left; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;

@@ -34,6 +34,20 @@ void LayoutGroup::RunAll() {
         if (!g->isDestroyed() && g->isActiveAndEnabled()) g->SetLayoutNow();
 }
 
+void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (!root) return;
+    auto under = [root](Transform* t) {
+        for (; t; t = t->parent())
+            if (t == root) return true;
+        return false;
+    };
+    auto groups = s_groups;
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->transform()) < Depth(b->transform()); });
+    for (LayoutGroup* g : groups)
+        if (!g->isDestroyed() && g->isActiveAndEnabled() && under(g->transform())) g->SetLayoutNow();
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto& c : transform()->children()) {
@@ -57,13 +71,16 @@ void LayoutGroup::Place(RectTransform* child, float x, float y, float w, float h
 
 float LayoutGroup::PreferredSize(RectTransform* child, int axis) {
     GameObject* go = child->gameObject();
+    float least = 0;  // a preferred size below the minimum gives the minimum
     if (auto* le = go->GetComponent<LayoutElement>(); le && le->enabled()) {
+        least = std::max(0.f, axis == 0 ? le->minWidth : le->minHeight);
         const float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
-        if (v >= 0) return v;
+        if (v >= 0) return std::max(least, v);
     }
-    if (auto* t = go->GetComponent<Text>(); t && t->enabled()) return axis == 0 ? t->preferredWidth() : t->preferredHeight();
+    if (auto* t = go->GetComponent<Text>(); t && t->enabled())
+        return std::max(least, axis == 0 ? t->preferredWidth() : t->preferredHeight());
     const Rect r = child->rect();
-    return axis == 0 ? r.width : r.height;
+    return std::max(least, axis == 0 ? r.width : r.height);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayoutNow() {

@@ -25,6 +25,8 @@ public:
     virtual void SetLayoutNow() = 0;
     // Every enabled group, shallow ones first.
     static void RunAll();
+    // The enabled groups on `root` and below it, at once, shallow ones first.
+    static void ForceRebuildLayoutImmediate(RectTransform* root);
 
     ~LayoutGroup() override;
     void OnEnable() override;

@@ -17,7 +17,9 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
+#include "foundation/ui/NewUpdateDialog.h"
 #include "foundation/ui/PopupTemplate.h"
+#include "foundation/ui/TextDialog.h"
 #include "foundation/ui/UIMgr.h"
 #include "rewards/iap/CoinShopDialog.h"
 #include "rewards/iap/IAPBundleDialog.h"
@@ -69,6 +71,14 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
         {"Lucky spin", [] { UIMgr::S().OpenUIDialog(UIDialogName::FullScreenLuckySpinDialog); }},
         {"In-game spin", [] { UIMgr::S().OpenUIDialog(UIDialogName::InGameSpinDialog); }},
         {"Flip card", [] { UIFlipCardDialog::Show(ButtonFlipCard::kGameAdId, nullptr); }},
+        {"Bubble", [] {
+             TextDialog::ShowText("Tap the bubble to see all of it, tap again to go on.", [] {
+                 TextDialog::ShowText("The next text types after the bubble folds and opens again.", [] { TextDialog::Close(true); },
+                                      nullptr, nullptr, TextDialog::Position::Bottom, false, true);
+             }, nullptr, nullptr, TextDialog::Position::Top, true, true);
+         }},
+        {"Update", [] { NewUpdateDialog::Show(50, false, nullptr, nullptr); }},
+        {"ForcedUpdate", [] { NewUpdateDialog::Show(50, true, nullptr, nullptr); }},
     };
     return entries;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "cardgame/Setting.h"
+#include "foundation/adapt/FixBanner.h"
 #include "foundation/core/DatasChangedMessage.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/core/GameMessage.h"
@@ -90,6 +91,8 @@ GameControlBar* GameControlBar::Build(engine::GameObject* parent, float bottom) 
     engine::RectTransform* container = HudBuilder::Rect(rt->gameObject(), "Container", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* bar = rt->gameObject()->AddComponent<GameControlBar>();
     bar->m_rtContainer = container;
+    // The bar stands on the banner; its container slides, the bar itself only this lifts.
+    rt->gameObject()->AddComponent<FixBanner>();
     engine::GameObject* c = container->gameObject();
     const engine::Vector2 size{196, 120};
     bar->m_buttonPlay = HudBuilder::IconButton(c, "ButtonMenu", Loc::Get("Menu"), "icon_menu", size, {-432, 75});

@@ -16,6 +16,8 @@
 #include "shell/RateDialog.h"
 #include "shell/ScoreRuleDialog.h"
 #include "shell/StatisticsDialog.h"
+#include "foundation/ui/NewUpdateDialog.h"
+#include "foundation/ui/TextDialog.h"
 #include "foundation/ui/UpdateBonusDialog.h"
 #include "tasks/ui/GuideButton.h"
 #include "tasks/ui/GuideDialog.h"
@@ -31,6 +33,8 @@ void RegisterGuideDialogs() {
     GameDefines::RegisterDialog(UIDialogName::GuideSuitDialog, &GuideSuitDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::UpdateBonusDialog, &UpdateBonusDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::TestDialog, &TestDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::TextDialog, &TextDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::NewUpdateDialog, &NewUpdateDialog::BuildTemplate);
 }
 
 void RegisterShellDialogs() {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "cardgame/spider/RoundHost.h"
+#include "foundation/adapt/AdaptNative.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/services/PlatformServices.h"
 #include "foundation/ui/UIMgr.h"
+#include "platform/PnJni.h"
 #include "platform/ad/ADBreak.h"
 #include "platform/ad/AdInfo.h"
 #include "platform/analytics/EpData.h"
@@ -37,6 +39,7 @@
 #include "shell/ButtonRemoveAds.h"
 #include "rewards/iap/CoinShopDialog.h"
 #include "rewards/iap/IAPBundleBBanner.h"
+#include "rewards/iap/IAPMgr.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/PausePanel.h"
@@ -94,6 +97,9 @@ void InstallPlatform() {
     (void)adBreakRegistered;
     UIMgr::s_showADBreak = &ADBreak::Show;
     UIMgr::s_hideADBreak = &ADBreak::Hide;
+    AdaptNative::getAdHeight = &PnJni::GetAdHeight;
+    AdaptNative::getSafeAreaBottom = &PnJni::GetSafeAreaBottom;
+    AdaptNative::isLowEndDevice = &PnJni::IsLowEndDevice;
 }
 
 void InstallRewards() {
@@ -145,6 +151,12 @@ void InstallRewards() {
         if (TaskDailyGoals* goals = TaskDailyGoals::S()) goals->ProcessDailyGoals(delay, nullptr);
     };
     UIFlipCardDialog::addRemoveAdsButton = [](engine::GameObject* go) { go->AddComponent<ButtonRemoveAds>(); };
+    AdaptNative::isNoAdsOwned = [] { return IAPMgr::S().isIapSupported() && PnJni::IsIAPNoAD(); };
+    AdaptNative::addPurchaseListener = [](AdaptNative::PurchaseListener listener) {
+        return IAPMgr::eventPurchaseSuccessed.Add(
+            [listener](const IAPData& data) { listener(dynamic_cast<const IAPNoADBundle*>(&data) != nullptr); });
+    };
+    AdaptNative::removePurchaseListener = [](const engine::ListenerId& id) { IAPMgr::eventPurchaseSuccessed.Remove(id); };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

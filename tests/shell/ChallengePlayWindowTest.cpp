@@ -101,7 +101,9 @@ protected:
     }
     // The tool bar's Menu, then the menu's challenge button.
     bool OpenCalendar(const std::string& menuName, const std::string& calendarName) {
-        if (!TapUntil(kMenuX, kMenuY, menuName, MenuShown, 6, 4)) {
+        // Once a banner shows, the bar stands on its strip.
+        const int barY = kMenuY - BannerStripNow(menuName + "_bar");
+        if (!TapUntil(kMenuX, barY, menuName, MenuShown, 6, 4)) {
             ADD_FAILURE() << "no menu with the challenge button";
             return false;
         }

@@ -63,7 +63,8 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
                                   UIDialogName::CoinShopDialogNoIAP, UIDialogName::IAPBundleDialog,
                                   UIDialogName::StarChest, UIDialogName::StarChestWarningDialog,
                                   UIDialogName::StarChestDirectionDialog, UIDialogName::FullScreenLuckySpinDialog,
-                                  UIDialogName::InGameSpinDialog, UIDialogName::FlipCardDialog};
+                                  UIDialogName::InGameSpinDialog, UIDialogName::FlipCardDialog, UIDialogName::TextDialog,
+                                  UIDialogName::NewUpdateDialog, UIDialogName::NewUpdateDialog};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {

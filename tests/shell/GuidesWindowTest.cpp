@@ -246,11 +246,13 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     ASSERT_TRUE(TapUntil(kWidth / 2, 480 + 590 / 2, "0_claimed", [&](const engine::Texture2D& s) { return !claimShown(s); }, 4, 2))
         << "Claim did nothing";
     ASSERT_TRUE(WaitForTable("0_table")) << "no table";
-    auto menuUp = [](const engine::Texture2D& s) {
+    // Once a banner shows, the bar stands on its strip, and the strip covers the menu's foot.
+    const int strip = BannerStripNow("1_bar");
+    auto menuUp = [strip](const engine::Texture2D& s) {
         // Edge to edge and down to the bottom, as no dialog is.
-        return Count(s, {0, 500, 15, 950}, OnPanel) > 15 * 450 * 9 / 10;
+        return Count(s, {0, 500, 15, 950 - strip}, OnPanel) > 15 * (450 - strip) * 9 / 10;
     };
-    Shot menu = TapUntil(kMenuX, kBarY, "1_menu", menuUp, 8, 4);
+    Shot menu = TapUntil(kMenuX, kBarY - strip, "1_menu", menuUp, 8, 4);
     ASSERT_TRUE(menu) << "the menu did not open";
     // The pop-in of its buttons.
     menu = WaitForSettled("1_menu", menuUp, kDeadline, 500, 950);

@@ -216,17 +216,33 @@ protected:
     std::shared_ptr<engine::Texture2D> WaitForTable(const std::string& name, double seconds = kDeadline) {
         return WaitForSettled(name, [](const engine::Texture2D& s) { return CardFaces(s) > 2000 && BarShown(s); }, seconds);
     }
+    // The height in window pixels of the simulated banner's strip along the bottom (its grey at the
+    // left edge), 0 when none shows: the tool bar stands on it.
+    static int BannerStrip(const engine::Texture2D& s) {
+        int rows = 0;
+        for (int y = s.height() - 1; y >= 0; --y, ++rows) {
+            const auto p = s.GetPixel(4, y);
+            if (std::abs(p.r - 77) > 6 || std::abs(p.g - 77) > 6 || std::abs(p.b - 87) > 6) break;
+        }
+        return rows;
+    }
+    // The strip's height now, from a screenshot kept under `name`.
+    int BannerStripNow(const std::string& name) {
+        auto shot = Screenshot(name);
+        return shot ? BannerStrip(*shot) : 0;
+    }
     // The table's felt, lighter in the middle, and the tool bar's light icons along the bottom, four of
     // its five places at least (the wand's shows only where the wand is offered; the start-up logo has
     // no bar).
     static bool BarShown(const engine::Texture2D& s) {
         const auto c = s.GetPixel(30, 500);
         if (std::abs(c.r - 33) >= 20 || std::abs(c.g - 113) >= 20 || std::abs(c.b - 70) >= 20) return false;
+        const int bottom = kHeight - BannerStrip(s);
         int shown = 0;
         for (int button = 0; button < 5; ++button) {
             const int x0 = kWidth * button / 5 + 20, x1 = kWidth * (button + 1) / 5 - 20;
             int light = 0;
-            for (int y = kHeight - 65; y < kHeight - 5; y += 2)
+            for (int y = bottom - 65; y < bottom - 5; y += 2)
                 for (int x = x0; x < x1; x += 2) {
                     const auto p = s.GetPixel(x, y);
                     light += p.r > 200 && p.g > 200 && p.b > 200;
