@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -29,7 +31,9 @@ std::shared_ptr<Texture2D> Saved(const std::string& file, int w, int h, bool see
             const uint8_t a = !seeThrough ? 255 : (x + y) % 5 == 0 ? 0 : (x * 7 + y) % 3 == 0 ? 100 : 255;
             t.SetPixel(x, y, {static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(y * 53 ^ x), static_cast<uint8_t>(x ^ y), a});
         }
-    const std::string path = (std::filesystem::path(testing::TempDir()) / file).string();
+    // One name per test process: ctest runs the tests of this file side by side.
+    const std::string path =
+        (std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + "_" + file)).string();
     EXPECT_TRUE(t.SavePNG(path));
     return Texture2D::Load(path);
 }
