@@ -19,6 +19,10 @@
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
+#include "rewards/theme/BagCardFaceDialog.h"
+#include "rewards/theme/BagDialog.h"
+#include "rewards/theme/Theme.h"
+#include "rewards/trophy/TrophyDialog.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
@@ -46,6 +50,13 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
                  task->RefreshRecord();
              DailyChallengeDialog::Show(-1, nullptr);
          }},
+        {"Bag", [] { BagDialog::Show(BagDialog::eBagType::HOME); }},
+        {"InGameBag", [] { BagDialog::Show(BagDialog::eBagType::GAME); }},
+        {"CardFaces", [] {
+             const auto& faces = DataMgr::S().theme().GetAllCardFaces();
+             if (!faces.empty()) BagCardFaceDialog::Show(faces.size() > 1 ? faces[1] : faces[0]);
+         }},
+        {"Trophies", [] { TrophyDialog::Show(); }},
     };
     return entries;
 }
@@ -103,8 +114,8 @@ void DialogHarness::BuildScene() {
     auto* harness = go->AddComponent<DialogHarness>();
     const auto& entries = Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const float y = 440 - static_cast<float>(i) * 170;
-        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, 130}, {0, y},
+        const float y = 520 - static_cast<float>(i) * 110;
+        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, 96}, {0, y},
                                                   {0.85f, 0.55f, 0.1f, 1}, entries[i].label, 50);
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);

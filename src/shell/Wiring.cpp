@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cardgame/spider/RoundHost.h"
+#include "engine/core/GameObject.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
@@ -22,6 +23,8 @@
 #include "platform/config/Q5Config.h"
 #include "rewards/RewardsTemplates.h"
 #include "rewards/coin/CoinBar.h"
+#include "rewards/theme/BagDialog.h"
+#include "rewards/theme/InGameBagDialog.h"
 #include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
@@ -31,12 +34,15 @@
 #include "shell/GameMgr.h"
 #include "shell/LanguagesDialog.h"
 #include "shell/RateDialog.h"
+#include "shell/TopBar.h"
+#include "tasks/TaskGuide.h"
 #include "tasks/TaskLanguageSetting.h"
 #include "tasks/TaskRate.h"
 #include "tasks/TaskRegistry.h"
 #include "tasks/framework/TasksMgr.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/EntryButtonHooks.h"
+#include "tasks/ui/GuideButton.h"
 
 namespace {
 
@@ -83,6 +89,16 @@ void InstallRewards() {
     DataMgr::RegisterRecord(DataMgr::RecordSlot::theme, [] { return std::make_unique<Theme>(); });
     RegisterRewardsTemplates();
     CoinBar::onOpenCoinShop = [] { CoinShopDialog::Show(); };
+    BagDialog::setTopBarShow = [](bool show) { TopBar::bShow = show; };
+    BagDialog::markGuideTarget = [](engine::GameObject* go, const std::string& tag) {
+        if (!go) return;
+        auto* guide = go->AddComponent<GuideButton>();
+        guide->guideTag = tag;
+        guide->maskColor = GuideButton::kSeeThroughMask;
+    };
+    InGameBagDialog::checkThemeGuide = [] {
+        if (TaskGuide* guide = TaskGuide::S()) guide->CheckAndShowThemeGuide();
+    };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the
