@@ -53,6 +53,7 @@ void BagBaseCell::BuildParts(BagBaseCell* cell, const std::string& guideTag) {
     frame->set_offsetMax({-8, -8});
     auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
     frameImage->set_sprite(engine::Sprite::Load("art/ui/panel_dark.png"));
+    frameImage->set_type(engine::Image::Type::Sliced);
     frameImage->raycastTarget = false;
     engine::RectTransform* bg = TemplateFill("LockBg", frame);
     auto* bgImage = bg->gameObject()->AddComponent<engine::Image>();

@@ -85,6 +85,7 @@ engine::GameObject* BagCardFaceCell::BuildTemplate() {
     body->set_anchoredPosition({0, -10});
     auto* bodyImage = body->gameObject()->AddComponent<engine::Image>();
     bodyImage->set_sprite(engine::Sprite::Load("art/ui/panel_dark.png"));
+    bodyImage->set_type(engine::Image::Type::Sliced);
     cell->m_rtCell = body;
     cell->m_mainButton = TemplateButton(TemplateFill("MainButton", body), {1, 1, 1, 0.001f});
 

@@ -72,7 +72,7 @@ engine::GameObject* BagCardFaceDialog::BuildTemplate() {
     gridGo->AddComponent<engine::ScrollRect>()->movementType = engine::ScrollRect::MovementType::Elastic;
     auto* grid = gridGo->AddComponent<Tessel::UGridListView>();
     grid->layout = Tessel::Layout::Vertical;
-    grid->spacing = {24, 20};
+    grid->spacing = {22, 20};
     grid->padding = {10, -10};
     grid->needMask = true;
     grid->itemPrefab = {[] { return BagCardFaceDialogCell::BuildTemplate(); }};

@@ -319,7 +319,7 @@ Tessel::UGridListView* BuildGrid(engine::RectTransform* panel, bool inGame) {
     auto* grid = go->AddComponent<Tessel::UGridListView>();
     grid->layout = Tessel::Layout::Vertical;
     grid->spacing = {20, 20};
-    grid->padding = {0, -10};
+    grid->padding = {10, -10};
     grid->needMask = true;
     // One item template per page; the card-face page has none of its own in the grid.
     const std::string background = inGame ? "BackgroundItem" : "", effect = inGame ? "EffectItem" : "";
@@ -349,6 +349,7 @@ engine::GameObject* BagDialog::BuildTemplate(bool inGame) {
     panel->set_pivot({0.5f, 0});
     auto* panelImage = panel->gameObject()->AddComponent<engine::Image>();
     panelImage->set_sprite(engine::Sprite::Load("art/ui/panel.png"));
+    panelImage->set_type(engine::Image::Type::Sliced);
     dialog->m_rtContainer = panel;
     engine::RectTransform* header = TemplateRect("Header", panel, {kPanelSize.x - 40, 130}, {0, kPanelSize.y / 2 - 85});
     header->gameObject()->AddComponent<engine::Image>()->set_color({0.12f, 0.42f, 0.23f, 1});

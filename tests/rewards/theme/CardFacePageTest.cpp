@@ -67,6 +67,8 @@ TEST_F(CardFacePageTest, ThePageStartsOnTheFirstLockedFaceInPortraitAndOnTheFace
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->StartRow(true), c.portrait);
         EXPECT_EQ(page->StartRow(false), c.landscape);
+        // The rows stand in the window, not beside it.
+        EXPECT_FLOAT_EQ(page->uITable()->Content()->anchoredPosition().x, 0);
         // The face for sale has the taller row.
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(page->HeightForIndex(page->uITable(), i), theme().GetAllCardFaces()[static_cast<size_t>(i)]->price

@@ -44,6 +44,8 @@ TEST_F(TrophyDialogTest, TheLadderHasARowPerLevelHighestFirstAndLevelsAboveThePl
     UITableView* table = ladder->m_tableView.get();
     EXPECT_EQ(ladder->NumberOfCells(table), 40u);
     EXPECT_FALSE(ladder->m_goTestSabar->activeSelf());
+    // The rows stand in the window, not beside it.
+    EXPECT_FLOAT_EQ(table->Content()->anchoredPosition().x, 0);
     // Every row on the way from the top to level 1.
     for (int index : {0, 27, 28, 29, 39}) {
         SCOPED_TRACE("row " + std::to_string(index));
