@@ -54,7 +54,7 @@ constexpr Box kMiddle{230, 430, 310, 530};          // where the shown card stan
 constexpr int kMaskX = 40, kMaskY = 120;            // the dimmed surround above the bag
 constexpr int kTrophyX = 47, kTrophyY = 45;         // the menu's top bar trophy
 constexpr Box kLadderHeader{120, 135, 420, 155};
-constexpr Box kLadderTop{60, 168, 200, 196};        // the partly shown row above the player's own
+constexpr Box kTopTrophy{90, 200, 210, 300};        // the trophy of the ladder's first row in sight
 
 bool BagUp(const engine::Texture2D& s) { return Count(s, kPanel, Near(255, 248, 236, 14)) > 380 * 160 * 8 / 10; }
 
@@ -124,11 +124,13 @@ TEST_F(ThemeBagWindowTest, TheBagChangesTheTableBuysACardWithItsShowAndTheLadder
     ASSERT_TRUE(faces) << "the card-face page with its price button";
     ASSERT_EQ(TapPixel(kPriceX, kPriceY), 0);
     Shot shown = WaitFor("4_show", [&](const engine::Texture2D& s) {
-        return Count(s, kMiddle, [](engine::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }) > 2000 &&
-               Count(s, {0, 300, 20, 900}, [](engine::Color32 p) { return p.r + p.g + p.b < 90; }) > 20 * 600 * 8 / 10;
+        // The face's light paper (the view's shade greys it a little) against the dimmed bag.
+        return Count(s, kMiddle, [](engine::Color32 p) { return p.r > 150 && p.g > 150 && p.b > 150; }) > 2000 &&
+               Count(s, kPanel, [](engine::Color32 p) { return p.r < 110; }) > 380 * 160 * 8 / 10;  // the cream dimmed
     }, kDeadline, 0.2);
     ASSERT_TRUE(shown) << "the new card did not come to the middle over the dimmed screen";
-    Shot after = WaitForSettled("5_show_ended", BagUp);
+    // The mask has cleared from the bag's header again.
+    Shot after = WaitForSettled("5_show_ended", [&](const engine::Texture2D& s) { return Count(s, kHeader, blue) > 2000; });
     ASSERT_TRUE(after) << "the show did not end on the bag";
 
     // The bag slides away; the table is the blue one.
@@ -140,7 +142,8 @@ TEST_F(ThemeBagWindowTest, TheBagChangesTheTableBuysACardWithItsShowAndTheLadder
     EXPECT_GT(Count(*table, felt, Near(33, 113, 70, 30)), 30 * 100 * 8 / 10) << "the green felt at first";
     EXPECT_LT(Count(*closed, felt, Near(33, 113, 70, 30)), 30 * 100 / 10) << "the felt is no longer green";
 
-    // The menu's trophy opens the ladder: the player's row near its top, the row above it dark.
+    // The menu's trophy opens the ladder, scrolled to its foot for a player of level 3: the rows
+    // above the player's show the dark silhouette.
     auto menuUp = [](const engine::Texture2D& s) { return Count(s, {0, 500, 15, 950}, Near(247, 242, 230, 16)) > 15 * 450 * 9 / 10; };
     Shot menu = TapUntil(kMenuX, kBarY, "7_menu", menuUp, 8, 4);
     ASSERT_TRUE(menu) << "the menu did not open";
@@ -152,8 +155,8 @@ TEST_F(ThemeBagWindowTest, TheBagChangesTheTableBuysACardWithItsShowAndTheLadder
     ASSERT_TRUE(ladder) << "the trophy ladder did not open";
     ladder = WaitForSettled("8_trophies", [](const engine::Texture2D&) { return true; });
     ASSERT_TRUE(ladder);
-    EXPECT_GT(Count(*ladder, kLadderTop, [](engine::Color32 p) { return p.r + p.g + p.b < 60; }), 100)
-        << "the locked level above the player's is drawn dark";
+    EXPECT_GT(Count(*ladder, kTopTrophy, [](engine::Color32 p) { return p.r + p.g + p.b < 60; }), 1500)
+        << "a locked level above the player's is drawn dark";
     ASSERT_TRUE(Close()) << "the game did not end by itself";
 
     Read([] {
