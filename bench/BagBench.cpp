@@ -1,7 +1,7 @@
 // The theme bag over the game page.
 //   BM_BagScrolledFrame/page   one frame of the game page with the in-game bag open on a page while
 //                              its list scrolls (grid pages 0, 1, 3, 4; the card-face table 2).
-//                              Goal: within the game page's own frame (BM_GamePageFrameUpdate)
+//                              Goal: within the game page's frame goal, at most 1 ms (BM_GamePageFrameUpdate)
 #include <benchmark/benchmark.h>
 
 #include "android/sim/Simulator.h"

@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(ThemeBagWindowTest, TheBagChangesTheTableBuysACardWithItsShowAndTheLadderShows) {
-    Prepare([this] {
+    Prepare([] {
         WritePastGuidesProfile();
         Player& player = DataMgr::S().player();
         player.set_coins(1000);
