@@ -1,5 +1,6 @@
 #include "rewards/theme/BagDialog.h"
 
+#include "cardgame/CardUI.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -234,9 +235,74 @@ void BagDialog::CardFaceBranch(int index, bool isBuy) {
 }
 
 // Nothing calls this: the grid never shows card faces.
-void BagDialog::BuyItemAnimation(int, int) {
-    if (Tessel::UGridListView* grid = m_uGridListView.get()) grid->ForceUpdateList();
-    ReloadNewTags();
+void BagDialog::BuyItemAnimation(int index, int usingCardIndex) {
+    engine::Ref<BagDialog> self(this);
+    auto finish = [self] {
+        BagDialog* d = self.get();
+        if (!d) return;
+        if (Tessel::UGridListView* grid = d->m_uGridListView.get()) grid->ForceUpdateList();
+        d->ReloadNewTags();
+    };
+    ThemeItemCardFace* face = At(DataMgr::S().theme().GetAllCardFaces(), index);
+    auto* root = dynamic_cast<engine::RectTransform*>(transform());
+    engine::GameObject* card = m_goCardFaceItem ? m_goCardFaceItem() : nullptr;
+    if (!face || !root || !card) {
+        if (card) engine::Destroy(card);
+        finish();
+        return;
+    }
+    // A clear mask over the whole dialog: a tap on it ends the show at once.
+    engine::RectTransform* maskRt = TemplateFill("MaskPanel", root);
+    auto* mask = maskRt->gameObject()->AddComponent<engine::Image>();
+    mask->set_color({0, 0, 0, 0});
+    auto* maskButton = maskRt->gameObject()->AddComponent<engine::Button>();
+    maskButton->transition = engine::Selectable::Transition::None;
+
+    // One world unit of the 1080 x 1920 layout (192 reference units) up from the cell.
+    const engine::Vector3 unit = root->TransformPoint({0, 192, 0}) - root->TransformPoint(engine::Vector3::zero());
+    engine::Vector3 p = root->TransformPoint(engine::Vector3::zero());
+    if (Tessel::UGridListView* grid = m_uGridListView.get())
+        if (engine::GameObject* cell = grid->GetItemObject(grid->content.get(), index)) p = cell->transform()->position();
+    p = p + unit;
+    const engine::Vector3 left = root->TransformPoint({-96, 96, 0}) - root->TransformPoint(engine::Vector3::zero());
+    const engine::Vector3 down = root->TransformPoint({-192, -192, 0}) - root->TransformPoint(engine::Vector3::zero());
+    card->transform()->SetParent(root, false);
+    card->SetActive(true);
+    engine::Transform* t = card->transform();
+    t->set_position(p);
+    t->set_localScale({0, 0, 1});
+    auto* view = card->GetComponent<CardGame::CardUI>();
+    m_buyCard = CardGame::Card(usingCardIndex);
+    m_buyCard.faceUp = false;
+    if (view) view->PresentSpecifiedThemeAndInfo(face->cardGameTheme(), &m_buyCard);
+    const CardGame::CardFaceTheme* look = face->cardGameTheme();
+
+    engine::SequencePtr seq = engine::Tweens::NewSequence();
+    seq->Append(engine::Tweens::Path(t, {p, p + left, p + down, root->TransformPoint(engine::Vector3::zero())}, 0.6f));
+    seq->Join(engine::Tweens::Scale(t, 1.2f, 0.6f));
+    seq->Join(engine::Tweens::Fade(mask, 0.33f, 0.3f));
+    seq->Append(engine::Tweens::Rotate(t, {0, 90, 0}, 0.1f)->SetLoops(8, engine::LoopType::Yoyo));
+    engine::Ref<CardGame::CardUI> viewRef(view);
+    seq->AppendCallback([self, viewRef, look] {
+        BagDialog* d = self.get();
+        if (!d) return;
+        d->m_buyCard.faceUp = true;
+        if (CardGame::CardUI* v = viewRef.get()) v->PresentSpecifiedThemeAndInfo(look, &d->m_buyCard);
+    });
+    seq->AppendInterval(0.6f);
+    seq->Append(engine::Tweens::Fade(mask, 0, 0.3f));
+    seq->Append(engine::Tweens::Move(t, p, 0.6f)->SetEase(engine::Ease::InCirc));
+    seq->Join(engine::Tweens::Scale(t, 0, 0.6f));
+    engine::Ref<engine::GameObject> maskGo(maskRt->gameObject()), cardGo(card);
+    seq->OnComplete([maskGo, cardGo, finish] {
+        if (engine::GameObject* m = maskGo.get()) engine::Destroy(m);
+        if (engine::GameObject* c = cardGo.get()) engine::Destroy(c);
+        finish();
+    });
+    std::weak_ptr<engine::Sequence> weak = seq;
+    maskButton->onClick.Add([weak] {
+        if (auto s = weak.lock()) s->Complete();
+    });
 }
 
 void BagDialog::ForceReload() { StartCoroutine(ForceReloadRoutine()); }
@@ -398,6 +464,7 @@ engine::GameObject* BagDialog::BuildTemplate(bool inGame) {
     dialog->m_testButton = TemplateCaptionButton("TestButton", panel, {220, 80}, {-380, -kPanelSize.y / 2 + 60}, kGrey, "+Item", 34);
     dialog->m_skipButton = TemplateCaptionButton("SkipButton", panel, {220, 80}, {-140, -kPanelSize.y / 2 + 60}, kGrey, "Skip", 34);
     dialog->m_testButton->gameObject()->SetActive(false);
+    dialog->m_goCardFaceItem = [] { return CardGame::CardUI::BuildTemplate(); };
     dialog->m_skipButton->gameObject()->SetActive(false);
 
     // The coin bar hangs from the top edge.

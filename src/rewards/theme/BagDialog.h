@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/Card.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "foundation/core/Args.h"
 #include "foundation/ui/UGridListView.h"
 #include "foundation/ui/UIDialogName.h"
+#include "foundation/ui/UITemplate.h"
 #include "rewards/theme/Theme.h"
 
 namespace engine {
@@ -53,7 +55,8 @@ public:
     engine::Ref<Tessel::UGridListView> m_uGridListView;
     engine::Ref<CardFaceTableView> m_uTableView;
     engine::Ref<engine::Button> m_testButton, m_skipButton;
-    engine::Ref<engine::GameObject> m_goCardFaceItem;
+    // The card of the unreached buy animation.
+    UITemplate m_goCardFaceItem;
     std::array<std::string, kPages> m_stringKey = {"Backgrounds", "Effect", "CardFace", "CardBack", "Animations"};
     int m_nShowPageIndex = 0;
     bool m_isBuyAni = false;
@@ -98,4 +101,5 @@ private:
     void BuyItemAnimation(int index, int usingCardIndex);
 
     bool m_registered = false;
+    CardGame::Card m_buyCard{0};
 };

@@ -13,6 +13,8 @@
 #include "rewards/theme/BagWinAnimationCell.h"
 #include "rewards/theme/CardFaceTableView.h"
 #include "rewards/theme/InGameBagDialog.h"
+#include "shell/TopBar.h"
+#include "tasks/ui/GuideButton.h"
 
 using namespace bagtest;
 
@@ -242,4 +244,45 @@ TEST_F(BagTest, AWindowTooSmallForOneItemShowsAnEmptyPage) {
     EXPECT_EQ(ShownCells(bag), 0);
     ShowPage(bag, BagDialog::kWinAnimationPage);
     EXPECT_EQ(ShownCells(bag), 0);
+}
+
+TEST_F(BagTest, TheInGameBagCarriesTheThemeGuidesTargets) {
+    PlayerPrefsMgr::SetInt("Theme_lastThemePageIndex", 0, true);
+    auto* bag = OpenBag<InGameBagDialog>(BagDialog::eBagType::GAME);
+    auto tagged = [&](const std::string& tag) {
+        std::vector<GuideButton*> found;
+        for (GuideButton* b : bag->gameObject()->GetComponentsInChildren<GuideButton>(false))
+            if (b->guideTag == tag) found.push_back(b);
+        return found;
+    };
+    ASSERT_EQ(tagged("BackgroundTab").size(), 1u);
+    EXPECT_EQ(tagged("BackgroundTab")[0]->gameObject(), bag->m_topToggles[0]->gameObject());
+    ASSERT_EQ(tagged("EffectTab").size(), 1u);
+    EXPECT_EQ(tagged("EffectTab")[0]->gameObject(), bag->m_topToggles[1]->gameObject());
+    ASSERT_EQ(tagged("CloseTheme").size(), 1u);
+    EXPECT_EQ(tagged("CloseTheme")[0]->gameObject(), bag->m_buttonClose->gameObject());
+    // Every cell of the page, each knowing the list position it shows.
+    const auto items = tagged("BackgroundItem");
+    EXPECT_EQ(static_cast<int>(items.size()), ShownCells(bag));
+    for (GuideButton* b : items) EXPECT_NE(b->gameObject()->GetComponentInParent<BagBaseCell>(), nullptr);
+    ShowPage(bag, 1);
+    EXPECT_EQ(static_cast<int>(tagged("EffectItem").size()), ShownCells(bag));
+    // The home bag has none.
+    UIMgr::S().CloseUIDialog(UIDialogName::InGameBagDialog);
+    Frame();
+    auto* home = OpenBag(BagDialog::eBagType::HOME);
+    EXPECT_TRUE(home->gameObject()->GetComponentsInChildren<GuideButton>(true).empty());
+}
+
+TEST_F(BagTest, OnlyTheHomeBagHoldsTheTopBarsStill) {
+    TopBar::bShow = true;
+    OpenBag(BagDialog::eBagType::GAME);
+    EXPECT_TRUE(TopBar::bShow);
+    UIMgr::S().CloseUIDialog(UIDialogName::InGameBagDialog);
+    Frame();
+    OpenBag(BagDialog::eBagType::HOME);
+    EXPECT_FALSE(TopBar::bShow);
+    UIMgr::S().CloseUIDialog(UIDialogName::BagDialog);
+    Frame();
+    EXPECT_TRUE(TopBar::bShow);
 }
