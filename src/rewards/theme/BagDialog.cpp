@@ -1,5 +1,7 @@
 #include "rewards/theme/BagDialog.h"
 
+#include <algorithm>
+
 #include "cardgame/CardUI.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +57,20 @@ void BagDialog::Show(eBagType type) {
     UIMgr::S().OpenUIDialog(type == eBagType::HOME ? UIDialogName::BagDialog : UIDialogName::InGameBagDialog);
 }
 
+// A landscape screen is shorter than the panel with the coin bar above it: the panel shrinks as a
+// whole to fit between the bar and the bottom edge.
+void BagDialog::FitPanel() {
+    auto* root = dynamic_cast<engine::RectTransform*>(transform());
+    engine::RectTransform* panel = m_rtContainer.get();
+    if (!root || !panel) return;
+    const float room = root->rect().height - 40 - kCoinBarRoom;
+    const float h = panel->rect().height;
+    const float scale = h > 0 && room < h ? std::max(room, 1.0f) / h : 1.0f;
+    panel->set_localScale({scale, scale, 1});
+}
+
 void BagDialog::Start() {
+    FitPanel();
     if (isGame()) {
         if (engine::RectTransform* panel = m_rtContainer.get()) {
             panel->set_anchoredPosition({0, panel->rect().height * -1.2f});

@@ -37,6 +37,8 @@ public:
     static constexpr int kCardFacePage = 2;
     static constexpr int kWinAnimationPage = 4;
     static constexpr float kSlideTime = 0.25f;
+    // Height kept free above the panel for the coin bar.
+    static constexpr float kCoinBarRoom = 170;
 
     // Opens dialog 50 for HOME, 60 for GAME.
     static void Show(eBagType type);
@@ -89,6 +91,7 @@ protected:
     virtual int startPage() const { return m_nShowPageIndex; }
     virtual void OnPageShown(int) {}
     virtual void OnStarted() {}
+    void FitPanel();
 
 private:
     void OnRefreshTheme(int key, const Tessel::Args& args);

@@ -29,4 +29,7 @@ void InGameBagDialog::OnDestroy() {
     BagDialog::OnDestroy();
 }
 
-void InGameBagDialog::OnOrientationChangeCallback(bool) { RefreshData(true); }
+void InGameBagDialog::OnOrientationChangeCallback(bool) {
+    FitPanel();
+    RefreshData(true);
+}

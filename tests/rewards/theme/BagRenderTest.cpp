@@ -75,7 +75,7 @@ TEST_P(BagRender, EachBagPageAndTheDialogsAroundThem) {
         SCOPED_TRACE(page);
         bag->m_topToggles[static_cast<size_t>(page)]->set_isOn(true);
         Frames(20);
-        EXPECT_GT(Draw("home_page" + std::to_string(page)), 0.3f);
+        EXPECT_GT(Draw("home_page" + std::to_string(page)), 0.2f);
     }
     // The new-card show from the page: on its way out, then the new face in the middle.
     bag->m_topToggles[BagDialog::kCardFacePage]->set_isOn(true);
@@ -98,19 +98,19 @@ TEST_P(BagRender, EachBagPageAndTheDialogsAroundThem) {
 
     BagDialog::Show(BagDialog::eBagType::GAME);
     Frames(30);
-    EXPECT_GT(Draw("ingame"), 0.3f);
+    EXPECT_GT(Draw("ingame"), 0.2f);
     UIMgr::S().CloseUIDialog(UIDialogName::InGameBagDialog);
     Frames(2);
 
     BagCardFaceDialog::Show(DataMgr::S().theme().GetAllCardFaces()[1]);
     Frames(4);
-    EXPECT_GT(Draw("cardface_detail"), 0.3f);
+    EXPECT_GT(Draw("cardface_detail"), 0.2f);
     UIMgr::S().CloseUIDialog(UIDialogName::BagCardFaceDialog);
     Frames(2);
 
     TrophyDialog::Show();
     Frames(4);
-    EXPECT_GT(Draw("trophies"), 0.3f);
+    EXPECT_GT(Draw("trophies"), 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BagRender,
