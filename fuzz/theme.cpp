@@ -6,8 +6,10 @@
 // locked ones, and a single-choice kind exactly one chosen item; a choice, a purchase or an unlock,
 // as stored, reads back the same in a fresh record.
 //
+// The in-game bag's stored page reads as a page of the bag: the stored one when it is one, else the first.
+//
 // Input, one field a line: backgrounds, effects, win animations, card faces, card backs, the unlock
-// details, the unlocking position, the forced win animation.
+// details, the unlocking position, the forced win animation, the bag's last page.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -183,12 +185,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!f[i].empty())
             PlayerPrefsMgr::SetInt(Theme::Key(kKeys[i]), fuzz::IntField(f[i]), true);
     RequireDetails(f[5]);
+    if (!f[8].empty())
+        PlayerPrefsMgr::SetInt(Theme::Key("lastThemePageIndex"), fuzz::IntField(f[8]), true);
 
     const std::vector<std::string> before = StoredTexts();
     Theme& theme = Reload();
     RequireLists(theme);
     fuzz::Require(StoredTexts() == before, "reading the theme texts wrote them");
     RequireReadsBack(theme, "when nothing changed");
+    const int stored = PlayerPrefsMgr::GetInt(Theme::Key("lastThemePageIndex"), 0);
+    const int page = theme.lastThemePageIndex();
+    fuzz::Require(page >= 0 && page < Theme::kBagPages, "the bag's page " + std::to_string(page) + " is no page");
+    fuzz::Require(page == (stored >= 0 && stored < Theme::kBagPages ? stored : 0), "the bag's stored page reads otherwise");
 
     Theme& t = DataMgr::S().theme();
     ChooseFirstOwned(t.GetAllBackgrounds(), [&](ThemeItemBackground* item) { t.SetSelectedBackground(item); });

@@ -61,9 +61,31 @@ CardFaceTheme FaceTheme(const nlohmann::json& j)
     return t;
 }
 
-// Table effects by template name: a gentle drift of sparks over the table.
+// Table effects by template name: a gentle drift of sparks up over the table, or flakes falling
+// slowly from its top edge.
 UITemplate EffectTemplate(const std::string& name)
 {
+    if (name == "TableEffectSnow")
+        return [] {
+            auto* go = engine::GameObject::Create("TableEffectSnow");
+            go->SetActive(false);
+            auto* rt = go->AddComponent<engine::RectTransform>();
+            rt->SetAnchors({0, 1}, {1, 1});
+            rt->set_sizeDelta({0, 10});
+            auto* ps = go->AddComponent<engine::ParticleSystem>();
+            ps->sprite = engine::Sprite::Load("art/ui/spark.png");
+            ps->shape = engine::ParticleSystem::Shape::Box;
+            ps->boxSize = {1080, 10};
+            ps->startSpeed = {5, 15};
+            ps->gravity = {0, -18};
+            ps->startLifetime = {9, 14};
+            ps->startSize = {10, 22};
+            ps->angularVelocity = {-40, 40};
+            ps->emissionRateOverTime = 3;
+            ps->startColor = {0.92f, 0.96f, 1, 0.75f};
+            ps->raycastTarget = false;
+            return go;
+        };
     if (name != "TableEffectSparkle") return {};
     return [] {
         auto* go = engine::GameObject::Create("TableEffectSparkle");
@@ -113,6 +135,22 @@ std::shared_ptr<engine::AnimationClip> WinClip(const std::string& name)
             clip->Curve(card, ClipProperty::EulerZ, {{0, 0}, {0.9f, angle}, {2.6f, angle}, {3.4f, 0}});
             clip->Curve(card, ClipProperty::ScaleX, grow);
             clip->Curve(card, ClipProperty::ScaleY, grow);
+        }
+        return clip;
+    }
+    if (name == "SolitaireBounce") {
+        // The deck hops three times, lower each time, and every card tips a little to and fro.
+        const std::string cards = "AnimationPile/Cards";
+        auto clip = std::make_shared<engine::AnimationClip>(name);
+        clip->Curve(cards, ClipProperty::AnchoredY,
+                    {{0, 0}, {0.35f, 260}, {0.7f, 0}, {1.0f, 150}, {1.3f, 0}, {1.55f, 60}, {1.8f, 0}, {2.4f, 0}});
+        const std::vector<engine::Keyframe> squash{{0, 1}, {0.7f, 1}, {0.8f, 1.15f}, {0.95f, 1}, {1.3f, 1}, {1.4f, 1.1f},
+                                                   {1.55f, 1}, {2.4f, 1}};
+        clip->Curve(cards, ClipProperty::ScaleX, squash);
+        for (int id = 0; id < 104; ++id) {
+            const float tip = static_cast<float>((id * 29) % 21) - 10.0f;
+            const std::string card = cards + "/C_" + std::to_string(id);
+            clip->Curve(card, ClipProperty::EulerZ, {{0, 0}, {0.6f, tip}, {1.2f, -tip}, {1.8f, tip * 0.5f}, {2.4f, 0}});
         }
         return clip;
     }

@@ -16,6 +16,10 @@
 #include "rewards/flipcard/UIFlipCardDialog.h"
 #include "rewards/luckyspin/LuckySpinDialog.h"
 #include "rewards/luckyspin/RetainBonusChestDialog.h"
+#include "rewards/theme/BagCardFaceDialog.h"
+#include "rewards/theme/BagDialog.h"
+#include "rewards/theme/CardFaceNewCommingPanel.h"
+#include "rewards/trophy/TrophyDialog.h"
 
 void RegisterRewardsTemplates() {
     static bool registered = false;
@@ -38,4 +42,9 @@ void RegisterRewardsTemplates() {
     GameDefines::RegisterDialog(UIDialogName::RetainLuckySpinDialog, &LuckySpinDialog::BuildRetainTemplate);
     GameDefines::RegisterDialog(UIDialogName::RetainChestDialog, &RetainBonusChestDialog::BuildTemplate);
     GameDefines::RegisterDialog(UIDialogName::FlipCardDialog, &UIFlipCardDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::BagDialog, [] { return BagDialog::BuildTemplate(false); });
+    GameDefines::RegisterDialog(UIDialogName::InGameBagDialog, [] { return BagDialog::BuildTemplate(true); });
+    GameDefines::RegisterDialog(UIDialogName::BagCardFaceDialog, &BagCardFaceDialog::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::CardFaceNewCardCommingDialog, &CardFaceNewCommingPanel::BuildTemplate);
+    GameDefines::RegisterDialog(UIDialogName::TrophyDialog, &TrophyDialog::BuildTemplate);
 }

@@ -9,15 +9,27 @@
 #include "rewards/theme/Theme.h"
 #include "shell/EntryButtonTemplate.h"
 
+namespace {
+void Publish(std::vector<engine::Ref<ButtonTheme>>& list, ButtonTheme* button, bool keep) {
+    std::erase_if(list, [button](const engine::Ref<ButtonTheme>& b) { return !b || b.get() == button; });
+    if (keep) list.emplace_back(button);
+}
+}  // namespace
+
+ButtonTheme* ButtonTheme::S() {
+    Publish(s_instances, nullptr, false);
+    return s_instances.empty() ? nullptr : s_instances.back().get();
+}
+
 void ButtonTheme::Awake() {
-    s_instance = this;
+    Publish(s_instances, this, true);
     m_buttonTheme = GetComponent<engine::Button>();
     m_imageNewtag = transform()->Find("ImageNewTag");
     if (engine::Button* b = m_buttonTheme.get()) b->onClick.Add(this, &ButtonTheme::OnClick);
 }
 
 void ButtonTheme::Start() {
-    s_instance = this;
+    Publish(s_instances, this, true);
     RefreshNewTag();
     auto& bus = Tessel::EventSystem::S();
     bus.Register(UICommonMessage::RefreshCoins, this, &ButtonTheme::OnRefresh);
@@ -34,7 +46,7 @@ void ButtonTheme::OnDestroy() {
         bus.UnRegister(DatasChangedMessage::RefreshTheme, this, &ButtonTheme::OnRefresh);
     }
     if (engine::Button* b = m_buttonTheme.get()) b->onClick.Remove(this, &ButtonTheme::OnClick);
-    if (s_instance.get() == this) s_instance = nullptr;
+    Publish(s_instances, this, false);
 }
 
 engine::Vector3 ButtonTheme::worldPos() const { return transform()->position(); }

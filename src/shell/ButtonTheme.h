@@ -1,6 +1,8 @@
 #pragma once
 // The theme entry: opens the theme bag of its type and shows a new tag while a new background,
 // effect or card back waits; its position is where won theme items fly.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -14,7 +16,8 @@ class Transform;
 
 class ButtonTheme : public engine::Component {
 public:
-    static ButtonTheme* S() { return s_instance.get(); }
+    // The latest theme button still alive: closing the menu over the game page leaves the page's own.
+    static ButtonTheme* S();
 
     BagDialog::eBagType m_bagType = BagDialog::eBagType::GAME;
     engine::Ref<engine::Transform> m_imageNewtag;  // the child "ImageNewTag"
@@ -33,5 +36,6 @@ private:
     void OnClick();
     void OnRefresh(int key, const Tessel::Args& args);
     bool m_registered = false;
-    static inline engine::Ref<ButtonTheme> s_instance;
+    // Live buttons, the latest last.
+    static inline std::vector<engine::Ref<ButtonTheme>> s_instances;
 };

@@ -27,6 +27,10 @@
 #include "rewards/starchest/StarChestDirectionDialog.h"
 #include "rewards/starchest/StarChestWarningDialog.h"
 #include "rewards/starchest/TaskStarChest.h"
+#include "rewards/theme/BagCardFaceDialog.h"
+#include "rewards/theme/BagDialog.h"
+#include "rewards/theme/Theme.h"
+#include "rewards/trophy/TrophyDialog.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
@@ -79,6 +83,13 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
          }},
         {"Update", [] { NewUpdateDialog::Show(50, false, nullptr, nullptr); }},
         {"ForcedUpdate", [] { NewUpdateDialog::Show(50, true, nullptr, nullptr); }},
+        {"Bag", [] { BagDialog::Show(BagDialog::eBagType::HOME); }},
+        {"InGameBag", [] { BagDialog::Show(BagDialog::eBagType::GAME); }},
+        {"CardFaces", [] {
+             const auto& faces = DataMgr::S().theme().GetAllCardFaces();
+             if (!faces.empty()) BagCardFaceDialog::Show(faces.size() > 1 ? faces[1] : faces[0]);
+         }},
+        {"Trophies", [] { TrophyDialog::Show(); }},
     };
     return entries;
 }
@@ -141,6 +152,8 @@ void DialogHarness::BuildScene() {
     for (size_t i = 0; i < entries.size(); ++i) {
         const float y = 440 - static_cast<float>(i) * step;
         engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, std::min(130.0f, step - 16)}, {0, y},
+        const float y = 520 - static_cast<float>(i) * 110;
+        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, 96}, {0, y},
                                                   {0.85f, 0.55f, 0.1f, 1}, entries[i].label, 50);
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);

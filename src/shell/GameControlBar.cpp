@@ -27,6 +27,7 @@
 #include "foundation/services/HapticMgr.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
+#include "shell/ButtonTheme.h"
 #include "foundation/ui/ControlBlock.h"
 #include "foundation/ui/UIMgr.h"
 #include "platform/PnJni.h"
@@ -143,6 +144,9 @@ GameControlBar* GameControlBar::Build(engine::GameObject* parent, float bottom) 
     bar->m_testAB = HudBuilder::Label(ab->gameObject(), "Text", {0, 0}, {1, 1}, 28);
     bar->m_buttonTestWin = HudBuilder::LabelButton(c, "ButtonTestWin", "Win", {160, 90}, {-430, 230});
     bar->m_buttonTestWin->gameObject()->SetActive(false);
+    // The theme entry above the row at the left: won theme items fly to it over the game page.
+    if (ButtonTheme* theme = ButtonTheme::Build(c->transform(), {-432, 300}, BagDialog::eBagType::GAME))
+        theme->transform()->set_localScale({0.62f, 0.62f, 1});
     return bar;
 }
 

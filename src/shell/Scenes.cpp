@@ -29,7 +29,7 @@
 #include "shell/ShellDialogs.h"
 #include "rewards/starchest/StarChestDirectionDialog.h"
 #include "shell/TopBar.h"
-#include "shell/TrophyDialog.h"
+#include "rewards/trophy/TrophyDialog.h"
 #include "shell/WinChainDialogs.h"
 #include "shell/Wiring.h"
 #include "tasks/TaskDailyGoals.h"

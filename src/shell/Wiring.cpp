@@ -7,6 +7,7 @@
 
 #include "cardgame/spider/RoundHost.h"
 #include "foundation/adapt/AdaptNative.h"
+#include "engine/core/GameObject.h"
 #include "foundation/data/DataMgr.h"
 #include "foundation/services/GameDefines.h"
 #include "foundation/services/LocalizationMgr.h"
@@ -31,6 +32,8 @@
 #include "rewards/starchest/TaskStarChest.h"
 #include "rewards/flipcard/UIFlipCardDialog.h"
 #include "rewards/luckyspin/LuckySpinDialog.h"
+#include "rewards/theme/BagDialog.h"
+#include "rewards/theme/InGameBagDialog.h"
 #include "rewards/theme/Theme.h"
 #include "shell/ButtonChallenge.h"
 #include "shell/ButtonDaily.h"
@@ -49,6 +52,8 @@
 #include "shell/ButtonTheme.h"
 #include "shell/WinRewardDialog.h"
 #include "tasks/TaskDailyChallenge.h"
+#include "shell/TopBar.h"
+#include "tasks/TaskGuide.h"
 #include "tasks/TaskLanguageSetting.h"
 #include "tasks/TaskDailyGoals.h"
 #include "tasks/TaskGuide.h"
@@ -57,6 +62,7 @@
 #include "tasks/framework/TasksMgr.h"
 #include "tasks/ui/DailyChallengeDialog.h"
 #include "tasks/ui/EntryButtonHooks.h"
+#include "tasks/ui/GuideButton.h"
 
 namespace {
 
@@ -157,6 +163,16 @@ void InstallRewards() {
             [listener](const IAPData& data) { listener(dynamic_cast<const IAPNoADBundle*>(&data) != nullptr); });
     };
     AdaptNative::removePurchaseListener = [](const engine::ListenerId& id) { IAPMgr::eventPurchaseSuccessed.Remove(id); };
+    BagDialog::setTopBarShow = [](bool show) { TopBar::bShow = show; };
+    BagDialog::markGuideTarget = [](engine::GameObject* go, const std::string& tag) {
+        if (!go) return;
+        auto* guide = go->AddComponent<GuideButton>();
+        guide->guideTag = tag;
+        guide->maskColor = GuideButton::kSeeThroughMask;
+    };
+    InGameBagDialog::checkThemeGuide = [] {
+        if (TaskGuide* guide = TaskGuide::S()) guide->CheckAndShowThemeGuide();
+    };
 }
 
 // The registry, the label font of the current language, and what the daily features reach of the

@@ -64,7 +64,9 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
                                   UIDialogName::StarChest, UIDialogName::StarChestWarningDialog,
                                   UIDialogName::StarChestDirectionDialog, UIDialogName::FullScreenLuckySpinDialog,
                                   UIDialogName::InGameSpinDialog, UIDialogName::FlipCardDialog, UIDialogName::TextDialog,
-                                  UIDialogName::NewUpdateDialog, UIDialogName::NewUpdateDialog};
+                                  UIDialogName::NewUpdateDialog, UIDialogName::NewUpdateDialog,
+                                  UIDialogName::BagDialog, UIDialogName::InGameBagDialog,
+                                  UIDialogName::BagCardFaceDialog, UIDialogName::TrophyDialog};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {

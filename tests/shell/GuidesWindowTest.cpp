@@ -276,8 +276,9 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     opened = WaitForSettled("2_menu_again", menuUp, kDeadline, 500, 950);
     ASSERT_TRUE(opened) << "the menu did not come to rest";
 
-    // Themes and sharing open fronts that show nothing yet: the press reaches the entry (its face
-    // darkens while held) and the menu stays.
+    // Sharing opens a front that shows nothing yet: the press reaches the entry (its face darkens
+    // while held) and the menu stays. The theme entry's press is taken alike, and its release slides
+    // the in-game bag up over the menu; a tap on the bag's dimmed surround slides it away again.
     for (const auto& [entryX, name] : {std::pair{theme, "3_theme"}, std::pair{share, "5_share"}}) {
         SCOPED_TRACE(name);
         const auto x = entryX;  // clang 14 lambdas cannot capture a structured binding
@@ -289,7 +290,18 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
             ASSERT_EQ(Release(), 0);
         }
         EXPECT_TRUE(held) << "the entry did not take the press";
-        Shot after = WaitFor(std::string(name) + "_released", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) < 100; }, 4);
+        Shot after;
+        if (x == theme) {
+            Shot bag = WaitForSettled(std::string(name) + "_bag", [&](const engine::Texture2D& s) { return !menuUp(s); },
+                                      kDeadline, 0, kHeight);
+            ASSERT_TRUE(bag) << "the theme entry did not open the bag";
+            // Above the bag's panel, beside its coin counter.
+            after = TapUntil(40, 120, std::string(name) + "_bag_closed", menuUp, 3, 4);
+            ASSERT_TRUE(after) << "the bag did not slide away";
+            after = WaitForSettled(std::string(name) + "_released", menuUp, kDeadline, 500, 950);
+        } else {
+            after = WaitFor(std::string(name) + "_released", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) < 100; }, 4);
+        }
         ASSERT_TRUE(after) << "the entry stayed pressed";
         EXPECT_TRUE(menuUp(*after)) << "the menu stays";
         if (x == theme) {

@@ -28,6 +28,7 @@
 #include "shell/ButtonTest.h"
 #include "shell/ButtonTheme.h"
 #include "shell/DialogFixture.h"
+#include "shell/GameControlBar.h"
 
 namespace {
 
@@ -263,8 +264,22 @@ TEST_F(MenuEntryButtons, TheThemeEntryTagsNewItemsAndOpensItsBag) {
     EXPECT_TRUE(IsOpen(UIDialogName::InGameBagDialog));
     engine::Destroy(game->gameObject());
     Frame();
-    EXPECT_EQ(ButtonTheme::S(), nullptr);
+    // The one left alive is named again.
+    EXPECT_EQ(ButtonTheme::S(), home);
     Tessel::EventSystem::S().Send(DatasChangedMessage::RefreshTheme);  // the gone button hears nothing
+    engine::Destroy(home->gameObject());
+    Frame();
+    EXPECT_EQ(ButtonTheme::S(), nullptr);
+}
+
+TEST_F(MenuEntryButtons, TheGamePagesThemeEntryIsNamedAgainWhenTheMenusGoes) {
+    auto* page = OnPage(&ButtonTheme::Build, BagDialog::eBagType::GAME);
+    auto* menu = OnPage(&ButtonTheme::Build, BagDialog::eBagType::GAME);
+    EXPECT_EQ(ButtonTheme::S(), menu);
+    engine::Destroy(menu->gameObject());
+    Frame();
+    // Won items fly to the page's button meanwhile.
+    EXPECT_EQ(ButtonTheme::S(), page);
 }
 
 TEST_F(MenuEntryButtons, ThePlayButtonDealsAndItsStarGrowsIn) {
@@ -307,3 +322,14 @@ TEST_F(MenuEntryButtons, ThePlayButtonDealsAndItsStarGrowsIn) {
 }
 
 }  // namespace
+
+TEST_F(MenuEntryButtons, TheGamePagesToolBarCarriesAGameThemeEntry) {
+    engine::GameObject* page = engine::GameObject::Create("Page");
+    page->AddComponent<engine::RectTransform>()->SetParent(uiCanvas->transform(), false);
+    GameControlBar* bar = GameControlBar::Build(page, 0);
+    Frame();
+    auto* theme = bar->gameObject()->GetComponentInChildren<ButtonTheme>(true);
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->m_bagType, BagDialog::eBagType::GAME);
+    EXPECT_EQ(ButtonTheme::S(), theme);
+}

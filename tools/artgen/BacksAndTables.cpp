@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "Shapes.h"
@@ -16,7 +18,8 @@ struct BackTheme {
     std::string id;
     unsigned light, dark;
 };
-const BackTheme kBacks[] = {{"back_blue", 0x3D7DD8, 0x1C4E9A}, {"back_red", 0xD9534F, 0x9E2A2B}, {"back_green", 0x3FA66B, 0x1F6B43}};
+const BackTheme kBacks[] = {{"back_blue", 0x3D7DD8, 0x1C4E9A}, {"back_red", 0xD9534F, 0x9E2A2B}, {"back_green", 0x3FA66B, 0x1F6B43},
+                            {"back_purple", 0x8E5BC8, 0x4E2A7F}};
 
 Raster CardBack(const BackTheme& b) {
     Raster r(kCardW, kCardH);
@@ -41,7 +44,8 @@ struct TableTheme {
     std::string id;
     unsigned centre, edge;
 };
-const TableTheme kTables[] = {{"table_green", 0x2E8B57, 0x0E4A2C}, {"table_blue", 0x2F6EA6, 0x0F2E52}, {"table_wood", 0x9A6A3F, 0x4A2E17}};
+const TableTheme kTables[] = {{"table_green", 0x2E8B57, 0x0E4A2C}, {"table_blue", 0x2F6EA6, 0x0F2E52}, {"table_wood", 0x9A6A3F, 0x4A2E17},
+                              {"table_purple", 0x6B4C9A, 0x2C1B47}};
 
 Raster TableBackground(const TableTheme& t, int w, int h) {
     Raster r(w, h);
@@ -111,6 +115,66 @@ void Tables(Output& out) {
         thumb.Draw(portrait, 0, 0, 120, 213);
         out.Save(thumb, dir, "thumbnail");
     }
+}
+
+// A felt tile with white marks drawn on it: 240 x 240.
+Raster ThumbnailTile(const std::function<void(Raster&, P)>& marks) {
+    Raster r(240, 240);
+    const P c{120, 120};
+    auto tile = [&](P p) { return RoundRect(p, c, 112, 112, 24); };
+    r.Fill(tile, Vertical(Hex(0x2E8B57), Hex(0x0E4A2C), 8, 232));
+    r.Stroke(tile, WithAlpha(Hex(0xFFFFFF), 0.35f), 3);
+    marks(r, c);
+    return r;
+}
+
+void ThemeThumbnails(Output& out) {
+    const RGBA white = Hex(0xFFFFFF);
+    out.Save(ThumbnailTile([&](Raster& r, P c) {
+        r.Stroke([&](P p) { return Circle(p, c, 52); }, WithAlpha(white, 0.6f), 8);
+        r.Fill([&](P p) { return Segment(p, {c.x - 36, c.y + 36}, {c.x + 36, c.y - 36}, 5); }, WithAlpha(white, 0.6f));
+    }), "effects", "effect_none");
+    out.Save(ThumbnailTile([&](Raster& r, P) {
+        // Sparks rising, larger near the foot.
+        const P sparks[] = {{60, 180}, {112, 150}, {170, 190}, {86, 96}, {150, 82}, {118, 46}, {190, 128}};
+        for (size_t i = 0; i < std::size(sparks); ++i) {
+            const float size = 18 - static_cast<float>(i) * 1.6f;
+            r.Fill([&](P p) { return SuitShape(Diamond, p, sparks[i], size * 2); }, WithAlpha(Hex(0xFFF3B0), 0.9f));
+        }
+    }), "effects", "effect_sparkle");
+    out.Save(ThumbnailTile([&](Raster& r, P) {
+        // Flakes: six-armed stars drifting down.
+        const P flakes[] = {{62, 56}, {150, 44}, {110, 112}, {186, 120}, {58, 162}, {140, 190}};
+        for (const P f : flakes)
+            for (int arm = 0; arm < 3; ++arm) {
+                const float a = static_cast<float>(arm) * kPi / 3;
+                const P d{std::cos(a) * 16, std::sin(a) * 16};
+                r.Fill([&](P p) { return Segment(p, {f.x - d.x, f.y - d.y}, {f.x + d.x, f.y + d.y}, 2.5f); }, WithAlpha(white, 0.9f));
+            }
+    }), "effects", "effect_snow");
+    // Win animations: a fan of cards, a whirl, a bounce.
+    auto cardAt = [&](Raster& r, P at, float turn) {
+        const float cs = std::cos(turn), sn = std::sin(turn);
+        r.Fill([&](P p) {
+            const P q{(p.x - at.x) * cs + (p.y - at.y) * sn, -(p.x - at.x) * sn + (p.y - at.y) * cs};
+            return RoundRect(q, {0, 0}, 26, 38, 6);
+        }, white);
+    };
+    out.Save(ThumbnailTile([&](Raster& r, P c) {
+        for (int i = -2; i <= 2; ++i) cardAt(r, {c.x + i * 26.f, c.y + std::abs(i) * 8.f}, i * 0.25f);
+    }), "winanimations", "win_default");
+    out.Save(ThumbnailTile([&](Raster& r, P c) {
+        r.Fill([&](P p) { return Arc(p, c, 70, -0.2f * kPi, 1.3f * kPi, 6); }, WithAlpha(white, 0.7f));
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(i) * kPi / 2;
+            cardAt(r, {c.x + std::cos(a) * 58, c.y + std::sin(a) * 58}, a);
+        }
+    }), "winanimations", "win_sway");
+    out.Save(ThumbnailTile([&](Raster& r, P c) {
+        r.Fill([&](P p) { return Arc(p, {c.x - 40, c.y + 40}, 40, kPi, 2 * kPi, 5); }, WithAlpha(white, 0.7f));
+        r.Fill([&](P p) { return Arc(p, {c.x + 30, c.y + 40}, 30, kPi, 2 * kPi, 5); }, WithAlpha(white, 0.7f));
+        cardAt(r, {c.x + 66, c.y + 10}, 0.2f);
+    }), "winanimations", "win_bounce");
 }
 
 }  // namespace artgen

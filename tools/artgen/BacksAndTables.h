@@ -9,5 +9,7 @@ void Web(Raster& r, P c, float radius, RGBA line, float width);
 
 void CardBacks(Output& out);
 void Tables(Output& out);
+// The theme bag's pictures of the table effects and the win animations.
+void ThemeThumbnails(Output& out);
 
 }  // namespace artgen

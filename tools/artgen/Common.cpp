@@ -12,9 +12,10 @@ const std::string kFonts = "/usr/share/fonts/truetype/dejavu/";
 const char* const kValues[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 const char* const kSuitNames[4] = {"spade", "heart", "club", "diamond"};
 
-const FaceTheme kFaceThemes[2] = {
+const FaceTheme kFaceThemes[3] = {
     {"classic", Hex(0xFFFDF6), Hex(0xD9D2C3), Hex(0xC62828), Hex(0x1D1D22), "DejaVuSerif-Bold.ttf", "DejaVuSerifCondensed-Bold.ttf", 0xB71C1C, 0x263238},
     {"bold", Hex(0xFFFFFF), Hex(0xCFD8E3), Hex(0xE53935), Hex(0x1A2238), "DejaVuSans-Bold.ttf", "DejaVuSansCondensed-Bold.ttf", 0xD32F2F, 0x1A237E},
+    {"royal", Hex(0xFBF4E2), Hex(0xCDBB8E), Hex(0xA3213A), Hex(0x1B2A3A), "DejaVuSerif-BoldItalic.ttf", "DejaVuSerifCondensed-BoldItalic.ttf", 0x7B1F3A, 0x1F3B5C},
 };
 
 void Output::Save(const Raster& r, const std::string& folder, const std::string& name) {

@@ -26,7 +26,7 @@ struct FaceTheme {
     unsigned robeRed, robeBlack;
 };
 
-extern const FaceTheme kFaceThemes[2];
+extern const FaceTheme kFaceThemes[3];
 
 // A light and a dark tone of one finish: trophies, chests.
 struct Metal {

@@ -190,6 +190,18 @@ void Interface(Output& out) {
         const float cross = Union(Segment(p, {82, 44}, {114, 84}, 6), Segment(p, {82, 84}, {114, 44}, 6));
         return Union(Speaker(p), cross);
     }), "ui", "icon_sound_off");
+    // The theme bag's padlock and the ring round a chosen item (white, tinted by the theme colours).
+    out.Save(GlyphIcon([](P p) {
+        const float shackle = Intersect(std::abs(Circle(p, {64, 52}, 26)) - 7, p.y - 66);
+        const float legs = Union(RoundRect(p, {38, 66}, 7, 10, 2), RoundRect(p, {90, 66}, 7, 10, 2));
+        const float body = RoundRect(p, {64, 88}, 38, 28, 8);
+        return Subtract(Union(Union(shackle, legs), body), Circle(p, {64, 84}, 7));
+    }), "ui", "icon_lock");
+    {
+        Raster ring(300, 300);
+        ring.Fill([](P p) { return std::abs(RoundRect(p, {150, 150}, 140, 140, 26)) - 7; }, Hex(0xFFFFFF));
+        out.Save(ring, "ui", "bag_select");
+    }
     out.Save(RoundFace(160), "ui", "round_face");
     out.Save(Spark(), "ui", "spark");
     FingerParts(out);

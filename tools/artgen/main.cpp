@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     CardFaces(out);
     CardBacks(out);
     Tables(out);
+    ThemeThumbnails(out);
     Interface(out);
     HeadsUp(out);
     WinChain(out);

@@ -18,15 +18,15 @@ ThemeItemCardFaceInfo::Price CardFacePriceRow(int base, int step) {
 
 ThemeCatalogue Make() {
     ThemeCatalogue c;
-    c.themeBackgroundInfo.orders = {"table_green", "table_blue"};
-    c.themeEffectInfo.orders = {"effect_none", "effect_sparkle"};
-    c.themeCardBackInfo.orders = {"back_blue", "back_red"};
-    c.themeWinAnimationInfo.orders = {"win_default", "win_sway"};
+    c.themeBackgroundInfo.orders = {"table_green", "table_blue", "table_wood", "table_purple"};
+    c.themeEffectInfo.orders = {"effect_none", "effect_sparkle", "effect_snow"};
+    c.themeCardBackInfo.orders = {"back_blue", "back_red", "back_green", "back_purple"};
+    c.themeWinAnimationInfo.orders = {"win_default", "win_sway", "win_bounce"};
     // Position 0 is owned from the start; the last entry holds for any animation added later.
-    c.themeWinAnimationInfo.prices = {300, 300};
-    c.themeCardFaceInfo.orders = {"classic", "bold"};
-    // One row for face 1 and any face after it.
-    c.themeCardFaceInfo.prices = {CardFacePriceRow(20, 10)};
+    c.themeWinAnimationInfo.prices = {300, 300, 500};
+    c.themeCardFaceInfo.orders = {"classic", "bold", "royal"};
+    // Face 1, then face 2 and any face after it.
+    c.themeCardFaceInfo.prices = {CardFacePriceRow(20, 10), CardFacePriceRow(30, 15)};
 
     // Felt green table: warm gold buttons on deep green.
     c.themeUiInfo.push_back({"table_green", "Green", {
@@ -53,6 +53,34 @@ ThemeCatalogue Make() {
         {ThemeType::NormalProgressBar, Hex(0xF5A742)},
         {ThemeType::WinCongratulationsBg, Hex(0x0D2347, 0.85f)},
         {ThemeType::TaskProgressBar, Hex(0x42A5F5)},
+        {ThemeType::BagLock, Hex(0x000000, 0.55f)},
+        {ThemeType::TrophySelect, Hex(0xFFD54F)},
+    }});
+    // Wooden table: cream and copper on walnut.
+    c.themeUiInfo.push_back({"table_wood", "Wood", {
+        {ThemeType::Main, Hex(0x5D3A1E)},
+        {ThemeType::PlayBtn, Hex(0xE8A33D)},
+        {ThemeType::MinorBtn, Hex(0x8A5A2E)},
+        {ThemeType::AlertBtn, Hex(0xC0392B)},
+        {ThemeType::DialogSmall, Hex(0xF6EEDF)},
+        {ThemeType::ExpProgressBar, Hex(0xD9A45B)},
+        {ThemeType::NormalProgressBar, Hex(0xE8A33D)},
+        {ThemeType::WinCongratulationsBg, Hex(0x3A230F, 0.85f)},
+        {ThemeType::TaskProgressBar, Hex(0xC98A3D)},
+        {ThemeType::BagLock, Hex(0x000000, 0.55f)},
+        {ThemeType::TrophySelect, Hex(0xFFD54F)},
+    }});
+    // Purple table: pink and gold on plum.
+    c.themeUiInfo.push_back({"table_purple", "Purple", {
+        {ThemeType::Main, Hex(0x4A2C6F)},
+        {ThemeType::PlayBtn, Hex(0xF2B233)},
+        {ThemeType::MinorBtn, Hex(0x7E57C2)},
+        {ThemeType::AlertBtn, Hex(0xD9534F)},
+        {ThemeType::DialogSmall, Hex(0xF3EEF8)},
+        {ThemeType::ExpProgressBar, Hex(0xBA68C8)},
+        {ThemeType::NormalProgressBar, Hex(0xF2B233)},
+        {ThemeType::WinCongratulationsBg, Hex(0x25143A, 0.85f)},
+        {ThemeType::TaskProgressBar, Hex(0xAB47BC)},
         {ThemeType::BagLock, Hex(0x000000, 0.55f)},
         {ThemeType::TrophySelect, Hex(0xFFD54F)},
     }});

@@ -95,7 +95,11 @@ void Theme::set_randomBagItemIndex(int v) {
     PlayerPrefsMgr::SetInt(Key("randomBagItemIndex"), v, true);
     PlayerPrefsMgr::Save(false);
 }
-int Theme::lastThemePageIndex() const { return PlayerPrefsMgr::GetInt(Key("lastThemePageIndex"), 0); }
+int Theme::lastThemePageIndex() const {
+    // A restored copy can hold any number, and the bag indexes its page toggles with it.
+    const int page = PlayerPrefsMgr::GetInt(Key("lastThemePageIndex"), 0);
+    return page >= 0 && page < kBagPages ? page : 0;
+}
 void Theme::set_lastThemePageIndex(int v) {
     PlayerPrefsMgr::SetInt(Key("lastThemePageIndex"), v, true);
     PlayerPrefsMgr::Save(false);

@@ -30,6 +30,8 @@ public:
     using Details = ThemeItemCardFace::Details;
 
     static constexpr const char* kPrefix = "Theme_";
+    // The theme bag's pages: backgrounds, effects, card faces, card backs, win animations.
+    static constexpr int kBagPages = 5;
     // The kinds the bag item generator gives in its first eleven runs: background, effect, card back.
     static constexpr std::array<int, 11> bagItemIndex = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
 
@@ -100,6 +102,7 @@ public:
 
     int randomBagItemIndex() const;
     void set_randomBagItemIndex(int v);
+    // The in-game bag's last page; a stored value outside 0..kBagPages - 1 reads as 0.
     int lastThemePageIndex() const;
     void set_lastThemePageIndex(int v);
 

@@ -409,6 +409,12 @@ TEST(ThemeCatalogueTest, MatchesTheCardModelsCatalogue) {
     EXPECT_EQ(c.themeWinAnimationInfo.orders, ids("winAnimationThemes"));
     EXPECT_EQ(c.themeCardFaceInfo.orders, ids("cardFaces"));
     EXPECT_EQ(c.themeCardBackInfo.orders, ids("cardBacks"));
+    // Enough of each kind for the bag's pages to scroll and the star chest to give.
+    EXPECT_GE(c.themeBackgroundInfo.orders.size(), 4u);
+    EXPECT_GE(c.themeEffectInfo.orders.size(), 3u);
+    EXPECT_GE(c.themeCardBackInfo.orders.size(), 4u);
+    EXPECT_GE(c.themeWinAnimationInfo.orders.size(), 3u);
+    EXPECT_GE(c.themeCardFaceInfo.orders.size(), 3u);
     EXPECT_FALSE(c.themeWinAnimationInfo.prices.empty());
     ASSERT_FALSE(c.themeCardFaceInfo.prices.empty());
     for (const auto& row : c.themeCardFaceInfo.prices) {
