@@ -147,13 +147,16 @@ void DialogHarness::BuildScene() {
     TemplateLabel(TemplateRect("Caption", page, {900, 120}, {0, 700}), "Dialog harness", 60, engine::Color::white(), true);
     auto* harness = go->AddComponent<DialogHarness>();
     const auto& entries = Entries();
-    // The list keeps above the goals' button however long it grows.
-    const float step = std::min(170.0f, 1100.0f / static_cast<float>(entries.size()));
+    // Two columns once the list is long, so every entry keeps a button big enough to read and
+    // the list stays above the goals' button.
+    const size_t columns = entries.size() > 12 ? 2 : 1;
+    const size_t rows = (entries.size() + columns - 1) / columns;
+    const float step = std::min(170.0f, 1100.0f / static_cast<float>(rows));
+    const float width = columns == 1 ? 600.0f : 470.0f;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const float y = 440 - static_cast<float>(i) * step;
-        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, std::min(130.0f, step - 16)}, {0, y},
-        const float y = 520 - static_cast<float>(i) * 110;
-        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {600, 96}, {0, y},
+        const float x = columns == 1 ? 0.0f : (i % 2 == 0 ? -245.0f : 245.0f);
+        const float y = 440 - static_cast<float>(i / columns) * step;
+        engine::Button* b = TemplateCaptionButton("Open" + entries[i].label, page, {width, std::min(130.0f, step - 16)}, {x, y},
                                                   {0.85f, 0.55f, 0.1f, 1}, entries[i].label, 50);
         b->onClick.Add(entries[i].open);
         harness->buttons.emplace_back(b);
