@@ -175,6 +175,23 @@ void NativeMessages()
     message("onCloudAuth", json{{"errcode", 0}, {"userid", "u-1"}, {"token", "t-1"}}.dump());
     message("onCloudPushData", json{{"errcode", 500}, {"err", "full"}}.dump());
     message("onFBLogin", json{{"userID", "u-1"}, {"tokenString", "fb-1"}}.dump());
+    message("onVessaShareResult", "true");
+    message("onVessaShareResult", "false");
+}
+
+// Game-server answers: two bytes of status, then the answer text.
+void ServerAnswers()
+{
+    auto answer = [](const std::string& name, int status, const std::string& text) {
+        Write("server_answers", name, std::string{static_cast<char>(status >> 8), static_cast<char>(status & 255)} + text);
+    };
+    answer("object", 200, "{}");
+    answer("err", 200, json{{"err", "x"}}.dump());
+    answer("empty", 200, "");
+    answer("nojson", 200, "oops");
+    answer("list", 200, "[1,2]");
+    answer("server-error", 500, json{{"ok", 1}}.dump());
+    answer("redirect", 302, "{}");
 }
 
 void Bundles()
@@ -545,6 +562,7 @@ int main(int argc, char** argv)
     WinData();
     ABVersions();
     WinCounters();
+    ServerAnswers();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

@@ -2,10 +2,12 @@
 // Sharing and the feedback mail. So far the mail; the share sheet comes with the sharing work.
 #include <string>
 
+#include "spider/ServerSettings.h"
+
 class ZuShare {
 public:
     // The support mailbox the feedback mail goes to.
-    static inline std::string feedbackAddress = "support@velmar-games.com";
+    static inline std::string feedbackAddress = ServerSettings::kFeedbackAddress;
     // The application package id the mail names.
     static constexpr const char* kPackageId = "com.tamblu.parlorcards.xv";
 
