@@ -20,6 +20,9 @@
 #include "platform/cloud/FBRecoverConfirmDialog.h"
 #include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/config/Q5Config.h"
+#include "platform/crosspromotion/MoreGamePage.h"
+#include "platform/facebook/UIFBMessengerInviteDialog.h"
+#include "shell/ButtonFBMessenger.h"
 #include "rewards/RewardsTemplates.h"
 #include "rewards/coin/CoinBar.h"
 #include "rewards/theme/Theme.h"
@@ -72,11 +75,16 @@ void InstallPlatform() {
         GameDefines::RegisterGlobalControl(UIGlobalControlName::DeviceRecoverConfirmDialog, &DeviceRecoverConfirmDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::FBRecoverSelectDialog, &FBRecoverSelectDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::FBRecoverConfirmDialog, &FBRecoverConfirmDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::FBMessengerInviteDialog, &UIFBMessengerInviteDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::MoreGameDialog, &MoreGamePage::BuildTemplate);
         return true;
     }();
     (void)adBreakRegistered;
     UIMgr::s_showADBreak = &ADBreak::Show;
     UIMgr::s_hideADBreak = &ADBreak::Hide;
+    UIFBMessengerInviteDialog::refreshShareButton = [] {
+        if (ButtonFBMessenger* button = ButtonFBMessenger::S()) button->RefreshIcon();
+    };
 }
 
 void InstallRewards() {
