@@ -19,6 +19,7 @@
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
+#include "platform/crosspromotion/MoreGamePage.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
@@ -46,6 +47,8 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
                  task->RefreshRecord();
              DailyChallengeDialog::Show(-1, nullptr);
          }},
+        {"Share", [] { UIMgr::S().OpenUIDialog(UIDialogName::FBMessengerInviteDialog); }},
+        {"More Games", [] { MoreGamePage::Show(); }},
     };
     return entries;
 }

@@ -20,6 +20,7 @@
 #include "platform/cloud/FBRecoverConfirmDialog.h"
 #include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/config/Q5Config.h"
+#include "platform/crosspromotion/MoreGameCell.h"
 #include "platform/crosspromotion/MoreGamePage.h"
 #include "platform/facebook/UIFBMessengerInviteDialog.h"
 #include "shell/ButtonFBMessenger.h"
@@ -77,6 +78,7 @@ void InstallPlatform() {
         GameDefines::RegisterDialog(UIDialogName::FBRecoverConfirmDialog, &FBRecoverConfirmDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::FBMessengerInviteDialog, &UIFBMessengerInviteDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::MoreGameDialog, &MoreGamePage::BuildTemplate);
+        GameDefines::RegisterComponent(UIComponentName::MoreGameCell, &MoreGameCell::BuildTemplate);
         return true;
     }();
     (void)adBreakRegistered;

@@ -57,7 +57,8 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
     const UIDialogName names[] = {UIDialogName::StatisticsDialog, UIDialogName::GameRuleDialog,
                                   UIDialogName::ScoreRuleDialog, UIDialogName::RateDialog,
                                   UIDialogName::LanguagesDialog, UIDialogName::NameDialog,
-                                  UIDialogName::DailyChallenge};
+                                  UIDialogName::DailyChallenge, UIDialogName::FBMessengerInviteDialog,
+                                  UIDialogName::MoreGameDialog};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
