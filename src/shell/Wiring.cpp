@@ -84,9 +84,7 @@ void InstallPlatform() {
     (void)adBreakRegistered;
     UIMgr::s_showADBreak = &ADBreak::Show;
     UIMgr::s_hideADBreak = &ADBreak::Hide;
-    UIFBMessengerInviteDialog::refreshShareButton = [] {
-        if (ButtonFBMessenger* button = ButtonFBMessenger::S()) button->RefreshIcon();
-    };
+    UIFBMessengerInviteDialog::refreshShareButton = &ButtonFBMessenger::RefreshAllIcons;
 }
 
 void InstallRewards() {

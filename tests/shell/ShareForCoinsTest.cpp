@@ -106,7 +106,9 @@ TEST_F(ShareForCoins, TheEntryOpensTheDialogOnlyForARewardedShareFromTheHomeScre
 TEST_F(ShareForCoins, ASuccessFromTheEntryHidesTheShareButtonForTheDayACancelMarksNothing) {
     test_support::WriteRemoteSettings(R"({"ShareHasReawrd": false})");
     Player(1, 10);
+    // The menu holds one entry per orientation; both hide.
     ButtonFBMessenger* button = EntryButton();
+    ButtonFBMessenger* landscape = EntryButton();
     ASSERT_TRUE(button->gameObject()->activeSelf());
     UIFBMessengerInviteDialog::Show(nullptr, false);
     Answer(false);
@@ -118,6 +120,7 @@ TEST_F(ShareForCoins, ASuccessFromTheEntryHidesTheShareButtonForTheDayACancelMar
     Answer(true);
     EXPECT_TRUE(DataMgr::S().gameInfo().isSharedToday());
     EXPECT_FALSE(button->gameObject()->activeSelf());
+    EXPECT_FALSE(landscape->gameObject()->activeSelf());
     // The stand-in sheet put the localised text and the link on the clipboard.
     EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), Loc::Get("ShareMessageContent") + "\n" + ZuShare::shareLink);
     EXPECT_NE(ZuShare::shareLink.find(".invalid"), std::string::npos);
