@@ -3,6 +3,8 @@
 // reporting the impression, then the click.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -121,6 +123,8 @@ TEST_F(MoreGames, AnEmptyListGrowsOnlyByTheBanner) {
 TEST_F(MoreGames, AnIconShowsOnceReadAndAMissingOrOversizedOneLogsOneLineAndStaysHidden) {
     const std::string big = (m_folder / "big.png").string();
     std::ofstream(big, std::ios::binary) << std::string(engine::TextureRequest::kMaxBytes + 1, '\x89');
+    const std::string pipe = (m_folder / "pipe.png").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         const char* name;
         std::string path;
@@ -131,6 +135,8 @@ TEST_F(MoreGames, AnIconShowsOnceReadAndAMissingOrOversizedOneLogsOneLineAndStay
         {"missing", (m_folder / "none.png").string(), false},
         {"over 4 MiB", big, false},
         {"a folder", m_folder.string(), false},
+        {"a pipe no one writes to", pipe, false},
+        {"a device", "/dev/zero", false},
         {"no path", "", false},
     };
     for (const Case& c : cases) {
