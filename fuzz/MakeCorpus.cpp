@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Difficulty.h"
 #include "foundation/data/GameInfo.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/data/Player.h"
 #include "foundation/data/Record.h"
 #include "foundation/data/Settings.h"
@@ -192,6 +194,19 @@ void ServerAnswers()
     answer("list", 200, "[1,2]");
     answer("server-error", 500, json{{"ok", 1}}.dump());
     answer("redirect", 302, "{}");
+}
+
+// A stored icon: a small picture as the art writes them, and a text that is none.
+void IconFiles()
+{
+    const std::string path = (s_root / "icon.png").string();
+    fs::create_directories(s_root);
+    engine::Texture2D picture(4, 4);
+    picture.SavePNG(path);
+    std::ifstream in(path, std::ios::binary);
+    Write("icon_file", "png", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    fs::remove(path);
+    Write("icon_file", "text", "not a picture");
 }
 
 void Bundles()
@@ -563,6 +578,7 @@ int main(int argc, char** argv)
     ABVersions();
     WinCounters();
     ServerAnswers();
+    IconFiles();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;
