@@ -7,12 +7,14 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/net/WebRequest.h"
 #include "foundation/storage/FreshStore.h"
 #include "platform/PnJni.h"
 #include "platform/bridge/HbVessaMessenger.h"
 #include "platform/server/ZuIServer.h"
+#include "platform/server/ZuNetwork.h"
 #include "platform/server/ZuRewardMgr.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -164,6 +166,22 @@ TEST_F(ZuIServerTest, DestroyedItDropsTheListenersOfItsFirstSevenEvents) {
               0u);
     EXPECT_EQ(s->eventRewardData.size(), 1u);
     EXPECT_EQ(s->eventGetRewards.size(), 1u);
+}
+
+TEST_F(ZuIServerTest, APlainPostCallsBackWithItsRequestAndId) {
+    server.SetReply({200, "pong"});
+    engine::GameObject* go = engine::GameObject::Create("Network");
+    auto* network = go->AddComponent<ZuNetwork>();
+    EXPECT_EQ(ZuNetwork::Current(), network);
+    std::vector<std::pair<std::string, std::string>> done;
+    network->DoPost(server.base() + "/ping", "ping", [&](const engine::WebRequest& r, const std::string& id) {
+        done.emplace_back(id, r.response().text);
+    }, "r1");
+    ASSERT_TRUE(FramesUntilReal([&] { return !done.empty(); }));
+    EXPECT_EQ(done[0], std::make_pair(std::string("r1"), std::string("pong")));
+    EXPECT_EQ(server.requests().at(0).body, "ping");
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(ZuNetwork::Current(), nullptr);
 }
 
 TEST_F(ZuIServerTest, GetRewardSubscribesOnceReportsEachAnswerAndPaysNothing) {
