@@ -92,6 +92,33 @@ std::shared_ptr<Texture2D> TextureRequest::Read(const std::string& path, std::st
         if (bytes.empty()) error = "Empty picture file: " + path;
     }
     ::close(fd);
+    // A PNG of at most kMaxSide pixels a side: the decoder guesses among many formats (its
+    // vector-picture reader leaks on every file handed to it), and a small file may declare a
+    // picture of gigabytes.
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    auto be32 = [&](std::size_t at) {
+        return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<uint32_t>(bytes[at + 2]) << 8 | static_cast<uint32_t>(bytes[at + 3]);
+    };
+    if (error.empty()) {
+        if (bytes.size() < 24 || !std::equal(kPng, kPng + sizeof kPng, bytes.begin()))
+            error = "Not a PNG picture: " + path;
+        else if (be32(16) == 0 || be32(20) == 0 || be32(16) > kMaxSide || be32(20) > kMaxSide)
+            error = "Picture over " + std::to_string(kMaxSide) + " pixels a side: " + path;
+    }
+    // Every chunk whole inside the file up to the end chunk: the decoder spins without end on a
+    // chunk cut short by the end of the file.
+    if (error.empty()) {
+        bool ended = false;
+        for (std::size_t at = 8; !ended && at + 12 <= bytes.size();) {
+            const uint32_t length = be32(at);
+            if (length > bytes.size() - at - 12) break;
+            ended = std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                               "IEND");
+            at += 12 + length;
+        }
+        if (!ended) error = "A PNG picture cut short: " + path;
+    }
     if (!error.empty()) return nullptr;
     std::shared_ptr<Texture2D> tex = Texture2D::LoadFromMemory(bytes.data(), bytes.size(), path);
     if (!tex) error = "Not a picture: " + path;

@@ -1,8 +1,10 @@
 #pragma once
 // A picture loaded from a local file on a later frame, as the web requests end: sent, then done on
 // the next frame with a texture or an error text. Only a regular file of at most kMaxBytes is read,
-// so a folder, a device or a pipe fails at once instead of blocking a frame or filling memory.
+// so a folder, a device or a pipe fails at once instead of blocking a frame or filling memory; and
+// only a PNG of at most kMaxSide pixels a side is decoded.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@ class Texture2D;
 class TextureRequest {
 public:
     static constexpr std::size_t kMaxBytes = 4u << 20;
+    static constexpr uint32_t kMaxSide = 2048;
 
     static std::unique_ptr<TextureRequest> GetTexture(std::string path);
     ~TextureRequest();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +124,13 @@ TEST_F(MoreGames, AnEmptyListGrowsOnlyByTheBanner) {
 TEST_F(MoreGames, AnIconShowsOnceReadAndAMissingOrOversizedOneLogsOneLineAndStaysHidden) {
     const std::string big = (m_folder / "big.png").string();
     std::ofstream(big, std::ios::binary) << std::string(engine::TextureRequest::kMaxBytes + 1, '\x89');
+    // A picture cut short inside a chunk, on which the decoder would spin without end.
+    const std::string cut = (m_folder / "cut.png").string();
+    {
+        std::ifstream in(Icon("whole.png"), std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ofstream(cut, std::ios::binary) << whole.substr(0, 60);
+    }
     const std::string pipe = (m_folder / "pipe.png").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
@@ -135,6 +143,7 @@ TEST_F(MoreGames, AnIconShowsOnceReadAndAMissingOrOversizedOneLogsOneLineAndStay
         {"missing", (m_folder / "none.png").string(), false},
         {"over 4 MiB", big, false},
         {"a folder", m_folder.string(), false},
+        {"cut short", cut, false},
         {"a pipe no one writes to", pipe, false},
         {"a device", "/dev/zero", false},
         {"no path", "", false},
