@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "foundation/data/DataMgr.h"
 #include "foundation/data/Difficulty.h"
 #include "foundation/data/GameInfo.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/data/Player.h"
 #include "foundation/data/Record.h"
 #include "foundation/data/Settings.h"
@@ -177,6 +179,36 @@ void NativeMessages()
     message("onCloudAuth", json{{"errcode", 0}, {"userid", "u-1"}, {"token", "t-1"}}.dump());
     message("onCloudPushData", json{{"errcode", 500}, {"err", "full"}}.dump());
     message("onFBLogin", json{{"userID", "u-1"}, {"tokenString", "fb-1"}}.dump());
+    message("onVessaShareResult", "true");
+    message("onVessaShareResult", "false");
+}
+
+// Game-server answers: two bytes of status, then the answer text.
+void ServerAnswers()
+{
+    auto answer = [](const std::string& name, int status, const std::string& text) {
+        Write("server_answers", name, std::string{static_cast<char>(status >> 8), static_cast<char>(status & 255)} + text);
+    };
+    answer("object", 200, "{}");
+    answer("err", 200, json{{"err", "x"}}.dump());
+    answer("empty", 200, "");
+    answer("nojson", 200, "oops");
+    answer("list", 200, "[1,2]");
+    answer("server-error", 500, json{{"ok", 1}}.dump());
+    answer("redirect", 302, "{}");
+}
+
+// A stored icon: a small picture as the art writes them, and a text that is none.
+void IconFiles()
+{
+    const std::string path = (s_root / "icon.png").string();
+    fs::create_directories(s_root);
+    engine::Texture2D picture(4, 4);
+    picture.SavePNG(path);
+    std::ifstream in(path, std::ios::binary);
+    Write("icon_file", "png", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    fs::remove(path);
+    Write("icon_file", "text", "not a picture");
 }
 
 void Bundles()
@@ -594,6 +626,8 @@ int main(int argc, char** argv)
     WinCounters();
     IapData();
     LuckySpin();
+    ServerAnswers();
+    IconFiles();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

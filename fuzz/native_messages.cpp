@@ -11,6 +11,7 @@
 #include "platform/bridge/Platform.h"
 #include "platform/cloud/KrCloud.h"
 #include "platform/facebook/KrFacebook.h"
+#include "platform/share/KrVessaShare.h"
 
 using H = HbVessaMessenger;
 
@@ -18,6 +19,7 @@ namespace {
 
 int s_raised = 0;
 int s_refused = 0;
+bool s_shareCompleted = false;
 
 template <class... A>
 void Count(NativeEvent<A...>& event)
@@ -63,6 +65,13 @@ void Start()
         fuzz::Require(t.userId.has_value() == t.token.has_value(), "half a token was read");
     });
     KrGamePlugin::eventAccountId.Add([](const std::string&) { ++s_raised; });
+    // The share front, subscribed as after a first share: any text but "true" is a share not completed.
+    H::eventVessaShareResult.Add(&KrVessaShare::OnVessaShareResult);
+    KrVessaShare::eventShareResult.Clear();
+    KrVessaShare::eventShareResult.Add([](bool completed) {
+        ++s_raised;
+        s_shareCompleted = completed;
+    });
     KrABTest::eventReady = [](int) { ++s_raised; };
     engine::Application::logMessageReceived().Add([](const std::string&, const std::string&, engine::LogType type) {
         s_refused += type == engine::LogType::Exception || type == engine::LogType::Error;
@@ -89,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Start();
     s_raised = 0;
     s_refused = 0;
+    s_shareCompleted = false;
     // A login waits for its one answer.
     if (method == "onFBLogin") {
         H::eventPlatformLogin.Remove(&KrFacebook::OnLogin);
@@ -100,5 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require(s_refused == 0 || s_raised == 0, "a refused " + method + " raised an event");
     if (method == "onFBLogin")
         fuzz::Require(!H::eventPlatformLogin.HasListeners(), "the login handler stayed for a second answer");
+    if (method == "onVessaShareResult")
+        fuzz::Require(s_shareCompleted == (text == "true"), "a share answer other than \"true\" completed, or \"true\" did not");
     return 0;
 }

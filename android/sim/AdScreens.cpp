@@ -82,6 +82,7 @@ const char* KindName(Simulator::AdScreen kind) {
         case Simulator::AdScreen::Consent: return "Ad consent";
         case Simulator::AdScreen::Login: return "Social login";
         case Simulator::AdScreen::Store: return "Store purchase";
+        case Simulator::AdScreen::Share: return "Share sheet";
         default: return "";
     }
 }
@@ -111,11 +112,14 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
     stripe->gameObject()->AddComponent<engine::Image>()->set_color({0.9f, 0.2f, 0.35f, 1});
     const bool login = kind == Simulator::AdScreen::Login;
     const bool store = kind == Simulator::AdScreen::Store;
-    Label(stripe, "Mark", login ? "SIMULATED LOGIN" : store ? "SIMULATED STORE" : "SIMULATED AD", 96, white, {1000, 200}, {0, 0});
+    const bool share = kind == Simulator::AdScreen::Share;
+    Label(stripe, "Mark", login ? "SIMULATED LOGIN" : store ? "SIMULATED STORE" : share ? "SIMULATED SHARE" : "SIMULATED AD", 96,
+          white, {1000, 200}, {0, 0});
     Label(root, "Kind", KindName(kind), 64, yellow, {1000, 100}, {0, 400});
     Label(root, "Note",
           login   ? "A desktop stand-in: no real account is used."
           : store ? "A desktop stand-in: no money is taken."
+          : share ? "A desktop stand-in: sharing copies the text and link."
                   : "A desktop stand-in: no real ad is shown.",
           40, soft, {1000, 80}, {0, 300});
 
@@ -127,6 +131,10 @@ engine::GameObject* BuildScreen(Simulator::AdScreen kind) {
         Label(root, "Price", product != products.end() ? product->second.price : "", 72, yellow, {1000, 110}, {0, 20});
         AddButton(root, "Buy", "Buy", {0.2f, 0.6f, 0.3f, 1}, {-230, -300}, [] { Simulator::S().AnswerPurchase(true); });
         AddButton(root, "Cancel", "Cancel", {0.5f, 0.5f, 0.55f, 1}, {230, -300}, [] { Simulator::S().AnswerPurchase(false); });
+    } else if (share) {
+        Label(root, "Question", "Share this game?", 54, white, {1000, 100}, {0, 100});
+        AddButton(root, "Share", "Share", {0.2f, 0.6f, 0.3f, 1}, {-230, -300}, [] { Simulator::S().AnswerShare(true); });
+        AddButton(root, "Cancel", "Cancel", {0.5f, 0.5f, 0.55f, 1}, {230, -300}, [] { Simulator::S().AnswerShare(false); });
     } else if (login) {
         Label(root, "Question", "Log in to the simulated account?", 54, white, {1000, 100}, {0, 100});
         AddButton(root, "LogIn", "Log in", {0.2f, 0.4f, 0.8f, 1}, {-230, -300}, [] { Simulator::S().AnswerLogin(true); });
@@ -231,7 +239,7 @@ void Simulator::ShowAd(AdScreen kind, const std::string& token) {
 
 void Simulator::CloseAd() {
     const AdScreen kind = m_adScreen;
-    if (kind == AdScreen::None || kind == AdScreen::Consent || kind == AdScreen::Login || kind == AdScreen::Store) return;
+    if (kind == AdScreen::None || kind == AdScreen::Consent || kind == AdScreen::Login || kind == AdScreen::Store || kind == AdScreen::Share) return;
     const bool rewarded = kind == AdScreen::Video && m_adScreenSeconds >= ads.videoSeconds;
     CloseAdScreen();
     const std::string json = AdJson(m_adToken);
@@ -308,7 +316,7 @@ void Simulator::Tick(float realDelta) {
     if (m_adScreen == AdScreen::None) return;
     m_adScreenSeconds += realDelta;
     engine::Text* status = s_status.get();
-    if (!status || m_adScreen == AdScreen::Consent || m_adScreen == AdScreen::Login || m_adScreen == AdScreen::Store) return;
+    if (!status || m_adScreen == AdScreen::Consent || m_adScreen == AdScreen::Login || m_adScreen == AdScreen::Store || m_adScreen == AdScreen::Share) return;
     std::string line = "Close it to go back to the game";
     if (m_adScreen == AdScreen::Video) {
         const float left = ads.videoSeconds - m_adScreenSeconds;

@@ -13,6 +13,7 @@
 #include "android/MessageQueue.h"
 #include "android/sim/Simulator.h"
 #include "engine/core/Application.h"
+#include "engine/ui/GUIUtility.h"
 
 namespace android {
 
@@ -146,6 +147,24 @@ void Simulator::ShowLogin() {
     }
     m_adScreen = AdScreen::Login;
     MessageQueue::S().PostAction([this] { OpenAdScreen(AdScreen::Login); });
+}
+
+void Simulator::ShowShare(const std::string& text, const std::string& url) {
+    if (m_adScreen != AdScreen::None) {
+        MessageQueue::S().PostToReceiver("onVessaShareResult", "false");  // one native screen at a time
+        return;
+    }
+    m_shareText = url.empty() ? text : text.empty() ? url : text + "\n" + url;
+    m_adScreen = AdScreen::Share;
+    MessageQueue::S().PostAction([this] { OpenAdScreen(AdScreen::Share); });
+}
+
+void Simulator::AnswerShare(bool share) {
+    if (m_adScreen != AdScreen::Share) return;
+    CloseAdScreen();
+    if (share) engine::GUIUtility::set_systemCopyBuffer(m_shareText);
+    m_shareText.clear();
+    MessageQueue::S().PostToReceiver("onVessaShareResult", share ? "true" : "false");
 }
 
 void Simulator::AnswerLogin(bool logIn) {

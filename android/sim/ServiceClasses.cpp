@@ -132,10 +132,10 @@ void RegisterServiceClasses(ClassRegistry& r) {
                          return v ? JavaValue(*v) : a[1];
                      }));
 
-    // The desktop has no share sheet yet: the share is reported as not completed.
+    // The share sheet: a marked stand-in; sharing copies text and link to the clipboard.
     r.RegisterStatic("com.cocos2d.velmar.template.VessaShare", "shareViaOS",
-                     OpensScreen("share sheet", {Str, Str, Str}, [](const JavaArgs&) {
-                         MessageQueue::S().PostToReceiver("onVessaShareResult", "false");
+                     OpensScreen("share sheet", {Str, Str, Str}, [](const JavaArgs& a) {
+                         Simulator::S().ShowShare(Arg<std::string>(a, 0), Arg<std::string>(a, 1));
                      }));
 
     r.RegisterStatic("com.vessa.velmar.VessaAd", "deviceIsTablet",

@@ -139,6 +139,7 @@ void Simulator::SetDefaults() {
     m_adScreen = AdScreen::None;
     m_adScreenSeconds = 0;
     m_adToken.clear();
+    m_shareText.clear();
     m_quitIn = -1;
 }
 

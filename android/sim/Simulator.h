@@ -156,7 +156,7 @@ public:
     Ads ads;
     // What the stand-in screen shows: none, an interstitial, a rewarded video, the house
     // interstitial, or the consent question.
-    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent, Login, Store };
+    enum class AdScreen { None, Interstitial, Video, HouseInterstitial, Consent, Login, Store, Share };
     AdScreen adScreen() const { return m_adScreen; }
     // Seconds the stand-in has been on screen (real time).
     float adScreenSeconds() const { return m_adScreenSeconds; }
@@ -208,6 +208,11 @@ public:
     void ShowLogin();
     // As the sheet's buttons: log in (a fresh token for the account) or cancel.
     void AnswerLogin(bool logIn);
+    // The OS share sheet: a marked stand-in over the game until the player answers it (another
+    // native screen up: answered "false" at once).
+    void ShowShare(const std::string& text, const std::string& url);
+    // As the sheet's buttons: share (the text and link go on the clipboard, "true") or cancel ("false").
+    void AnswerShare(bool share);
     // The JSON of the logged-in account's token, empty when logged out.
     std::string LoginTokenJson() const;
     // Removes the cloud folder (tests; it lives beside their temporary data folder).
@@ -227,6 +232,7 @@ private:
     AdScreen m_adScreen = AdScreen::None;
     float m_adScreenSeconds = 0;
     std::string m_adToken;
+    std::string m_shareText;
     float m_quitIn = -1;
     std::set<std::string> m_switches;
     std::string m_deviceId;

@@ -12,6 +12,7 @@
 
 void ButtonFBMessenger::Awake() {
     s_instance = this;
+    s_live.push_back(this);
     m_button = GetComponent<engine::Button>();
     if (engine::Button* b = m_button.get()) b->onClick.Add(this, &ButtonFBMessenger::OnClick);
 }
@@ -21,6 +22,7 @@ void ButtonFBMessenger::Start() { RefreshIcon(); }
 void ButtonFBMessenger::OnDestroy() {
     if (engine::Button* b = m_button.get()) b->onClick.Clear();
     if (s_instance.get() == this) s_instance = nullptr;
+    std::erase(s_live, this);
 }
 
 bool ButtonFBMessenger::IsOffered() {
@@ -29,6 +31,11 @@ bool ButtonFBMessenger::IsOffered() {
 }
 
 void ButtonFBMessenger::RefreshIcon() { gameObject()->SetActive(IsOffered()); }
+
+void ButtonFBMessenger::RefreshAllIcons() {
+    const std::vector<ButtonFBMessenger*> live = s_live;
+    for (ButtonFBMessenger* button : live) button->RefreshIcon();
+}
 
 void ButtonFBMessenger::OnClick() {
     UIFBMessengerInviteDialog::Show(dynamic_cast<engine::RectTransform*>(transform()), false);

@@ -1,6 +1,8 @@
 #pragma once
 // The share entry: shown while sharing is switched on remotely, the player has not shared today
 // and has more than five wins; a tap opens the share dialog.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -19,6 +21,8 @@ public:
     static bool IsOffered();
     // After a share: shows or hides the entry.
     void RefreshIcon();
+    // The same for every live entry: the menu holds one per orientation, and S() is only the last made.
+    static void RefreshAllIcons();
 
     void Awake() override;
     void Start() override;
@@ -29,4 +33,5 @@ public:
 private:
     void OnClick();
     static inline engine::Ref<ButtonFBMessenger> s_instance;
+    static inline std::vector<ButtonFBMessenger*> s_live;
 };

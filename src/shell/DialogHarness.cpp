@@ -31,6 +31,7 @@
 #include "rewards/theme/BagDialog.h"
 #include "rewards/theme/Theme.h"
 #include "rewards/trophy/TrophyDialog.h"
+#include "platform/crosspromotion/MoreGamePage.h"
 #include "shell/ButtonDailyGoal.h"
 #include "shell/ChangeNameDialog.h"
 #include "shell/LanguagesDialog.h"
@@ -90,6 +91,8 @@ const std::vector<DialogHarness::Entry>& DialogHarness::Entries() {
              if (!faces.empty()) BagCardFaceDialog::Show(faces.size() > 1 ? faces[1] : faces[0]);
          }},
         {"Trophies", [] { TrophyDialog::Show(); }},
+        {"Share", [] { UIMgr::S().OpenUIDialog(UIDialogName::FBMessengerInviteDialog); }},
+        {"More Games", [] { MoreGamePage::Show(); }},
     };
     return entries;
 }

@@ -23,6 +23,10 @@
 #include "platform/cloud/FBRecoverConfirmDialog.h"
 #include "platform/cloud/FBRecoverSelectDialog.h"
 #include "platform/config/Q5Config.h"
+#include "platform/crosspromotion/MoreGameCell.h"
+#include "platform/crosspromotion/MoreGamePage.h"
+#include "platform/facebook/UIFBMessengerInviteDialog.h"
+#include "shell/ButtonFBMessenger.h"
 #include "rewards/RewardsTemplates.h"
 #include "rewards/adbuttons/ButtonSpin.h"
 #include "rewards/adbuttons/ButtonWatchVideo.h"
@@ -98,6 +102,9 @@ void InstallPlatform() {
         GameDefines::RegisterGlobalControl(UIGlobalControlName::DeviceRecoverConfirmDialog, &DeviceRecoverConfirmDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::FBRecoverSelectDialog, &FBRecoverSelectDialog::BuildTemplate);
         GameDefines::RegisterDialog(UIDialogName::FBRecoverConfirmDialog, &FBRecoverConfirmDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::FBMessengerInviteDialog, &UIFBMessengerInviteDialog::BuildTemplate);
+        GameDefines::RegisterDialog(UIDialogName::MoreGameDialog, &MoreGamePage::BuildTemplate);
+        GameDefines::RegisterComponent(UIComponentName::MoreGameCell, &MoreGameCell::BuildTemplate);
         return true;
     }();
     (void)adBreakRegistered;
@@ -106,6 +113,7 @@ void InstallPlatform() {
     AdaptNative::getAdHeight = &PnJni::GetAdHeight;
     AdaptNative::getSafeAreaBottom = &PnJni::GetSafeAreaBottom;
     AdaptNative::isLowEndDevice = &PnJni::IsLowEndDevice;
+    UIFBMessengerInviteDialog::refreshShareButton = &ButtonFBMessenger::RefreshAllIcons;
 }
 
 void InstallRewards() {

@@ -67,7 +67,6 @@ TEST_F(SmallFrontsTest, PauseOwnerFollowsTheNativeScreenTheGameOpened) {
     const Case cases[] = {
         {"purchase", [] { PnJni::Startpurchase("coins_1"); }},
         {"restore", [] { PnJni::Restore(); }},
-        {"share", [] { android::JavaClass("com.cocos2d.velmar.template.VessaShare").CallStatic("shareViaOS", "t", "u", ""); }},
         {"privacy page", [] { PnJni::ShowPrivacyPolicy(); }},
         {"rating page", [] { PnJni::GotoRateApp(); }},
     };
@@ -76,6 +75,13 @@ TEST_F(SmallFrontsTest, PauseOwnerFollowsTheNativeScreenTheGameOpened) {
         EXPECT_FALSE(away()) << c.what;
         EXPECT_TRUE(away()) << "a plain minimise after " << c.what;
     }
+    // The share sheet is a screen over the game of its own: the pause it brings is the game's.
+    android::JavaClass("com.cocos2d.velmar.template.VessaShare").CallStatic("shareViaOS", "t", "u", "");
+    Frame();
+    ASSERT_EQ(Sim().adScreen(), android::Simulator::AdScreen::Share);
+    Sim().AnswerShare(false);
+    EXPECT_FALSE(KrGamePlugin::IsAppPausedByUser()) << "share";
+    EXPECT_TRUE(away()) << "a plain minimise after share";
 }
 
 TEST_F(SmallFrontsTest, TrackingEventAndExitBetweenFrames) {

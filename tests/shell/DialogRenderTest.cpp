@@ -66,7 +66,8 @@ TEST_P(DialogRender, EachHarnessButtonOpensItsDialog) {
                                   UIDialogName::InGameSpinDialog, UIDialogName::FlipCardDialog, UIDialogName::TextDialog,
                                   UIDialogName::NewUpdateDialog, UIDialogName::NewUpdateDialog,
                                   UIDialogName::BagDialog, UIDialogName::InGameBagDialog,
-                                  UIDialogName::BagCardFaceDialog, UIDialogName::TrophyDialog};
+                                  UIDialogName::BagCardFaceDialog, UIDialogName::TrophyDialog, UIDialogName::FBMessengerInviteDialog,
+                                  UIDialogName::MoreGameDialog};
     const auto& entries = DialogHarness::Entries();
     ASSERT_EQ(harness->buttons.size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {

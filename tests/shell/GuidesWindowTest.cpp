@@ -17,10 +17,12 @@
 
 #include "android/sim/Simulator.h"
 #include "cardgame/spider/SpiderTestUtil.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/data/DataMgr.h"
+#include "foundation/data/GameInfo.h"
 #include "foundation/data/Player.h"
 #include "foundation/storage/PlayerPrefsMgr.h"
 #include "platform/ad/AdInfo.h"
@@ -216,6 +218,23 @@ std::vector<int> Entries(const engine::Texture2D& s) {
 }
 Box Face(int x) { return {x - kHalf, kRowY - kHalf, x + kHalf, kRowY + kHalf}; }
 
+// One more-games entry with the icon the native side stored.
+std::string MadeUpGame(const std::string& name, const fs::path& icon) {
+    return "{\"name\":\"" + name + "\",\"package\":\"com.example.game\",\"c_native_img_url\":\"" + icon.string() + "\"}";
+}
+// The more-games page's close button, and the three icons' tiles: blue, pink and yellow.
+constexpr int kPageCloseX = 495, kPageCloseY = 115;
+bool IconsShown(const engine::Texture2D& s) {
+    const Box page{0, 130, kWidth, 800};
+    const int blue = Count(s, page, [](engine::Color32 p) { return p.b > 170 && p.r < 110 && p.g > 80 && p.g < 170; });
+    const int pink = Count(s, page, [](engine::Color32 p) { return p.r > 190 && p.g < 140 && p.b > 70 && p.b < 170; });
+    const int yellow = Count(s, page, [](engine::Color32 p) { return p.r > 200 && p.g > 140 && p.b < 110; });
+    return blue > 800 && pink > 800 && yellow > 800;
+}
+// The simulated share sheet: its deep purple backdrop; its Share button.
+bool SheetShown(const engine::Texture2D& s) { return Near(s.GetPixel(20, 20), {41, 26, 77, 255}, 10); }
+constexpr int kSheetShareX = 155, kSheetShareY = 630;
+
 TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     Prepare([this] {
         Player& player = DataMgr::S().player();
@@ -228,7 +247,11 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         TasksMgr::SetTaskSettingInt(TaskID::StarChest, "DisplayedStars", 2, false, true);
         const fs::path offer = data / "native" / "more_games.json";
         fs::create_directories(offer.parent_path());
-        std::ofstream(offer) << R"([{"id":"x"}])";
+        // Three made-up games whose icons the art generator draws.
+        const fs::path art = fs::path(engine::Application::streamingAssetsPath()) / "art" / "ui";
+        std::ofstream(offer) << "[" << MadeUpGame("Club Patience", art / "moregame_clubs.png") << ","
+                             << MadeUpGame("Heart Hearts", art / "moregame_hearts.png") << ","
+                             << MadeUpGame("Diamond Mine", art / "moregame_diamonds.png") << "]";
         // Signed in today, so the day's bonus does not open over the table at the start.
         TasksMgr::SetTaskSettingInt(TaskID::DailySign, TaskDailySign::kAwardDayName, 1, false, true);
         TasksMgr::SetTaskSettingString(TaskID::DailySign, TaskDailySign::kAwardTimeName,
@@ -276,10 +299,9 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     opened = WaitForSettled("2_menu_again", menuUp, kDeadline, 500, 950);
     ASSERT_TRUE(opened) << "the menu did not come to rest";
 
-    // Sharing opens a front that shows nothing yet: the press reaches the entry (its face darkens
-    // while held) and the menu stays. The theme entry's press is taken alike, and its release slides
+    // The theme entry's press reaches the entry (its face darkens while held), and its release slides
     // the in-game bag up over the menu; a tap on the bag's dimmed surround slides it away again.
-    for (const auto& [entryX, name] : {std::pair{theme, "3_theme"}, std::pair{share, "5_share"}}) {
+    for (const auto& [entryX, name] : {std::pair{theme, "3_theme"}}) {
         SCOPED_TRACE(name);
         const auto x = entryX;  // clang 14 lambdas cannot capture a structured binding
         // Pressed again where a press came while input was still blocked.
@@ -308,12 +330,31 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
             // The day's first tap on more games pays and takes its coin tag away; the page opens later.
             const Box tag{more + 8, kRowY - kHalf - 8, more + kHalf + 8, kRowY - 8};
             ASSERT_GT(Count(*after, tag, Red), 30) << "the coin tag shows";
-            Shot paid = TapUntil(more, kRowY, "4_more_games", [&](const engine::Texture2D& s) { return Count(s, tag, Red) < 5; }, 3, 4);
-            ASSERT_TRUE(paid) << "the more-games entry kept its coin tag";
+            // The page opens with every game's icon once the cells have popped in.
+            Shot page = TapUntil(more, kRowY, "4_more_games", IconsShown, 3, 6);
+            ASSERT_TRUE(page) << "no more-games page with its three icons";
+            Shot paid = WaitForSettled("4_more_games_page", IconsShown);
+            ASSERT_TRUE(paid) << "the page did not come to rest";
+            // Closed, the menu is back, the coin tag gone.
+            Shot back = TapUntil(kPageCloseX, kPageCloseY, "4_more_games_closed", menuUp, 3, 4);
+            ASSERT_TRUE(back) << "the page did not close";
             opened = WaitForSettled("4_more_games_after", menuUp, kDeadline, 500, 950);
             ASSERT_TRUE(opened) << "the menu stays";
+            EXPECT_LT(Count(*opened, tag, Red), 5) << "the more-games entry kept its coin tag";
         }
     }
+
+    // Sharing, with too few wins for the reward, goes to the share sheet at once: the marked stand-in
+    // over the game; shared, the menu is back without its share entry for the rest of the day.
+    Shot sheet = TapUntil(share, kRowY, "5_share_sheet", SheetShown, 3, 4);
+    ASSERT_TRUE(sheet) << "no share sheet";
+    Shot shared = TapUntil(kSheetShareX, kSheetShareY, "5_shared", [&](const engine::Texture2D& s) {
+        return !SheetShown(s) && menuUp(s);
+    }, 3, 4);
+    ASSERT_TRUE(shared) << "the sheet did not close onto the menu";
+    shared = WaitForSettled("5_shared_menu", menuUp, kDeadline, 500, 950);
+    ASSERT_TRUE(shared) << "the menu did not come to rest";
+    EXPECT_EQ(Entries(*shared).size(), expected - 1) << "the share entry still shows";
 
     if (android::kDeveloperBuild) {
         // The developer entry opens the developer panel over the screen's middle.
@@ -327,6 +368,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         EXPECT_EQ(TasksMgr::GetTaskSettingInt(TaskID::StarChest, "RealStars", -1, false), 0);
         EXPECT_EQ(TasksMgr::GetTaskSettingInt(TaskID::StarChest, "openStarChestCount", -1, false), 1);
         EXPECT_TRUE(DataMgr::S().adInfo().todayOpenedMoreGame());
+        EXPECT_TRUE(DataMgr::S().gameInfo().isSharedToday());
         // The more games' 20 and the chest's 10 to 20.
         const int coins = DataMgr::S().player().coins();
         EXPECT_GE(coins, kStartCoins + 30);

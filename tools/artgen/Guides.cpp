@@ -70,6 +70,16 @@ void GuidesAndEntries(Output& out) {
         d = Union(d, Segment(p, {34, 64}, {92, 32}, 5));
         return Union(d, Segment(p, {34, 64}, {92, 96}, 5));
     }), "ui", "entry_share");
+    // Icons of three made-up games for the more-games list of the window tests: a suit on a tile.
+    struct Game { const char* name; unsigned top, bottom; int suit; };
+    for (const Game& g : {Game{"moregame_clubs", 0x5C9DED, 0x2E5FB8, Club}, Game{"moregame_hearts", 0xF27C8E, 0xC23A52, Heart},
+                          Game{"moregame_diamonds", 0xF6C453, 0xD98A1B, Diamond}}) {
+        Raster icon(240, 240);
+        icon.Fill([](P p) { return RoundRect(p, {120, 120}, 112, 112, 36); }, Vertical(Hex(g.top), Hex(g.bottom), 8, 232));
+        icon.Shadow([&](P p) { return SuitShape(g.suit, p, {120, 124}, 130); }, Hex(0x000000, 0.3f), 4, 0, 4);
+        icon.Fill([&](P p) { return SuitShape(g.suit, p, {120, 124}, 130); }, Hex(0xFFFFFF));
+        out.Save(icon, "ui", g.name);
+    }
     out.Save(GlyphIcon([](P p) {
         const float tagShape = Union(RoundRect(p, {70, 64}, 38, 28, 8), Triangle(p, {14, 64}, {36, 36}, {36, 92}));
         return Subtract(tagShape, Circle(p, {34, 64}, 7));

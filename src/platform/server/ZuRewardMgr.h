@@ -1,7 +1,10 @@
 #pragma once
-// The server reward the retention spin and chest dialogs read. Nothing fills it yet, so the held
-// reward reads as empty; the request is not sent from here yet.
+// The server reward the retention spin and chest dialogs ask for. Nothing fills the held reward from
+// an answer, so it reads as empty; an answer only reports its id and whether it carried no error.
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Delegate.h"
 #include "foundation/core/TSingleton.h"
@@ -21,14 +24,20 @@ class ZuRewardMgr : public Tessel::TSingleton<ZuRewardMgr> {
 public:
     using OnRewardResult = engine::Delegate<void(int rewardId, bool success)>;
 
+    // The manager; none once the application is quitting.
+    static ZuRewardMgr* Instance();
+
     const ZuReward& reward() const { return m_reward; }
 
     OnRewardResult eventRewardResult;
 
-    void GetReward(ZuReward::RewardType /*rewardId*/) {}
+    // Asks the server for the reward; the answer raises eventRewardResult.
+    void GetReward(ZuReward::RewardType rewardId);
 
 private:
     friend class Tessel::TSingleton<ZuRewardMgr>;
     ZuRewardMgr() = default;
+    void OnGetRewards(const nlohmann::ordered_json& result, const std::string& error,
+                      const nlohmann::ordered_json& postData);
     ZuReward m_reward;
 };

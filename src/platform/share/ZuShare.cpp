@@ -6,6 +6,7 @@
 #include "foundation/services/Loc.h"
 #include "platform/PnJni.h"
 #include "platform/cloud/TaskBackup.h"
+#include "platform/share/KrVessaShare.h"
 
 std::string ZuShare::EscapeForMail(const std::string& text) {
     static const char* kHex = "0123456789ABCDEF";
@@ -39,4 +40,16 @@ std::string ZuShare::Feedback2MailLink(const std::string& deviceId) {
 
 void ZuShare::Feedback2Mail() {
     engine::Application::OpenURL(Feedback2MailLink(TaskBackup::cachedDeviceId()));
+}
+
+void ZuShare::Share2Messenger(engine::Rect sourceRect) {
+    const std::string text = Loc::Get("ShareMessageContent");
+    KrVessaShare::eventShareResult.Remove(&ZuShare::OnOSShareDidFinished);
+    KrVessaShare::eventShareResult.Add(&ZuShare::OnOSShareDidFinished);
+    KrVessaShare::ShareViaOS(text, shareLink, "", sourceRect);
+}
+
+void ZuShare::OnOSShareDidFinished(bool succeed) {
+    KrVessaShare::eventShareResult.Remove(&ZuShare::OnOSShareDidFinished);
+    if (eventMessengerShare.HasListeners()) eventMessengerShare.Invoke(succeed);
 }

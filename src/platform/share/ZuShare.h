@@ -1,11 +1,25 @@
 #pragma once
-// Sharing and the feedback mail. So far the mail; the share sheet comes with the sharing work.
+// Sharing through the OS share sheet, and the feedback mail.
 #include <string>
+
+#include "engine/core/Rect.h"
+#include "platform/bridge/NativeEvent.h"
+#include "spider/ServerSettings.h"
 
 class ZuShare {
 public:
+    using OnMessengerShare = NativeEvent<bool>;
+    // The result of the last share: true when it was completed.
+    static inline OnMessengerShare eventMessengerShare;
+    // The download page a share carries.
+    static inline std::string shareLink = ServerSettings::kShareLink;
+
+    // Shares the localised "ShareMessageContent" with the share link.
+    static void Share2Messenger(engine::Rect sourceRect);
+    static void OnOSShareDidFinished(bool succeed);
+
     // The support mailbox the feedback mail goes to.
-    static inline std::string feedbackAddress = "support@velmar-games.com";
+    static inline std::string feedbackAddress = ServerSettings::kFeedbackAddress;
     // The application package id the mail names.
     static constexpr const char* kPackageId = "com.tamblu.parlorcards.xv";
 
