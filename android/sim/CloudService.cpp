@@ -2,8 +2,6 @@
 // folder; each is written beside itself and renamed over, so a reader sees the old save or the new
 // one, never half of one. Answers are the service's JSON through the message queue.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "android/MessageQueue.h"
+#include "android/sim/SimFiles.h"
 #include "android/sim/Simulator.h"
 #include "engine/core/Application.h"
 #include "engine/ui/GUIUtility.h"
@@ -27,34 +26,15 @@ std::string RandomToken(int digits) {
     return s.str();
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteFile(const fs::path& file, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    fs::rename(temp, file, ec);
-    return !ec;
-}
-
 // A small file of the cloud folder holding an id, made on first use.
 std::string KeptId(const char* name, const std::string& prefix) {
     const fs::path file = fs::path(Simulator::CloudPath()) / name;
-    if (auto text = ReadFile(file)) {
+    if (auto text = ReadWholeFile(file)) {
         std::string id = text->substr(0, text->find('\n'));
         if (Simulator::IsCloudId(id)) return id;
     }
     std::string id = prefix + RandomToken(16);
-    WriteFile(file, id + "\n");  // an unwritable folder only costs the id its permanence
+    WriteFileReplacing(file, id + "\n");  // an unwritable folder only costs the id its permanence
     return id;
 }
 
@@ -68,13 +48,13 @@ void Answer(const char* message, int errcode, const std::string& err, std::optio
 
 void AnswerPull(const char* message, const std::string& id, const std::string& path) {
     if (!Simulator::IsCloudId(id)) return Answer(message, 400, "invalid id");
-    auto text = ReadFile(path);
+    auto text = ReadWholeFile(path);
     Answer(message, 0, "", text.value_or(std::string()));  // nothing stored: an empty document
 }
 
 void AnswerPush(const char* message, const std::string& id, const std::string& path, const std::string& document) {
     if (!Simulator::IsCloudId(id)) return Answer(message, 400, "invalid id");
-    if (!WriteFile(path, document)) return Answer(message, 500, "cannot store");
+    if (!WriteFileReplacing(path, document)) return Answer(message, 500, "cannot store");
     Answer(message, 0, "");
 }
 }  // namespace

@@ -4,8 +4,6 @@
 // whatever dies in between is told again after the next validate.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "android/MessageQueue.h"
+#include "android/sim/SimFiles.h"
 #include "android/sim/Simulator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -34,25 +33,6 @@ const char* const kBuiltinProducts = R"({
   "com.velmar.spider.salebundle": {"price": "$4.99", "consumable": false}
 }
 )";
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteFile(const fs::path& file, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    fs::rename(temp, file, ec);
-    return !ec;
-}
 
 std::string OrderId() {
     std::random_device rd;
@@ -82,10 +62,10 @@ std::string Simulator::LedgerPath() { return (fs::path(StorePath()) / "ledger.js
 std::string Simulator::ProductsPath() { return (fs::path(StorePath()) / "products.json").string(); }
 
 std::map<std::string, Simulator::StoreProduct> Simulator::StoreProducts() const {
-    std::optional<std::string> text = ReadFile(ProductsPath());
+    std::optional<std::string> text = ReadWholeFile(ProductsPath());
     if (!text) {
         text = kBuiltinProducts;
-        if (!WriteFile(ProductsPath(), *text)) engine::Debug::LogWarning("Simulated store: cannot write " + ProductsPath());
+        if (!WriteFileReplacing(ProductsPath(), *text)) engine::Debug::LogWarning("Simulated store: cannot write " + ProductsPath());
     }
     Json j = Json::parse(*text, nullptr, false);
     if (!j.is_object()) {
@@ -108,7 +88,7 @@ void Simulator::LoadStore() {
     m_storeLoaded = true;
     m_ledger = {};
     m_noAdProducts.clear();
-    const std::optional<std::string> text = ReadFile(LedgerPath());
+    const std::optional<std::string> text = ReadWholeFile(LedgerPath());
     if (!text) return;
     const Json j = Json::parse(*text, nullptr, false);
     if (!j.is_object()) {
@@ -141,7 +121,7 @@ void Simulator::WriteLedger() {
     for (const Payment& p : m_ledger.payments)
         paid.push_back({{"productId", p.productId}, {"orderId", p.orderId}, {"purchaseTime", p.purchaseTime}, {"handedOver", p.handedOver}});
     j["payments"] = std::move(paid);
-    if (!WriteFile(LedgerPath(), j.dump(1) + "\n")) engine::Debug::LogError("Simulated store: cannot write " + LedgerPath());
+    if (!WriteFileReplacing(LedgerPath(), j.dump(1) + "\n")) engine::Debug::LogError("Simulated store: cannot write " + LedgerPath());
 }
 
 const Simulator::StoreLedger& Simulator::storeLedger() {

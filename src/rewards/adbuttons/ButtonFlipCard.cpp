@@ -127,13 +127,6 @@ engine::GameObject* ButtonFlipCard::BuildTemplate(Position position) {
     slot->set_sizeDelta(position == Position::Home ? kHomeSize : kGameSize);
     auto* button = go->AddComponent<ButtonFlipCard>();
     button->position = position;
-    engine::GameObject* content = engine::GameObject::Create("Content");
-    auto* rt = content->AddComponent<engine::RectTransform>();
-    rt->SetParent(slot, false);
-    rt->set_sizeDelta({180, 180});
-    auto* image = content->AddComponent<engine::Image>();
-    image->set_sprite(engine::Sprite::Load("art/adbuttons/flip.png"));
-    content->AddComponent<engine::Button>();
-    button->m_buttonContent = rt;
+    button->BuildPictureContent(slot, "art/adbuttons/flip.png");
     return go;
 }

@@ -176,13 +176,6 @@ engine::GameObject* ButtonSpin::BuildTemplate(Position position) {
     slot->set_sizeDelta(size);
     auto* button = go->AddComponent<ButtonSpin>();
     button->position = position;
-    engine::GameObject* content = engine::GameObject::Create("Content");
-    auto* rt = content->AddComponent<engine::RectTransform>();
-    rt->SetParent(slot, false);
-    rt->set_sizeDelta({180, 180});
-    auto* image = content->AddComponent<engine::Image>();
-    image->set_sprite(engine::Sprite::Load("art/adbuttons/spin.png"));
-    content->AddComponent<engine::Button>();
-    button->m_buttonContent = rt;
+    button->BuildPictureContent(slot, "art/adbuttons/spin.png");
     return go;
 }

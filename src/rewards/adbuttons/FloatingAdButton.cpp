@@ -4,7 +4,9 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -127,4 +129,14 @@ void FloatingAdButton::Update() {
 
 void FloatingAdButton::OnApplicationPause(bool paused) {
     if (!paused) RefreshLayout();
+}
+
+void FloatingAdButton::BuildPictureContent(engine::RectTransform* slot, const std::string& sprite) {
+    engine::GameObject* content = engine::GameObject::Create("Content");
+    auto* rt = content->AddComponent<engine::RectTransform>();
+    rt->SetParent(slot, false);
+    rt->set_sizeDelta({180, 180});
+    content->AddComponent<engine::Image>()->set_sprite(engine::Sprite::Load(sprite));
+    content->AddComponent<engine::Button>();
+    m_buttonContent = rt;
 }

@@ -50,6 +50,8 @@ protected:
     virtual void OnContentClicked() {}
 
     engine::Button* contentButton() const;
+    // The slot's 180 x 180 content: the button's picture, tapped as one button.
+    void BuildPictureContent(engine::RectTransform* slot, const std::string& sprite);
     void BindContent();
     void UnbindContent();
     void RefreshLayout();
