@@ -84,6 +84,10 @@ void HomeDialog::Start() {
         slot->set_offsetMin({0, 0});
         slot->set_offsetMax({-side, 0});
     }
+    // In landscape the panel is a column on the right: the floating buttons sit low in the free
+    // part beside it, inside the shorter window.
+    if (engine::RectTransform* slot = m_goVideoSpinBtnContainer.get())
+        slot->set_anchoredPosition(portrait ? kFloatingSlotPortrait : kFloatingSlotLandscape);
     if (engine::RectTransform* rt = m_rtCloseBtnSkinLanscape.get())
         engine::Tweens::Rotate(rt, {0, 0, 45}, kCloseTurnSeconds)->SetTarget(rt);
     for (auto& item : m_goAnimations)
@@ -166,7 +170,7 @@ engine::GameObject* HomeDialog::BuildTemplate() {
                               dialog->m_buttonClose->gameObject()};
 
     // The floating buttons' slots, parked while neither shows; above the panel, clear of its rows.
-    engine::RectTransform* spinSlot = TemplateRect("VideoSpinBtnContainer", root, {420, 220}, {0, 1090});
+    engine::RectTransform* spinSlot = TemplateRect(kFloatingSlotName, root, {420, 220}, kFloatingSlotPortrait);
     spinSlot->SetAnchors({0.5f, 0}, {0.5f, 0});
     dialog->m_goVideoSpinBtnContainer = spinSlot;
     engine::RectTransform* spinBackup = TemplateRect("VideoSpinBtnContainerBackup", root, {420, 220}, {0, 0});

@@ -28,6 +28,10 @@ public:
     static constexpr float kPopSeconds = 0.3f;
     // The child of the portrait panel holding the entry buttons, laid out in a row.
     static constexpr const char* kEntryButtonsName = "EntryButtons";
+    // Where the floating spin and watch-video buttons show.
+    static constexpr const char* kFloatingSlotName = "VideoSpinBtnContainer";
+    static constexpr engine::Vector2 kFloatingSlotPortrait{0, 1090};
+    static constexpr engine::Vector2 kFloatingSlotLandscape{-280, 150};
 
     static constexpr const char* kEntryButtonsLandscapeName = "EntryButtonsLanscape";
     // The second row: the star chest, themes, more games, sharing, the sale and the developer panel.

@@ -85,6 +85,7 @@ bool InEntryRow(engine::Transform* t) {
 struct Drawn {
     std::vector<Seen> texts;
     float panel[4] = {1e9f, 1e9f, -1e9f, -1e9f};  // the union of its texts' ink
+    std::vector<std::pair<std::string, engine::Vector2>> buttons;  // each shown button's centre
 };
 
 class DialogScale : public dialogtest::DialogTest {
@@ -132,6 +133,16 @@ protected:
                     d.panel[0] = std::min(d.panel[0], seen.xMin), d.panel[1] = std::min(d.panel[1], seen.yMin);
                     d.panel[2] = std::max(d.panel[2], seen.xMax), d.panel[3] = std::max(d.panel[3], seen.yMax);
                     d.texts.push_back(std::move(seen));
+                }
+        for (int n = 0; n <= kLastDialog; ++n)
+            if (engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(static_cast<UIDialogName>(n)))
+                for (engine::RectTransform* rt : go->GetComponentsInChildren<engine::RectTransform>(true)) {
+                    // The floating buttons' slot counts while it is parked: they show in it.
+                    engine::Button* b = rt->gameObject()->GetComponent<engine::Button>();
+                    const bool slot = rt->gameObject()->name() == HomeDialog::kFloatingSlotName;
+                    if (!(b && b->isActiveAndEnabled()) && !slot) continue;
+                    const engine::Vector2 c = rt->WorldToScreenPoint(rt->TransformPoint({rt->rect().center().x, rt->rect().center().y, 0}));
+                    d.buttons.emplace_back(rt->gameObject()->name(), c);
                 }
         for (int n = 0; n <= kLastDialog; ++n) UIMgr::S().CloseUIDialog(static_cast<UIDialogName>(n));
         for (int f = 0; f < 60; ++f) Frame();
@@ -203,6 +214,18 @@ TEST_F(DialogScale, TheLandscapeMenusEntryLabelsAreReadable) {
         EXPECT_GE(smallestL, 0.95f * smallestP);
         EXPECT_GE(smallestL, 14.f * land.h / 1080.f);
     }
+}
+
+// Every button of the menu, the floating ones included, lies inside the window in both orientations.
+TEST_F(DialogScale, TheMenusButtonsAreAllOnScreen) {
+    for (const Window& land : kWindows)
+        for (const Window& win : {Window{land.h, land.w, "portrait"}, land}) {
+            SCOPED_TRACE(std::string(land.tag) + " " + win.tag);
+            const Drawn d = Draw(Dialogs()[0], win.w, win.h, (std::string(land.tag) + "_" + win.tag + "_buttons").c_str());
+            ASSERT_FALSE(d.buttons.empty());
+            for (const auto& [name, c] : d.buttons)
+                EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= win.w && c.y <= win.h) << name << " at " << c.x << ", " << c.y;
+        }
 }
 
 }  // namespace
