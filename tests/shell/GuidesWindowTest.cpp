@@ -256,6 +256,9 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         TasksMgr::SetTaskSettingInt(TaskID::DailySign, TaskDailySign::kAwardDayName, 1, false, true);
         TasksMgr::SetTaskSettingString(TaskID::DailySign, TaskDailySign::kAwardTimeName,
                                        std::to_string(engine::Clock::NowSeconds()), false, true);
+        // The chest may pay a new background or effect, and then the bag would open into the theme
+        // guide over its cells; this player went through that guide before.
+        TaskGuide::SetGuideStep(TaskGuide::kThemeGuideName, -1);
     });
     // The developer entry answers only in a developer build, whatever the switches say.
     // Without a store, so the no-ads offer stays off the menu.

@@ -74,7 +74,10 @@ void BagDialog::Start() {
     if (isGame()) {
         if (engine::RectTransform* panel = m_rtContainer.get()) {
             panel->set_anchoredPosition({0, panel->rect().height * -1.2f});
-            engine::Tweens::AnchorPos(panel, {0, 40}, kSlideTime)->SetTarget(panel);
+            engine::Ref<BagDialog> self(this);
+            engine::Tweens::AnchorPos(panel, {0, 40}, kSlideTime)->SetTarget(panel)->OnComplete([self] {
+                if (BagDialog* d = self.get()) d->OnSlidIn();
+            });
         }
         if (engine::RectTransform* coins = m_rtContainerCoins.get()) {
             coins->set_anchoredPosition({0, coins->rect().height * 3});
@@ -110,6 +113,7 @@ void BagDialog::Start() {
         if (developer) b->onClick.Add(this, &BagDialog::OnClickTest);
     }
     OnStarted();
+    if (isGame() && !m_rtContainer) OnSlidIn();
 }
 
 void BagDialog::OnEnable() {

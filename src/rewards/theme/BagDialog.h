@@ -91,6 +91,8 @@ protected:
     virtual int startPage() const { return m_nShowPageIndex; }
     virtual void OnPageShown(int) {}
     virtual void OnStarted() {}
+    // The in-game bag's panel has slid in and stands still.
+    virtual void OnSlidIn() {}
     void FitPanel();
 
 private:

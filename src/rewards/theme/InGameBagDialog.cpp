@@ -19,6 +19,9 @@ void InGameBagDialog::OnStarted() {
         adapt->onOrientationChanged.Add(this, &InGameBagDialog::OnOrientationChangeCallback);
         m_orientationRegistered = true;
     }
+}
+
+void InGameBagDialog::OnSlidIn() {
     if (checkThemeGuide) checkThemeGuide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The bag over the game page (dialog 60): it always slides, opens on the page last shown there and
-// stores each page change, follows the orientation, jumps its grid at once and starts the theme guide.
+// stores each page change, follows the orientation, jumps its grid at once and starts the theme guide
+// once its panel has slid in: a guide lifts its target where it stands at that moment.
 #include <functional>
 
 #include "rewards/theme/BagDialog.h"
@@ -21,6 +22,7 @@ protected:
     int startPage() const override;
     void OnPageShown(int page) override;
     void OnStarted() override;
+    void OnSlidIn() override;
 
 private:
     void OnOrientationChangeCallback(bool isPortrait);

@@ -81,8 +81,21 @@ void GuideDialog::Lift(GuideButton* target) {
             m_pausedToggleGroup = group;
         }
     }
+    // Its rectangle too keeps its place on screen: a stretched one would take the dialog's size.
+    auto* rt = dynamic_cast<engine::RectTransform*>(tr);
+    const engine::Vector3 at = tr->position();
+    engine::Vector2 size;
+    if (rt) {
+        m_targetRectPlace = RectPlace{rt->anchorMin(), rt->anchorMax(), rt->sizeDelta(), rt->anchoredPosition()};
+        size = {rt->rect().width, rt->rect().height};
+    }
     tr->SetParent(transform(), true);
     tr->SetAsFirstSibling();
+    if (rt) {
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->set_sizeDelta(size);
+        rt->set_position(at);
+    }
 
     if (engine::SkeletonAnimation* finger = m_spineFinger.get()) {
         const engine::Vector3 at = transform()->InverseTransformPoint(tr->position());
@@ -117,11 +130,17 @@ void GuideDialog::PutBack() {
         if (engine::Transform* parent = m_targetParent.get()) {
             tr->SetParent(parent, true);
             tr->SetSiblingIndex(m_nTargetSiblingIndex);
+            if (auto* rt = dynamic_cast<engine::RectTransform*>(tr); rt && m_targetRectPlace) {
+                rt->SetAnchors(m_targetRectPlace->anchorMin, m_targetRectPlace->anchorMax);
+                rt->set_sizeDelta(m_targetRectPlace->sizeDelta);
+                rt->set_anchoredPosition(m_targetRectPlace->anchoredPosition);
+            }
         }
         target->RemoveTapListener(m_tapListener);
         target->EnableControl();
     }
     m_targetParent = nullptr;
+    m_targetRectPlace.reset();
     if (engine::LayoutGroup* layout = m_pausedLayout.get()) layout->set_enabled(true);
     if (engine::ToggleGroup* group = m_pausedToggleGroup.get()) group->set_enabled(true);
     m_pausedLayout = nullptr;

@@ -4,6 +4,7 @@
 // waits for it, covering the screen without darkening it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -63,4 +64,9 @@ private:
     engine::Ref<engine::LayoutGroup> m_pausedLayout;
     engine::Ref<engine::ToggleGroup> m_pausedToggleGroup;
     engine::ListenerId m_tapListener;
+    // A rectangle's layout under its parent: a stretched one would span the whole dialog once lifted.
+    struct RectPlace {
+        engine::Vector2 anchorMin, anchorMax, sizeDelta, anchoredPosition;
+    };
+    std::optional<RectPlace> m_targetRectPlace;
 };

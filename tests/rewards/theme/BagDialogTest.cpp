@@ -1,5 +1,6 @@
 // The theme bag on a prepared store: pages, choosing, buying win animations, badges, the in-game
-// bag's stored page and both bags' closing.
+// bag's stored page, both bags' closing and the theme guide over the slid-in bag.
+#include <array>
 #include <string>
 
 #include "BagFixture.h"
@@ -14,7 +15,9 @@
 #include "rewards/theme/CardFaceTableView.h"
 #include "rewards/theme/InGameBagDialog.h"
 #include "shell/TopBar.h"
+#include "tasks/TaskGuide.h"
 #include "tasks/ui/GuideButton.h"
+#include "tasks/ui/GuideDialog.h"
 
 using namespace bagtest;
 
@@ -285,4 +288,43 @@ TEST_F(BagTest, OnlyTheHomeBagHoldsTheTopBarsStill) {
     UIMgr::S().CloseUIDialog(UIDialogName::BagDialog);
     Frame();
     EXPECT_TRUE(TopBar::bShow);
+}
+
+TEST_F(BagTest, TheThemeGuideLiftsItsCellWhereTheSlidInPanelHoldsIt) {
+    // Backgrounds 0 and 1 were given, 1 is still new: the guide points at the second cell.
+    PlayerPrefsMgr::SetInt("Theme_lastThemePageIndex", 0, true);
+    PlayerPrefsMgr::SetString("Theme_Background", "0-2;1-3", true);
+    DataMgr::S().Reset();
+    // The cell at rest in the slid-in panel, with the guide over for good.
+    TaskGuide::SetGuideStep(TaskGuide::kThemeGuideName, -1);
+    auto* bag = OpenBag<InGameBagDialog>(BagDialog::eBagType::GAME);
+    Run(0.5f);
+    ASSERT_FALSE(IsOpen(UIDialogName::GuideDialog));
+    auto corners = [](engine::Transform* t) {
+        std::array<engine::Vector3, 4> c;
+        dynamic_cast<engine::RectTransform*>(t)->GetWorldCorners(c.data());
+        return c;
+    };
+    const engine::Vector3 atRest = CellOf(bag, 1)->m_mainButton->transform()->position();
+    const auto restCorners = corners(CellOf(bag, 1)->m_mainButton->transform());
+    UIMgr::S().CloseUIDialog(UIDialogName::InGameBagDialog);
+    Frame();
+
+    // Due again: the bag starts the guide as it opens, and the cell is lifted where it comes to rest,
+    // not where it passed while the panel slid up.
+    TaskGuide::SetGuideStep(TaskGuide::kThemeGuideName, 0);
+    bag = OpenBag<InGameBagDialog>(BagDialog::eBagType::GAME);
+    Run(0.5f);
+    auto* guide = Opened<GuideDialog>(UIDialogName::GuideDialog);
+    ASSERT_NE(guide, nullptr) << "the theme guide did not start";
+    GuideButton* target = guide->m_guideButton.get();
+    ASSERT_NE(target, nullptr) << "no cell lifted";
+    EXPECT_EQ(target->guideTag, "BackgroundItem");
+    EXPECT_NEAR((target->transform()->position() - atRest).magnitude(), 0, 0.5f);
+    // Its rectangle too, as large as the cell (not the whole dialog) but for the pulse's scale.
+    const auto lifted = corners(target->transform());
+    const float pulse = target->transform()->localScale().x / guide->m_vecOrgScale.x;
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR((lifted[i] - (atRest + (restCorners[i] - atRest) * pulse)).magnitude(), 0, 1.0f) << "corner " << i;
+    EXPECT_FLOAT_EQ(bag->m_rtContainer->anchoredPosition().y, 40);
 }
