@@ -1,7 +1,7 @@
 // The prize games in the built game's real window: the in-game wheel from the menu's spin button,
 // doubled through a simulated video, then the watch-video button and its count-down; the flip card
-// from the game page's button to its claim; the menu wheel (opened by name from the dialog harness,
-// as the coin shop would) to its claim. Each prize is paid once: the store holds the start coins
+// from the game page's button to its claim; the menu wheel from the coin shop (the menu's coin bar,
+// then the shop's lucky-spin entry) to its claim. Each prize is paid once: the store holds the start coins
 // plus one of the prizes the step can give. The screenshots are kept in the test output. Skipped,
 // saying why, where Xvfb, xdotool or ImageMagick's import cannot run.
 #include <gtest/gtest.h>
@@ -28,6 +28,9 @@ protected:
     static constexpr int kFloatX = 270, kFloatY = 415;
     static constexpr int kWheelButtonX = 270, kWheelButtonY = 690;
     static constexpr int kFlipX = 170, kFlipY = 125;
+    // The menu's coin bar and the coin shop's lucky-spin entry.
+    static constexpr int kCoinBarX = 440, kCoinBarY = 46;
+    static constexpr int kShopSpinX = 270, kShopSpinY = 777;
 
     struct Box {
         int x0, y0, x1, y1;
@@ -53,9 +56,17 @@ protected:
     static constexpr Box kFloat{kFloatX - 40, kFloatY - 40, kFloatX + 40, kFloatY + 40};
     static constexpr Box kWheelButton{kWheelButtonX - 100, kWheelButtonY - 25, kWheelButtonX + 100, kWheelButtonY + 25};
     static constexpr Box kFlip{kFlipX - 40, kFlipY - 40, kFlipX + 40, kFlipY + 40};
-    // The stand-in ad's grey-blue close button.
+    // The stand-in ad's red stripe and its grey-blue close button: the button's grey alone is also
+    // found in dimmed grey labels behind a dialog.
     static bool AdClose(const engine::Texture2D& s) {
-        return Count(s, kWheelButton, [](engine::Color32 c) { return Button(c, 89, 89, 115); }) > 300;
+        return Count(s, {40, 130, 500, 210}, [](engine::Color32 c) { return Button(c, 230, 51, 89); }) > 3000 &&
+               Count(s, kWheelButton, [](engine::Color32 c) { return Button(c, 89, 89, 115); }) > 300;
+    }
+    // The coin shop's light panel, its first pack's green price button and its green lucky-spin entry.
+    static bool ShopShown(const engine::Texture2D& s) {
+        auto green = [](engine::Color32 c) { return Button(c, 41, 148, 82); };
+        return Near(s.GetPixel(32, 480), 247, 242, 230, 12) && Count(s, {400, 188, 424, 212}, green) > 100 &&
+               Count(s, {kShopSpinX - 100, kShopSpinY - 20, kShopSpinX + 100, kShopSpinY + 20}, green) > 800;
     }
 
     // A past-guides player with `wins` wins, the tutorial's free spin used up.
@@ -148,14 +159,21 @@ TEST_F(PrizeGamesWindowTest, TheFlipCardFromTheGamePageToItsClaim) {
     EXPECT_TRUE((std::set<int>{25, 50, 75, 100, 125}).count(won)) << "the card's coins paid once: " << won;
 }
 
-TEST_F(PrizeGamesWindowTest, TheMenuWheelOpenedByNameToItsClaim) {
+TEST_F(PrizeGamesWindowTest, TheMenuWheelFromTheCoinShopToItsClaim) {
     Profile(3);
-    Launch({"--dialogs", "--open", "Lucky spin"});
+    Launch();
     ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
+    const auto table = WaitForTable("menu_0_table");
+    ASSERT_TRUE(table);
+    // The tool bar stands on the banner's strip, shown to this player.
+    ASSERT_TRUE(TapUntil(kMenuX, kBarY - BannerStrip(*table), "menu_0_menu", [](const engine::Texture2D& s) {
+        return Near(s.GetPixel(30, 700), 247, 242, 230, 12);
+    }, 6, 4)) << "the menu did not open";
+    ASSERT_TRUE(TapUntil(kCoinBarX, kCoinBarY, "menu_0_shop", ShopShown, 6, 4)) << "the coin bar opened no shop";
     auto spinNow = [](const engine::Texture2D& s) {
         return Count(s, kWheelButton, [](engine::Color32 c) { return Button(c, 41, 148, 82); }) > 300;
     };
-    ASSERT_TRUE(WaitFor("menu_1_menu_wheel", spinNow, kDeadline)) << "the wheel did not open";
+    ASSERT_TRUE(TapUntil(kShopSpinX, kShopSpinY, "menu_1_menu_wheel", spinNow, 4, 5)) << "the wheel did not open";
     ASSERT_TRUE(TapUntil(kWheelButtonX, kWheelButtonY, "menu_2_turning", [&](const engine::Texture2D& s) { return !spinNow(s); }));
     ASSERT_TRUE(WaitFor("menu_3_stop", spinNow, kDeadline)) << "no stop button";
     ASSERT_EQ(TapPixel(kWheelButtonX, kWheelButtonY), 0);
