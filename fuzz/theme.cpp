@@ -86,7 +86,9 @@ void RequireList(const List& list, const std::vector<std::string>& orders, bool 
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& item = *list[i];
         fuzz::Require(item.index == static_cast<int>(i), kind + " item " + std::to_string(i) + " knows another position");
-        fuzz::Require(item.cardGameThemeIndex >= 0 && item.cardGameThemeIndex < kLooks, kind + " lists a look outside the card model");
+        // The card model holds the catalogue's looks, and at least kLooks (see SetLooks).
+        const int modelLooks = std::max(kLooks, static_cast<int>(orders.size()));
+        fuzz::Require(item.cardGameThemeIndex >= 0 && item.cardGameThemeIndex < modelLooks, kind + " lists a look outside the card model");
         fuzz::Require(looks.insert(item.cardGameThemeIndex).second, kind + " lists a look twice");
         const int status = static_cast<int>(item.status);
         fuzz::Require(status >= 0 && status <= 3, kind + " holds a status of no kind");
@@ -194,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require(StoredTexts() == before, "reading the theme texts wrote them");
     RequireReadsBack(theme, "when nothing changed");
     const int stored = PlayerPrefsMgr::GetInt(Theme::Key("lastThemePageIndex"), 0);
-    const int page = theme.lastThemePageIndex();
+    // RequireReadsBack made a fresh record: `theme` is gone.
+    const int page = DataMgr::S().theme().lastThemePageIndex();
     fuzz::Require(page >= 0 && page < Theme::kBagPages, "the bag's page " + std::to_string(page) + " is no page");
     fuzz::Require(page == (stored >= 0 && stored < Theme::kBagPages ? stored : 0), "the bag's stored page reads otherwise");
 
