@@ -99,20 +99,6 @@ protected:
         if (!data.empty()) UseStore(ownData);
         GameWindowTest::TearDown();
     }
-    // Writes a profile into the data folder: `fill` runs with the store pointed there.
-    void Prepare(const std::function<void()>& fill) {
-        UseStore(data.string());
-        fill();
-        PlayerPrefsMgr::Save(true);
-        engine::PlayerPrefs::Save();
-        UseStore(ownData);
-    }
-    // Reads what the game stored, after it ended.
-    void Read(const std::function<void()>& read) {
-        UseStore(data.string());
-        read();
-        UseStore(ownData);
-    }
 
     void Launch(const std::vector<std::pair<std::string, std::string>>& env = {}) {
         GameWindowTest::Launch({}, env);

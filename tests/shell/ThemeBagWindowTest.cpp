@@ -69,18 +69,6 @@ protected:
         if (!data.empty()) UseStore(ownData);
         GameWindowTest::TearDown();
     }
-    void Prepare(const std::function<void()>& fill) {
-        UseStore(data.string());
-        fill();
-        PlayerPrefsMgr::Save(true);
-        engine::PlayerPrefs::Save();
-        UseStore(ownData);
-    }
-    void Read(const std::function<void()>& read) {
-        UseStore(data.string());
-        read();
-        UseStore(ownData);
-    }
 };
 
 TEST_F(ThemeBagWindowTest, TheBagChangesTheTableBuysACardWithItsShowAndTheLadderShows) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,21 @@ protected:
         engine::PlayerPrefs::CloseForTests();
         ::PlayerPrefsMgr::ResetForTests();
         ::DataMgr::S().Reset();
+    }
+
+    // Writes a profile into the game's data folder: `fill` runs with the store pointed there.
+    void Prepare(const std::function<void()>& fill) {
+        UseStore(data.string());
+        fill();
+        ::PlayerPrefsMgr::Save(true);
+        engine::PlayerPrefs::Save();
+        UseStore(ownData);
+    }
+    // Reads what the game stored, after it ended.
+    void Read(const std::function<void()>& read) {
+        UseStore(data.string());
+        read();
+        UseStore(ownData);
     }
 
     // A player past the first games' guides, so no guide covers the menu or the table; written into
