@@ -8,6 +8,7 @@
 #include "platform/crosspromotion/KrCB.h"
 #include "spider/AttributionLinks.h"
 #include "support/LogRecorder.h"
+#include "support/ScopedHook.h"
 
 namespace platform_test {
 namespace {
@@ -232,7 +233,8 @@ TEST_F(AdFrontsTest, TheHouseListKeepsOnlyEntriesATileCanShowAndTellsOfTheOthers
 TEST_F(AdFrontsTest, TheReceiverHandsTheListRefreshToTheHouseFront) {
     std::vector<std::pair<uint64_t, uint64_t>> ready;
     Deliver("moreDidRefresh", R"({"size":3,"caches":2})");  // nobody set: nothing happens
-    KrCB::eventReadyMore = [&](uint64_t size, uint64_t caches) { ready.emplace_back(size, caches); };
+    testsupport::ScopedHook hook(KrCB::eventReadyMore,
+                                 KrCB::ReadyCallback([&](uint64_t size, uint64_t caches) { ready.emplace_back(size, caches); }));
     Deliver("moreDidRefresh", R"({"size":3,"caches":2})");
     Deliver("moreDidRefresh", R"({"size":1})");
     Deliver("moreDidRefresh", "{}");  // too short to say anything

@@ -9,6 +9,7 @@
 #include "platform/bridge/HbVessaMessenger.h"
 #include "platform/bridge/KrABTest.h"
 #include "platform/bridge/KrGamePlugin.h"
+#include "support/ScopedHook.h"
 
 using namespace platform_test;
 using H = HbVessaMessenger;
@@ -287,7 +288,7 @@ TEST_F(ReceiverTest, DataChangeRoutesByKey) {
     std::vector<std::string> ids;
     KrGamePlugin::eventAccountId.Add([&](const std::string& id) { ids.push_back(id); });
     std::vector<int> codes;
-    KrABTest::eventReady = [&](int code) { codes.push_back(code); };
+    testsupport::ScopedHook hook(KrABTest::eventReady, KrABTest::ABIsDefindCallback([&](int code) { codes.push_back(code); }));
     LogRecorder log;
     Send("onDataDidChange", "{}");
     Send("onDataDidChange", R"({"key":"other","data":"x"})");

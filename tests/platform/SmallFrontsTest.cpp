@@ -13,6 +13,7 @@
 #include "platform/bridge/KrGamePlugin.h"
 #include "platform/bridge/PnTrackingUtils.h"
 #include "platform/bridge/VessaSystem.h"
+#include "support/ScopedHook.h"
 
 using namespace platform_test;
 
@@ -98,7 +99,7 @@ TEST_F(SmallFrontsTest, ABCodeIgnoredWithoutAHook) {
     auto data = JsonHelper::Json::parse(R"({"key":"ab_code","data":2.7})");
     EXPECT_NO_THROW(KrABTest::OnABDataDidChange("ab_code", data));
     int code = -1;
-    KrABTest::eventReady = [&](int c) { code = c; };
+    testsupport::ScopedHook hook(KrABTest::eventReady, KrABTest::ABIsDefindCallback([&](int c) { code = c; }));
     KrABTest::OnABDataDidChange("ab_code", data);
     EXPECT_EQ(code, 2);
 }

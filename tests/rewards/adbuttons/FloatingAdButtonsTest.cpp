@@ -37,6 +37,7 @@ protected:
     void TearDown() override {
         engine::Clock::SetNowForTests(std::nullopt);
         engine::Tweens::KillAll();
+        ButtonWatchVideo::processDailyGoals = nullptr;  // holds this fixture
         RewardDialogTest::TearDown();
     }
     // A row of the given buttons, active under the interface canvas.

@@ -27,6 +27,9 @@ protected:
     }
     void TearDown() override {
         engine::Tweens::KillAll();
+        // Both hooks hold this fixture.
+        LuckySpinDialog::isGuideWorking = nullptr;
+        LuckySpinDialog::finishGuide = nullptr;
         RewardDialogTest::TearDown();
     }
     static AdInfo& Info() { return DataMgr::S().adInfo(); }
