@@ -154,7 +154,8 @@ public:
         engine::RectTransform* content = rcContent.get();
         engine::RectTransform* panel = rcPanel.get();
         if (!content || !panel) return {};
-        const float x = content->sizeDelta().x - panel->sizeDelta().x;
+        // Widths as laid out: a stretched content or window has a size delta that is no width.
+        const float x = content->rect().width - panel->rect().width;
         if (!m_inited && (!m_delegate.get() || !m_datasource.get())) return {x, 0};
         const float height = m_inited ? content->rect().height : TotalHeight();
         return {x, height - panel->rect().height};

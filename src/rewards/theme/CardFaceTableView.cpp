@@ -39,9 +39,6 @@ void CardFaceTableView::Start() {
         // The content gets its height first, so the scroll is not cut short by an empty table.
         table->ReloadData();
         if (row >= 0) table->ScrollToIndex(row);
-        // The table bounds the horizontal offset by the content's size delta, which its stretched
-        // content leaves at 0, so a scroll would push the rows a window's width to the left.
-        if (engine::RectTransform* content = table->Content()) content->set_anchoredPosition({0, content->anchoredPosition().y});
         table->ReloadData();
     }
 }

@@ -72,9 +72,6 @@ void TrophyDialog::scrollToCurrentLevel() {
     // The content gets its height first, so the scroll is not cut short by an empty table.
     table->ReloadData();
     table->ScrollToOffset({0, CurrentLevelOffset(!adapt || adapt->isPortrait())});
-    // The table bounds the horizontal offset by the content's size delta, which its stretched content
-    // leaves at 0, so a scroll would push the rows a window's width to the left.
-    if (engine::RectTransform* content = table->Content()) content->set_anchoredPosition({0, content->anchoredPosition().y});
     table->ReloadData();
 }
 

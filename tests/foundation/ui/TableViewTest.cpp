@@ -147,6 +147,55 @@ TEST_F(TableViewTest, RowsOfVaryingHeightLayOutAndScrollToTheirIndex) {
     EXPECT_FLOAT_EQ(table->GetOffset().y, -40);
 }
 
+// The sideways bound is the content's width less the window's, as laid out, whether either
+// stretches with its parent or has a width of its own; a scroll down never moves the rows sideways.
+TEST_F(TableViewTest, TheSidewaysBoundIsTheContentsWidthLessTheWindowsHoweverEitherIsAnchored) {
+    struct Case {
+        const char* what;
+        bool windowStretches;  // across a 900-wide parent, 100 in from each side: 700 wide
+        bool contentStretches; // across the window, 40 wider in all
+        float maxX;
+    };
+    const Case cases[] = {
+        {"fixed window, stretched content", false, true, 40},
+        {"fixed window, fixed content", false, false, 200},
+        {"stretched window, stretched content", true, true, 40},
+        {"stretched window, fixed content", true, false, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* holder = engine::GameObject::Create("Holder")->AddComponent<engine::RectTransform>();
+        holder->SetParent(canvas->transform(), false);
+        holder->set_sizeDelta({900, 600});
+        rows.heights.assign(10, 100);
+        UITableView* table = UITableView::BuildTemplate(holder, {600, 250}, {0, 0});
+        if (c.windowStretches) {
+            table->RectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
+            table->RectTransform()->set_sizeDelta({-200, 250});
+        }
+        if (!c.contentStretches) {
+            table->Content()->SetAnchors({0.5f, 1}, {0.5f, 1});
+            table->Content()->set_sizeDelta({800, 0});
+        } else {
+            table->Content()->set_sizeDelta({40, 0});
+        }
+        table->set_Delegate(&rows);
+        table->set_Datasource(&rows);
+        Frame();
+        const float laidOut = table->Content()->rect().width - table->RectTransform()->rect().width;
+        EXPECT_FLOAT_EQ(laidOut, c.maxX);
+        EXPECT_FLOAT_EQ(table->MaxOffset().x, c.maxX);
+        EXPECT_FLOAT_EQ(table->MaxOffset().y, 750);
+        table->ScrollToIndex(5);
+        EXPECT_FLOAT_EQ(table->GetOffset().x, 0);
+        EXPECT_FLOAT_EQ(table->GetOffset().y, 350);
+        table->ScrollToOffset({500, 100});
+        EXPECT_FLOAT_EQ(table->GetOffset().x, c.maxX);
+        engine::Destroy(holder->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(TableViewTest, ScrollingEndToEndRecyclesAFewCellsAndKeepsThemInOrder) {
     UITableView* table = MakeTable(1000, std::vector<float>(1000, 100));
     const float max = table->MaxOffset().y;
