@@ -13,6 +13,7 @@
 #include "foundation/data/Player.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "rewards/coin/TokensFlyEffect.h"
+#include "rewards/theme/ThemeColor.h"
 #include "shell/ButtonTrophy.h"
 
 float ExpBar::ProgressOf(int totalExp) {
@@ -122,9 +123,12 @@ ExpBar* ExpBar::Build(engine::Transform* parent, engine::Vector2 size, engine::V
     bar->m_sprExp = engine::Sprite::Load("art/ui/icon_exp.png");
     const float h = size.y;
 
-    // The slider: a dark track with a cyan fill, right of the trophy.
+    // The slider: a dark track right of the trophy, its light fill tinted with the chosen
+    // background's experience colour.
     const float trackW = size.x - h * 1.1f;
-    bar->m_sliderExp = TemplateBar("SliderExp", root, {trackW, h * 0.42f}, {h * 0.55f, -h * 0.18f});
+    bar->m_sliderExp = TemplateBar("SliderExp", root, {trackW, h * 0.42f}, {h * 0.55f, -h * 0.18f}, "art/ui/bar_fill_tint.png");
+    if (engine::RectTransform* fill = bar->m_sliderExp->fillRect.get())
+        ThemeColor::Place(fill->gameObject(), UITheme::ThemeType::ExpProgressBar);
 
     engine::RectTransform* levelRect = TemplateRect("TextLevel", root, {trackW, h * 0.5f}, {h * 0.55f, h * 0.26f});
     auto* level = levelRect->gameObject()->AddComponent<engine::Text>();

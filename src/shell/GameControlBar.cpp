@@ -40,6 +40,7 @@
 #include "shell/GameOverNotification.h"
 #include "shell/HomeDialog.h"
 #include "shell/HudBuilder.h"
+#include "rewards/theme/ThemeColor.h"
 #include "shell/MagicWandDialog.h"
 #include "shell/SettingDialog.h"
 #include "tasks/TaskDailyChallenge.h"
@@ -129,11 +130,14 @@ GameControlBar* GameControlBar::Build(engine::GameObject* parent, float bottom) 
     // Above the row: the auto-complete button at the right, the hint steps in the middle, the deal label
     // and the developer pieces at the left.
     bar->m_buttonAutoWin = HudBuilder::LabelButton(c, "ButtonAutoWin", Loc::Get("Auto Complete"), {330, 110}, {340, 215});
+    // The bar's own faces wear the chosen background's colours, each keeping its transparency.
+    ThemeColor::Place(bar->m_buttonAutoWin->gameObject(), UITheme::ThemeType::PlayBtn);
     bar->m_buttonAutoWin->gameObject()->SetActive(false);
     engine::RectTransform* step = HudBuilder::Rect(c, "HintStep", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {520, 80}, {0, 200});
     auto* stepImage = step->gameObject()->AddComponent<engine::Image>();
     stepImage->set_color({0, 0, 0, 0.45f});
     stepImage->raycastTarget = false;
+    ThemeColor::Place(step->gameObject(), UITheme::ThemeType::Main);
     bar->m_textHint = HudBuilder::Label(step->gameObject(), "Text", {0, 0}, {1, 1}, 36);
     bar->m_goHintStep = step->gameObject();
     step->gameObject()->SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,11 @@
 #include "engine/ui/UiTestSupport.h"
 #include "foundation/core/EventSystem.h"
 #include "foundation/ui/UIMgr.h"
+#include "foundation/core/UICommonMessage.h"
+#include "foundation/storage/PlayerPrefsMgr.h"
 #include "rewards/coin/CoinBar.h"
+#include "rewards/theme/Theme.h"
+#include "shell/GameControlBar.h"
 #include "shell/ButtonDaily.h"
 #include "shell/ButtonMode.h"
 #include "shell/TopBarFixture.h"
@@ -57,8 +62,9 @@ TEST_F(TopBarRender, TheShownBarCarriesLevelTrophyAndCoinsAndTokensFlyIntoTheCou
     StepFor(0.4f);
     Draw("topbar_shown.png");
 
-    // The coin icon's gold, the bar's dark strip below the counter, and the cyan of the filled
-    // sixth of the experience slider (its empty rest stays dark).
+    // The coin icon's gold, the bar's dark strip below the counter, and the light fill of the
+    // filled sixth of the experience slider, in the chosen background's green (its empty rest stays
+    // dark).
     engine::Transform* coinIcon = bar->m_coinBar->m_imageCoin->transform();
     const engine::Color32 coin = At(coinIcon);
     EXPECT_GT(coin.r, 200);
@@ -71,8 +77,9 @@ TEST_F(TopBarRender, TheShownBarCarriesLevelTrophyAndCoinsAndTokensFlyIntoTheCou
     const float trackW = dynamic_cast<engine::RectTransform*>(slider)->rect().width;
     const engine::Color32 filled = At(slider, {-trackW / 2 + 30, 0});
     const engine::Color32 empty = At(slider, {trackW / 4, 0});
-    EXPECT_GT(filled.b, 180);
     EXPECT_GT(filled.g, 150);
+    EXPECT_GT(filled.g, filled.r + 40);
+    EXPECT_GT(filled.g, filled.b + 40);
     EXPECT_LT(empty.g, 80);
     const engine::Vector2 coinOnScreen = dynamic_cast<engine::RectTransform*>(coinIcon)->WorldToScreenPoint(coinIcon->position());
 
@@ -89,6 +96,69 @@ TEST_F(TopBarRender, TheShownBarCarriesLevelTrophyAndCoinsAndTokensFlyIntoTheCou
     const engine::Color32 page = out->GetPixel(static_cast<int>(coinOnScreen.x), 1920 - 1 - static_cast<int>(coinOnScreen.y));
     EXPECT_LT(page.r, 60);
     EXPECT_GT(page.g, 90);
+}
+
+// The bars wear the interface colours of the chosen background: the experience fill its
+// experience colour, the tool bar's auto-complete button and hint steps their button and main
+// colours over the table, each keeping its own transparency; a second background recolours them.
+TEST_F(TopBarRender, TheBarsWearTheColoursOfTheChosenBackground) {
+    PlayerPrefsMgr::SetString("Theme_Background", "0-2;1-1", true);  // both owned, the first chosen
+    DataMgr::S().Reset();
+    player().SetLevelTable({100, 300, 600});
+    player().set_totalExp(550);  // level 3, most of the way on
+    TopBar* top = NewBar(false);
+    engine::GameObject* page = engine::GameObject::Find("Canvas/GamePage");
+    ASSERT_NE(page, nullptr);
+    GameControlBar* tools = GameControlBar::Build(page, 0);
+    Tessel::EventSystem::S().Send(UICommonMessage::TopBarShow);
+    Tessel::EventSystem::S().Send(UICommonMessage::GameToolBarShow);
+    StepFor(0.5f);
+    // As an offer to finish and a hint show them, after the bar's start.
+    tools->m_buttonAutoWin->gameObject()->SetActive(true);
+    tools->m_goHintStep->SetActive(true);
+    tools->m_textHint->set_text("");
+    Step();
+
+    const engine::Color pageColour{0.1f, 0.42f, 0.28f, 1};
+    const auto over = [&](engine::Color c, float a) {
+        return engine::Color{c.r * a + pageColour.r * (1 - a), c.g * a + pageColour.g * (1 - a), c.b * a + pageColour.b * (1 - a), 1};
+    };
+    const auto near = [](engine::Color32 got, engine::Color want) {
+        return std::abs(got.r - want.r * 255) <= 6 && std::abs(got.g - want.g * 255) <= 6 && std::abs(got.b - want.b * 255) <= 6;
+    };
+    engine::Color32 fills[2];
+    for (int look = 0; look < 2; ++look) {
+        Theme& theme = DataMgr::S().theme();
+        if (look == 1) {
+            theme.SetSelectedBackground(theme.GetAllBackgrounds()[1].get());
+            Step();
+        }
+        const UITheme::ThemeInfo* chosen = theme.GetUIThemeInfo();
+        ASSERT_NE(chosen, nullptr);
+        const UITheme::ThemeInfo& info = *chosen;
+        SCOPED_TRACE(info.name);
+        Draw(std::string("bars_theme_") + std::to_string(look) + ".png");
+        const engine::Color exp = info.GetColorByType(UITheme::ThemeType::ExpProgressBar);
+        const engine::Color play = info.GetColorByType(UITheme::ThemeType::PlayBtn);
+        const engine::Color main = info.GetColorByType(UITheme::ThemeType::Main);
+
+        // The fill is a light shade of the colour: each channel the colour's own, a little dimmed.
+        engine::Transform* slider = top->m_expBar->m_sliderExp->transform();
+        const float trackW = dynamic_cast<engine::RectTransform*>(slider)->rect().width;
+        const engine::Color32 fill = At(slider, {-trackW / 4, 0});
+        fills[look] = fill;
+        const float k = fill.g / (exp.g * 255);
+        EXPECT_GT(k, 0.6f);
+        EXPECT_LE(k, 1.02f);
+        EXPECT_TRUE(near(fill, {exp.r * k, exp.g * k, exp.b * k, 1}))
+            << int(fill.r) << "," << int(fill.g) << "," << int(fill.b) << " for " << exp.r << "," << exp.g << "," << exp.b;
+
+        const engine::Color32 autoWin = At(tools->m_buttonAutoWin->transform(), {0, 40});
+        EXPECT_TRUE(near(autoWin, over(play, 0.35f))) << int(autoWin.r) << "," << int(autoWin.g) << "," << int(autoWin.b);
+        const engine::Color32 step = At(tools->m_goHintStep->transform(), {200, 0});
+        EXPECT_TRUE(near(step, over(main, 0.45f))) << int(step.r) << "," << int(step.g) << "," << int(step.b);
+    }
+    EXPECT_FALSE(fills[0] == fills[1]) << "the second background recoloured the fill";
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ void HeadsUp(Output& out) {
     out.Border("ui", "bar_track", 18, 18, 18, 18);
     out.Save(Strip(64, 32, 0x9BF6FF, 0x2F9BE8, 0x1C6FC0), "ui", "bar_fill_exp");
     out.Border("ui", "bar_fill_exp", 14, 14, 14, 14);
+    // Light and neutral, for a fill that takes its colour from the chosen background.
+    out.Save(Strip(64, 32, 0xFFFFFF, 0xC4C4C4, 0x9A9A9A), "ui", "bar_fill_tint");
+    out.Border("ui", "bar_fill_tint", 14, 14, 14, 14);
     out.Save(ExpGem(96), "ui", "icon_exp");
     const char* modes[3] = {"normal", "challenge", "today"};
     const unsigned ring[3] = {0x7BE0A6, 0x7CC3FF, 0xFFD25E};
