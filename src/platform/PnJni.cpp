@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/Screen.h"
+#include "foundation/adapt/AdaptNative.h"
 #include "foundation/storage/Utils.h"
 #include "platform/PnJni_Android.h"
 #include "platform/bridge/Platform.h"
@@ -21,6 +22,7 @@ void PnJni::ShowAD(bool show, bool top, const std::string& token, int tracker) {
     const bool visible = show && !Platform::IsNoADs();
     banner = PnBannerData{tracker, top, visible, token};
     PnJni_Android::ShowAD(visible, top, tracker, token);
+    AdaptNative::bannerChanged();
 }
 
 float PnJni::GetAdHeight() { return PnJni_Android::GetAdHeight() / CanvasScale(); }

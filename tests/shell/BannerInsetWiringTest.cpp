@@ -11,6 +11,7 @@
 #include "foundation/adapt/FixBanner.h"
 #include "foundation/core/MonoSingleton.h"
 #include "foundation/storage/FreshStore.h"
+#include "platform/PnJni.h"
 #include "rewards/iap/IAPMgr.h"
 #include "shell/Wiring.h"
 
@@ -63,6 +64,28 @@ TEST_F(BannerInsetWiringTest, NoAdsOwnedAtStartLeavesThePanelAndTheStoreAlone) {
     engine::RectTransform* rt = Panel(true);
     EXPECT_FLOAT_EQ(rt->offsetMin().y, 0);
     EXPECT_TRUE(IAPMgr::eventPurchaseSuccessed.empty());
+}
+
+// The banner asked for after the panel's first frame (the ads start late), hidden and shown again
+// (the pause screen): the panel follows it at once. After the no-ads purchase it stays put.
+TEST_F(BannerInsetWiringTest, TheBannerComingAndGoingLaterMovesThePanelWithIt) {
+    android::Simulator::S().bannerHeightPx = 0;  // none asked for yet
+    engine::RectTransform* rt = Panel(false);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 0);
+    PnJni::ShowAD(true, false, "banner", 0);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 150);
+    engine::PlayerLoop::Tick(1.0 / 60);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 150);
+    PnJni::ShowAD(false, false, "", 0);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 0);
+    PnJni::ShowAD(true, false, "banner", 0);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 150);
+
+    IAPNoADBundle noAds;
+    IAPMgr::eventPurchaseSuccessed(noAds);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 0);
+    PnJni::ShowAD(true, false, "banner", 0);
+    EXPECT_FLOAT_EQ(rt->offsetMin().y, 0);
 }
 
 }  // namespace

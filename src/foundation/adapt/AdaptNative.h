@@ -19,6 +19,8 @@ public:
     using PurchaseListener = std::function<void(bool isNoAds)>;
     static inline std::function<engine::ListenerId(PurchaseListener)> addPurchaseListener;
     static inline std::function<void(const engine::ListenerId&)> removePurchaseListener;
+    // Raised by the native bridge after each banner show or hide: the banner's height may have changed.
+    static inline engine::Delegate<void()> bannerChanged;
 
     static float AdHeight();
     static int SafeAreaBottom();

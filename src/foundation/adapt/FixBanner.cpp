@@ -16,6 +16,9 @@ void FixBanner::Start() {
         m_listening = mgr;
         mgr->onIphoneXOrientationChanged.Add(this, &FixBanner::OnResolutionRatioChanged);
     }
+    // The banner may be asked for after this first frame (the ads start later, the pause screen
+    // hides it and brings it back), so its height is not only read here and on size changes.
+    m_bannerListening = AdaptNative::bannerChanged.Add(this, &FixBanner::OnBannerChanged);
     Fix();
 }
 
@@ -73,7 +76,15 @@ void FixBanner::OnIapPurchaseSuccessed(bool isNoAds) {
     Reset();
 }
 
+void FixBanner::OnBannerChanged() {
+    CancelInvoke("Fix");
+    Reset();
+    Fix();
+}
+
 void FixBanner::StopListening() {
+    if (m_bannerListening) AdaptNative::bannerChanged.Remove(this, &FixBanner::OnBannerChanged);
+    m_bannerListening = false;
     if (m_purchaseListening) AdaptNative::RemovePurchaseListener(m_purchaseListener);
     m_purchaseListening = false;
     if (AdaptMgr* mgr = m_listening.get()) mgr->onIphoneXOrientationChanged.Remove(this, &FixBanner::OnResolutionRatioChanged);

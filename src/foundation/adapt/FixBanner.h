@@ -20,6 +20,8 @@ public:
     void Reset();
     void OnResolutionRatioChanged(bool resolutionRatio);
     void OnIapPurchaseSuccessed(bool isNoAds);
+    // The banner came, went or changed: the element follows at once.
+    void OnBannerChanged();
 
     bool listensToSizes() const { return static_cast<bool>(m_listening); }
     bool listensToPurchases() const { return m_purchaseListening; }
@@ -35,5 +37,6 @@ private:
 
     engine::Ref<AdaptMgr> m_listening;
     bool m_purchaseListening = false;
+    bool m_bannerListening = false;
     engine::ListenerId m_purchaseListener;
 };
