@@ -9,6 +9,7 @@
 #include "foundation/adapt/AdaptMgr.h"
 #include "foundation/services/Loc.h"
 #include "foundation/services/SFXMgr.h"
+#include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/PopupTemplate.h"
 #include "foundation/ui/UIMgr.h"
 #include "rewards/adbuttons/ButtonSpin.h"
@@ -142,6 +143,9 @@ void HomeDialog::OnRestartClick() {
 engine::GameObject* HomeDialog::BuildTemplate() {
     using namespace PopupColors;
     engine::RectTransform* root = PopupTemplateRoot("HomeDialog");
+    // The panels stand on the banner: the portrait one rises from the root's foot, the landscape
+    // column shrinks to the height left.
+    KeepClearOfBanner(root);
     engine::GameObject* go = root->gameObject();
     auto* dialog = go->AddComponent<HomeDialog>();
 
@@ -196,6 +200,7 @@ engine::GameObject* HomeDialog::BuildTemplate() {
     side->SetAnchors({1, 0.5f}, {1, 0.5f});
     side->set_pivot({1, 0.5f});
     TemplateButton(side, kPanel)->transition = engine::Selectable::Transition::None;
+    side->gameObject()->AddComponent<PopupPanelFit>()->margin = 0;
     dialog->m_rtMainButtonLanscape = side;
     engine::Button* newL = TemplateCaptionButton("ButtonNewGame", side, {440, 140}, {0, 60}, kGreen, Loc::Get("New Game"), 50);
     engine::Button* restartL = TemplateCaptionButton("ButtonRestart", side, {440, 140}, {0, -110}, {0.20f, 0.45f, 0.75f, 1}, Loc::Get("Restart"), 50);

@@ -17,12 +17,17 @@
 #include "engine/ui/TextInk.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UiTestSupport.h"
+#include "support/ShownOnScreen.h"
+#include "android/sim/Simulator.h"
 #include "foundation/adapt/AdaptMgr.h"
+#include "platform/PnJni.h"
+#include "rewards/iap/CoinShopDialog.h"
 #include "shell/HomeDialog.h"
 #include "shell/LevelUpDialog.h"
 #include "shell/PauseDialog.h"
 #include "shell/RateDialog.h"
 #include "shell/ResultDialog.h"
+#include "shell/GameScene.h"
 #include "shell/SceneCanvas.h"
 #include "shell/Scenes.h"
 #include "shell/SettingDialog.h"
@@ -225,6 +230,59 @@ TEST_F(DialogScale, TheMenusButtonsAreAllOnScreen) {
             ASSERT_FALSE(d.buttons.empty());
             for (const auto& [name, c] : d.buttons)
                 EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x <= win.w && c.y <= win.h) << name << " at " << c.x << ", " << c.y;
+        }
+}
+
+// With a banner asked for, the simulator keeps 150 pixels of room for it at the foot of the window
+// and draws its strip there. Every button of the coin shop and of the menu (the floating buttons'
+// slot too, where the spin and the video show) lies on screen above that room, in both orientations.
+TEST_F(DialogScale, TheShopsAndTheMenusButtonsStayAboveTheBanner) {
+    constexpr int kBannerPixels = 150;
+    const Shown shown[] = {
+        {"coin_shop", [] { CoinShopDialog::Show(); }},
+        {"menu", [] { HomeDialog::Show(nullptr, nullptr); }},
+    };
+    for (const Window& win : {Window{540, 960, "portrait"}, Window{960, 540, "landscape"}})
+        for (const Shown& s : shown) {
+            SCOPED_TRACE(std::string(s.name) + " " + win.tag);
+            engine::Screen::SetSize(win.w, win.h);
+            AdaptMgr::S();
+            for (int f = 0; f < 3; ++f) Frame();
+            // Named as the game scene names its interface canvas: the banner's height is read in its units.
+            engine::GameObject* canvas = SceneCanvas::BuildInterface(GameScene::kUICanvasName, 1);
+            UIMgr::S().uiCanvas = canvas->GetComponent<engine::Canvas>();
+            PnJni::ShowAD(true, false, "banner", 0);
+            ASSERT_EQ(android::Simulator::S().bannerHeightPx, kBannerPixels);
+            s.open();
+            for (int f = 0; f < 120; ++f) Frame();
+            engine::SoftwareRenderer out(win.w, win.h);
+            engine::UISystem::S().Render(out, engine::Color::black());
+            EXPECT_TRUE(out.SavePNG(enginetest::TestOutputPath(std::string("banner_room_") + s.name + "_" + win.tag + ".png")));
+
+            int checked = 0;
+            for (int n = 0; n <= kLastDialog; ++n) {
+                engine::GameObject* go = UIMgr::S().GetOpenedUIDialogByName(static_cast<UIDialogName>(n));
+                if (!go) continue;
+                for (engine::RectTransform* rt : go->GetComponentsInChildren<engine::RectTransform>(true)) {
+                    engine::Button* b = rt->gameObject()->GetComponent<engine::Button>();
+                    const bool slot = rt->gameObject()->name() == HomeDialog::kFloatingSlotName;
+                    if (!(b && b->isActiveAndEnabled()) && !slot) continue;
+                    // The full-screen mask that closes the menu is no button one aims at.
+                    if (rt->gameObject()->name() == "Mask") continue;
+                    ++checked;
+                    const test_support::PixelBox box = test_support::BoxOf(rt, win.h);
+                    EXPECT_TRUE(box.x0 >= -1 && box.y0 >= -1 && box.x1 <= win.w + 1 && box.y1 <= win.h - kBannerPixels + 1)
+                        << rt->gameObject()->name() << " at " << box.x0 << ".." << box.x1 << " x " << box.y0 << ".." << box.y1
+                        << "; the banner's room starts at " << win.h - kBannerPixels;
+                }
+            }
+            EXPECT_GT(checked, 3);
+            for (int n = 0; n <= kLastDialog; ++n) UIMgr::S().CloseUIDialog(static_cast<UIDialogName>(n));
+            PnJni::ShowAD(false, false, "", 0);
+            for (int f = 0; f < 60; ++f) Frame();
+            UIMgr::S().uiCanvas.reset();
+            engine::Destroy(canvas);
+            Frame();
         }
 }
 

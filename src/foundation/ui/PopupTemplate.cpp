@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/render/Sprite.h"
 #include "engine/loc/Localization.h"
+#include "foundation/adapt/FixBanner.h"
 #include "foundation/services/LocalizationMgr.h"
 #include "foundation/ui/PopupPanelFit.h"
 #include "foundation/ui/UIMgr.h"
@@ -91,11 +92,16 @@ engine::Button* TemplateCaptionButton(const std::string& name, engine::Transform
 }
 
 engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector2 size) {
+    KeepClearOfBanner(root);
     TemplateFill("Mask", root)->gameObject()->AddComponent<engine::Image>()->set_color(PopupColors::kDim);
     engine::RectTransform* panel = TemplateRect("Panel", root, size, {0, 0});
     panel->gameObject()->AddComponent<engine::Image>()->set_color(PopupColors::kPanel);
     panel->gameObject()->AddComponent<PopupPanelFit>();
     return panel;
+}
+
+void KeepClearOfBanner(engine::RectTransform* root) {
+    if (root && !root->gameObject()->GetComponent<FixBanner>()) root->gameObject()->AddComponent<FixBanner>();
 }
 
 engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector2 pos) {

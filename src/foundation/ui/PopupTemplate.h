@@ -54,8 +54,12 @@ engine::Button* TemplateCaptionButton(const std::string& name, engine::Transform
                                       engine::Vector2 pos, engine::Color color, const std::string& text, int fontSize,
                                       engine::Text** caption = nullptr);
 // The dimming mask over the whole screen (it also keeps taps from what lies beneath) and the
-// dialog's panel on it.
+// dialog's panel on it; the dialog keeps clear of the banner (KeepClearOfBanner) and the panel
+// shrinks to fit what is left.
 engine::RectTransform* TemplatePanel(engine::RectTransform* root, engine::Vector2 size);
+// The dialog's root (stretched over the screen) ends at the banner's top edge, so what it lays out
+// from its bottom, or fits into it, stays above the banner.
+void KeepClearOfBanner(engine::RectTransform* root);
 // The round "X" at the panel's corner.
 engine::Button* TemplateCloseButton(engine::RectTransform* panel, engine::Vector2 pos);
 // A rectangle stretched over its parent.
