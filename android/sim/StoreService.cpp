@@ -165,6 +165,11 @@ void Simulator::AnswerPurchase(bool buy) {
     m_ledger.payments.push_back(pay);
     if (product != products.end() && !product->second.consumable) m_ledger.owned.push_back(pid);
     WriteLedger();
+    // As the billing layer does with the entitlement: the banner goes at once, and with it its room.
+    if (m_noAdProducts.count(pid)) {
+        banner.visible = false;
+        bannerHeightPx = 0;
+    }
     TellPurchase(pay);
 }
 

@@ -127,6 +127,21 @@ TEST_F(StoreSimulatorTest, NoAdsIsAnOwnedMarkedProductThatRestoreReportsAndTheTe
     EXPECT_FALSE(JavaClass(kIap).CallStatic<bool>("isIAPNoAD")) << "forgotten on disk too";
 }
 
+// The banner asked for goes with its room when a product marked as removing ads is bought; a coin
+// pack, or no ads bought before it was marked, leaves it.
+TEST_F(StoreSimulatorTest, BuyingAMarkedNoAdsProductTakesTheBannerAway) {
+    const auto showBanner = [] { JavaClass("com.cocos2d.velmar.template.PnJni").CallStatic("showAD", true, false, 0, std::string("b")); };
+    showBanner();
+    ASSERT_EQ(Sim().bannerHeightPx, 150);
+    Buy(kCoins, true);
+    EXPECT_EQ(Sim().bannerHeightPx, 150);
+    EXPECT_TRUE(Sim().banner.visible);
+    JavaClass(kIap).CallStatic("setNoAd", std::string(kNoAds), true);
+    Buy(kNoAds, true);
+    EXPECT_EQ(Sim().bannerHeightPx, 0);
+    EXPECT_FALSE(Sim().banner.visible);
+}
+
 TEST_F(StoreSimulatorTest, TheLedgerLiesBesideTheDataFolderAndTheBackKeyCancelsTheSheet) {
     namespace fs = std::filesystem;
     const fs::path data = fs::path(engine::Application::persistentDataPath());

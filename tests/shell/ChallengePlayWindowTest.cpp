@@ -9,6 +9,9 @@
 // ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -85,10 +88,11 @@ protected:
             }
         return gold;
     }
-    // The challenge entry's green round face on the menu's light panel.
-    static bool MenuShown(const engine::Texture2D& s) {
+    // The challenge entry's green round face on the menu's light panel, the menu standing `up`
+    // pixels high on the banner's strip.
+    static bool MenuShown(const engine::Texture2D& s, int up) {
         int face = 0, panel = 0;
-        for (int y = kChallengeY - 25; y <= kChallengeY + 25; y += 2)
+        for (int y = kChallengeY - up - 25; y <= kChallengeY - up + 25; y += 2)
             for (int x = kChallengeX - 90; x <= kChallengeX + 90; x += 2) {
                 const engine::Color32 p = s.GetPixel(x, y);
                 face += p.g > 110 && p.g > p.r + 60 && p.g > p.b + 30;
@@ -96,23 +100,31 @@ protected:
             }
         return face > 150 && panel > 600;
     }
-    static bool CalendarShown(const engine::Texture2D& s) {
-        return Near(s.GetPixel(kPlayX, kPlayY + 15), 41, 148, 82) && Near(s.GetPixel(30, 500), 247, 242, 230);
+    // The calendar, centred in the room above the strip: `lift` pixels higher than without one.
+    static bool CalendarShown(const engine::Texture2D& s, int lift) {
+        return Near(s.GetPixel(kPlayX, kPlayY + 15 - lift), 41, 148, 82) && Near(s.GetPixel(30, 500), 247, 242, 230);
     }
     // The tool bar's Menu, then the menu's challenge button.
     bool OpenCalendar(const std::string& menuName, const std::string& calendarName) {
-        // Once a banner shows, the bar stands on its strip.
-        const int barY = kMenuY - BannerStripNow(menuName + "_bar");
-        if (!TapUntil(kMenuX, barY, menuName, MenuShown, 6, 4)) {
+        // Once a banner shows, the bar and the menu stand on its strip, and the calendar is centred
+        // in the room above it.
+        strip = BannerStripNow(menuName + "_bar");
+        const int barY = kMenuY - strip;
+        const int up = strip;
+        if (!TapUntil(kMenuX, barY, menuName, [up](const engine::Texture2D& s) { return MenuShown(s, up); }, 6, 4)) {
             ADD_FAILURE() << "no menu with the challenge button";
             return false;
         }
-        if (!TapUntil(kChallengeX, kChallengeY, calendarName, CalendarShown)) {
+        const int lift = strip / 2;
+        if (!TapUntil(kChallengeX, kChallengeY - strip, calendarName, [lift](const engine::Texture2D& s) { return CalendarShown(s, lift); })) {
             ADD_FAILURE() << "the challenge button opened no calendar";
             return false;
         }
         return true;
     }
+
+    // The banner's strip when the calendar was last opened.
+    int strip = 0;
 
     // What the game stored, read after it ended.
     std::string Stored(const std::string& key) {
@@ -140,7 +152,7 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     ASSERT_TRUE(OpenCalendar("2_menu", "3_calendar"));
 
     // Play: the calendar and the menu close, today's challenge is dealt and its date banner comes down.
-    const Shot banner = TapUntil(kPlayX, kPlayY, "4_challenge_banner", [](const engine::Texture2D& s) {
+    const Shot banner = TapUntil(kPlayX, kPlayY - strip / 2, "4_challenge_banner", [](const engine::Texture2D& s) {
         return !Near(s.GetPixel(30, 500), 247, 242, 230) && Near(s.GetPixel(kBannerLeftX, kBannerY), 20, 31, 51, 25) &&
                Near(s.GetPixel(kBannerRightX, kBannerY), 20, 31, 51, 25);
     }, 3, 8);
@@ -211,9 +223,15 @@ TEST_F(ChallengePlayWindowTest, MenuCalendarPlayWinStampAndMedalRoom) {
     ASSERT_TRUE(OpenCalendar("13_menu", "14_calendar_won"));
     const Shot calendar = Screenshot("14_calendar_won");
     ASSERT_TRUE(calendar);
-    EXPECT_GT(Gold(*calendar, kCalendarDayX, kCalendarDayY), 150) << "the calendar shows the day won";
-    ASSERT_TRUE(TapUntil(kMedalsX, kMedalsY, "15_medal_room", [](const engine::Texture2D& s) {
-        return !Near(s.GetPixel(kMedalsX, kMedalsY), 237, 181, 46) && Near(s.GetPixel(55, 590), 160, 185, 215);
+    const int lift = strip / 2;
+    EXPECT_GT(Gold(*calendar, kCalendarDayX, kCalendarDayY - lift), 150) << "the calendar shows the day won";
+    // The medal room's month cell: the room, 1600 units tall, stands centred above the strip and
+    // shrinks to fit the room left with its margin.
+    const float scale = std::min(1.f, 2.f * static_cast<float>(kHeight - strip) * 0.96f / 1600);
+    const int cellX = static_cast<int>(std::lround(kWidth / 2 + (55 - kWidth / 2) * scale));
+    const int cellY = static_cast<int>(std::lround((kHeight - strip) / 2 + (590 - kHeight / 2) * scale));
+    ASSERT_TRUE(TapUntil(kMedalsX, kMedalsY - lift, "15_medal_room", [lift, cellX, cellY](const engine::Texture2D& s) {
+        return !Near(s.GetPixel(kMedalsX, kMedalsY - lift), 237, 181, 46) && Near(s.GetPixel(cellX, cellY), 160, 185, 215);
     })) << "no medal room";
     Close();
 

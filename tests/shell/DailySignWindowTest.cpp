@@ -34,7 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kStart = 1715335200;  // Friday 10 May 2024, 10:00 UTC
 constexpr int64_t kDay = 86400;
-// The sign-in's Done after its collection: (-220, -600) from the centre in 1080 x 1920 units.
+// The sign-in's Done after its collection: (-220, -600) from the centre in 1080 x 1920 units, the
+// centre of the room above the banner's strip (kDoneY without one).
 constexpr int kDoneX = 160, kDoneY = 780;
 
 std::string ReadFile(const fs::path& path) {
@@ -108,15 +109,18 @@ TEST_F(DailySignWindowTest, TheLaunchPopupPaysTheFirstDayAndLeavingSchedulesTheR
 
     // Start-up, the launch flow, then the collection; Done shows when it has played.
     bool done = false;
+    int doneY = kDoneY;
     for (int i = 0; i < 60 && !done; ++i) {
         Sleep(1);
         auto shot = Screenshot("waiting");
-        done = shot && shot->width() == kWidth && Green(shot->GetPixel(kDoneX, kDoneY));
+        if (!shot || shot->width() != kWidth) continue;
+        doneY = kDoneY - BannerStrip(*shot) / 2;
+        done = Green(shot->GetPixel(kDoneX, doneY));
     }
     Screenshot("collected");
     ASSERT_TRUE(done) << "the sign-in's Done never showed";
-    ASSERT_EQ(Click(kDoneX, kDoneY), 0);
-    EXPECT_TRUE(WaitFor("after_done", [](const engine::Texture2D& s) { return !Green(s.GetPixel(kDoneX, kDoneY)); }, kDeadline))
+    ASSERT_EQ(Click(kDoneX, doneY), 0);
+    EXPECT_TRUE(WaitFor("after_done", [doneY](const engine::Texture2D& s) { return !Green(s.GetPixel(kDoneX, doneY)); }, kDeadline))
         << "Done did not close the sign-in";
     const int64_t doneBy = GameNowUpperBound();
 

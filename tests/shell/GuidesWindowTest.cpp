@@ -173,8 +173,10 @@ TEST_F(GuidesWindowTest, TheFreeWandOnAStuckRoundShowsTheFingerAndATapOnUseEndsT
 }
 
 // The tool bar's menu button; the menu's panel over the lower half, its second row of entries
-// centred on window row kRowY, each entry 65 pixels square.
+// centred on window row kRowY without a banner (rowY: as high again as the banner's strip, on
+// which the menu stands), each entry 65 pixels square.
 constexpr int kMenuX = 54, kBarY = 922, kRowY = 665, kHalf = 32;
+int rowY = kRowY;
 const engine::Color32 kPanelColour{247, 242, 230, 255};
 // The panel's colour, also a shade darker while the pointer is over it (the desktop's hover look).
 bool OnPanel(engine::Color32 p) { return Near(p, kPanelColour, 16); }
@@ -191,7 +193,7 @@ std::vector<int> Entries(const engine::Texture2D& s) {
     std::vector<int> centres;
     int start = -1, end = -1;
     for (int x = 0; x <= kWidth + 2; ++x) {
-        const bool on = x < kWidth && !OnPanel(s.GetPixel(x, kRowY));
+        const bool on = x < kWidth && !OnPanel(s.GetPixel(x, rowY));
         if (on) {
             if (start < 0) start = x;
             end = x + 1;
@@ -202,13 +204,14 @@ std::vector<int> Entries(const engine::Texture2D& s) {
     }
     return centres;
 }
-Box Face(int x) { return {x - kHalf, kRowY - kHalf, x + kHalf, kRowY + kHalf}; }
+Box Face(int x) { return {x - kHalf, rowY - kHalf, x + kHalf, rowY + kHalf}; }
 
 // One more-games entry with the icon the native side stored.
 std::string MadeUpGame(const std::string& name, const fs::path& icon) {
     return "{\"name\":\"" + name + "\",\"package\":\"com.example.game\",\"c_native_img_url\":\"" + icon.string() + "\"}";
 }
-// The more-games page's close button, and the three icons' tiles: blue, pink and yellow.
+// The more-games page's close button without a banner, and the three icons' tiles: blue, pink and
+// yellow.
 constexpr int kPageCloseX = 495, kPageCloseY = 115;
 bool IconsShown(const engine::Texture2D& s) {
     const Box page{0, 130, kWidth, 800};
@@ -258,8 +261,9 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     ASSERT_TRUE(TapUntil(kWidth / 2, 480 + 590 / 2, "0_claimed", [&](const engine::Texture2D& s) { return !claimShown(s); }, 4, 2))
         << "Claim did nothing";
     ASSERT_TRUE(WaitForTable("0_table")) << "no table";
-    // Once a banner shows, the bar stands on its strip, and the strip covers the menu's foot.
+    // Once a banner shows, the bar and the menu stand on its strip.
     const int strip = BannerStripNow("1_bar");
+    rowY = kRowY - strip;
     auto menuUp = [strip](const engine::Texture2D& s) {
         // Edge to edge and down to the bottom, as no dialog is.
         return Count(s, {0, 500, 15, 950 - strip}, OnPanel) > 15 * (450 - strip) * 9 / 10;
@@ -279,11 +283,13 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
 
     // The chest opened at the launch: its bar starts again at 0 of the next target, and a tap on it
     // warns of the stars it needs; the warning's X (reference (380, 300)) closes it.
-    const Box chestBar{chest - 45, kRowY + 24, chest + 45, kRowY + 34};
+    const Box chestBar{chest - 45, rowY + 24, chest + 45, rowY + 34};
     ASSERT_LT(Count(*menu, chestBar, ChestFill), 10) << "the chest shows empty";
-    Shot warning = TapUntil(chest, kRowY, "2_chest_warning", [&](const engine::Texture2D& s) { return !menuUp(s); }, 3, 4);
+    Shot warning = TapUntil(chest, rowY, "2_chest_warning", [&](const engine::Texture2D& s) { return !menuUp(s); }, 3, 4);
     ASSERT_TRUE(warning) << "the chest's warning did not open";
-    Shot opened = TapUntil(kWidth / 2 + 190, 480 - 150, "2_warning_closed", menuUp, 4, 3);
+    // A dialog stands centred in the room above the strip.
+    const int middle = (kHeight - strip) / 2;
+    Shot opened = TapUntil(kWidth / 2 + 190, middle - 150, "2_warning_closed", menuUp, 4, 3);
     ASSERT_TRUE(opened) << "the warning did not close";
     opened = WaitForSettled("2_menu_again", menuUp, kDeadline, 500, 950);
     ASSERT_TRUE(opened) << "the menu did not come to rest";
@@ -296,7 +302,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         // Pressed again where a press came while input was still blocked.
         Shot held;
         for (int attempt = 0; attempt < 4 && !held; ++attempt) {
-            ASSERT_EQ(Press(x, kRowY), 0);
+            ASSERT_EQ(Press(x, rowY), 0);
             held = WaitFor(std::string(name) + "_held", [&](const engine::Texture2D& s) { return Darker(*opened, s, Face(x)) > 600; }, 4);
             ASSERT_EQ(Release(), 0);
         }
@@ -317,15 +323,15 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
         EXPECT_TRUE(menuUp(*after)) << "the menu stays";
         if (x == theme) {
             // The day's first tap on more games pays and takes its coin tag away; the page opens later.
-            const Box tag{more + 8, kRowY - kHalf - 8, more + kHalf + 8, kRowY - 8};
+            const Box tag{more + 8, rowY - kHalf - 8, more + kHalf + 8, rowY - 8};
             ASSERT_GT(Count(*after, tag, Red), 30) << "the coin tag shows";
             // The page opens with every game's icon once the cells have popped in.
-            Shot page = TapUntil(more, kRowY, "4_more_games", IconsShown, 3, 6);
+            Shot page = TapUntil(more, rowY, "4_more_games", IconsShown, 3, 6);
             ASSERT_TRUE(page) << "no more-games page with its three icons";
             Shot paid = WaitForSettled("4_more_games_page", IconsShown);
             ASSERT_TRUE(paid) << "the page did not come to rest";
             // Closed, the menu is back, the coin tag gone.
-            Shot back = TapUntil(kPageCloseX, kPageCloseY, "4_more_games_closed", menuUp, 3, 4);
+            Shot back = TapUntil(kPageCloseX, kPageCloseY - strip / 2, "4_more_games_closed", menuUp, 3, 4);
             ASSERT_TRUE(back) << "the page did not close";
             opened = WaitForSettled("4_more_games_after", menuUp, kDeadline, 500, 950);
             ASSERT_TRUE(opened) << "the menu stays";
@@ -335,7 +341,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
 
     // Sharing, with too few wins for the reward, goes to the share sheet at once: the marked stand-in
     // over the game; shared, the menu is back without its share entry for the rest of the day.
-    Shot sheet = TapUntil(share, kRowY, "5_share_sheet", SheetShown, 3, 4);
+    Shot sheet = TapUntil(share, rowY, "5_share_sheet", SheetShown, 3, 4);
     ASSERT_TRUE(sheet) << "no share sheet";
     Shot shared = TapUntil(kSheetShareX, kSheetShareY, "5_shared", [&](const engine::Texture2D& s) {
         return !SheetShown(s) && menuUp(s);
@@ -348,7 +354,7 @@ TEST_F(GuidesWindowTest, EachNewEntryOfTheMenuOpensFromTheMenu) {
     if (android::kDeveloperBuild) {
         // The developer entry opens the developer panel over the screen's middle.
         const int test = entries[4];
-        Shot panel = TapUntil(test, kRowY, "6_developer_panel", [&](const engine::Texture2D& s) { return ChangedIn(*menu, s, {0, 150, kWidth, 450}) > 20000; }, 3, 4);
+        Shot panel = TapUntil(test, rowY, "6_developer_panel", [&](const engine::Texture2D& s) { return ChangedIn(*menu, s, {0, 150, kWidth, 450}) > 20000; }, 3, 4);
         EXPECT_TRUE(panel) << "no developer panel";
     }
     ASSERT_TRUE(Close()) << "the game did not end by itself";

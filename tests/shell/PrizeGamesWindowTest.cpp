@@ -6,8 +6,11 @@
 // saying why, where Xvfb, xdotool or ImageMagick's import cannot run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "support/GameWindow.h"
@@ -62,11 +65,24 @@ protected:
         return Count(s, {40, 130, 500, 210}, [](engine::Color32 c) { return Button(c, 230, 51, 89); }) > 3000 &&
                Count(s, kWheelButton, [](engine::Color32 c) { return Button(c, 89, 89, 115); }) > 300;
     }
+    // Where a point of the coin shop (window pixels without a banner) lies above a banner's strip
+    // `strip` pixels high: the shop stands centred in the room left, shrunk to fit its 1640 units
+    // and the margin.
+    static std::pair<int, int> InShop(int x, int y, int strip) {
+        const float scale = std::min(1.f, 2.f * static_cast<float>(kHeight - strip) * 0.96f / 1640);
+        const float middle = static_cast<float>(kHeight - strip) / 2;
+        return {static_cast<int>(std::lround(kWidth / 2 + (x - kWidth / 2) * scale)),
+                static_cast<int>(std::lround(middle + (y - kHeight / 2) * scale))};
+    }
     // The coin shop's light panel, its first pack's green price button and its green lucky-spin entry.
     static bool ShopShown(const engine::Texture2D& s) {
         auto green = [](engine::Color32 c) { return Button(c, 41, 148, 82); };
-        return Near(s.GetPixel(32, 480), 247, 242, 230, 12) && Count(s, {400, 188, 424, 212}, green) > 100 &&
-               Count(s, {kShopSpinX - 100, kShopSpinY - 20, kShopSpinX + 100, kShopSpinY + 20}, green) > 800;
+        const int strip = BannerStrip(s);
+        const auto [packX, packY] = InShop(412, 200, strip);
+        const auto [spinX, spinY] = InShop(kShopSpinX, kShopSpinY, strip);
+        const auto [panelX, panelY] = InShop(32, 480, strip);
+        return Near(s.GetPixel(panelX, panelY), 247, 242, 230, 12) && Count(s, {packX - 12, packY - 12, packX + 12, packY + 12}, green) > 100 &&
+               Count(s, {spinX - 100, spinY - 20, spinX + 100, spinY + 20}, green) > 800;
     }
 
     // A past-guides player with `wins` wins, the tutorial's free spin used up.
@@ -173,7 +189,8 @@ TEST_F(PrizeGamesWindowTest, TheMenuWheelFromTheCoinShopToItsClaim) {
     auto spinNow = [](const engine::Texture2D& s) {
         return Count(s, kWheelButton, [](engine::Color32 c) { return Button(c, 41, 148, 82); }) > 300;
     };
-    ASSERT_TRUE(TapUntil(kShopSpinX, kShopSpinY, "menu_1_menu_wheel", spinNow, 4, 5)) << "the wheel did not open";
+    const auto [spinX, spinY] = InShop(kShopSpinX, kShopSpinY, BannerStrip(*table));
+    ASSERT_TRUE(TapUntil(spinX, spinY, "menu_1_menu_wheel", spinNow, 4, 5)) << "the wheel did not open";
     ASSERT_TRUE(TapUntil(kWheelButtonX, kWheelButtonY, "menu_2_turning", [&](const engine::Texture2D& s) { return !spinNow(s); }));
     ASSERT_TRUE(WaitFor("menu_3_stop", spinNow, kDeadline)) << "no stop button";
     ASSERT_EQ(TapPixel(kWheelButtonX, kWheelButtonY), 0);

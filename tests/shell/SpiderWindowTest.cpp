@@ -23,10 +23,11 @@ protected:
     static int ColumnsChanged(const engine::Texture2D& a, const engine::Texture2D& b) {
         return Changed(a, b, kHeight / 6, kHeight * 3 / 4);
     }
-    // The suit guide's green Try now button.
+    // The suit guide's green Try now button, the dialog centred in the room above the banner's strip.
     static bool TryNowShown(const engine::Texture2D& s) {
         int green = 0;
-        for (int y = 670; y < 700; y += 2)
+        const int lift = BannerStrip(s) / 2;
+        for (int y = 670 - lift; y < 700 - lift; y += 2)
             for (int x = 320; x < 430; x += 2) {
                 const auto c = s.GetPixel(x, y);
                 green += std::abs(c.r - 41) < 25 && std::abs(c.g - 148) < 25 && std::abs(c.b - 82) < 25;
@@ -86,7 +87,7 @@ TEST_F(SpiderWindowTest, TheSuitGuideOffersTwoSuitsAfterTheThirdWinAndTryNowDeal
     auto offer = WaitForSettled("suit_guide_offer", TryNowShown);
     ASSERT_TRUE(offer) << "no suit guide with its Try now";
     // Try now: (210, -410) from the centre of 1080 x 1920 units, at half size.
-    ASSERT_EQ(TapPixel(375, 685), 0);
+    ASSERT_EQ(TapPixel(375, 685 - BannerStrip(*offer) / 2), 0);
     auto dealt = WaitForSettled("suit_guide_two_suits", [&](const engine::Texture2D& s) {
         return !TryNowShown(s) && CardFaces(s) > 2000 && ColumnsChanged(*offer, s) > 500;
     });

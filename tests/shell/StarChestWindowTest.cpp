@@ -37,10 +37,16 @@ bool Near(engine::Color32 p, int r, int g, int b, int tolerance = 14) {
 }
 bool Offer(const engine::Texture2D& s) { return Near(s.GetPixel(kOfferX, kOfferY), 20, 31, 51); }
 bool ClaimShown(const engine::Texture2D& s) { return Near(s.GetPixel(kClaimX, kClaimY), 140, 140, 148, 12); }
+// The window fixture's reading of the banner's strip, for the checks below.
+struct Strip : test_support::GameWindowTest {
+    using GameWindowTest::BannerStrip;
+};
+// How much higher a dialog stands once the banner shows: centred in the room above its strip.
+int Lift(const engine::Texture2D& s) { return Strip::BannerStrip(s) / 2; }
 // The progress dialog's light panel in the window's middle.
-bool ProgressShown(const engine::Texture2D& s) { return Near(s.GetPixel(270, 470), 255, 248, 236, 10); }
+bool ProgressShown(const engine::Texture2D& s) { return Near(s.GetPixel(270, 470 - Lift(s)), 255, 248, 236, 10); }
 // The level-up dialog's green Done.
-bool LevelUpShown(const engine::Texture2D& s) { return Near(s.GetPixel(200, 625), 41, 148, 82, 14); }
+bool LevelUpShown(const engine::Texture2D& s) { return Near(s.GetPixel(200, 625 - Lift(s)), 41, 148, 82, 14); }
 // The opened chest's violet body left of its star.
 bool ChestShown(const engine::Texture2D& s) {
     const engine::Color32 p = s.GetPixel(225, 420);
@@ -130,7 +136,7 @@ TEST_F(StarChestWindowTest, TwoWinsFillTheFirstChestAndClaimSendsItsRewardsAway)
     const Shot levelOrProgress = WaitFor("2_chain", [](const engine::Texture2D& s) { return LevelUpShown(s) || ProgressShown(s); }, 60);
     ASSERT_TRUE(levelOrProgress) << "no level up nor progress after the win";
     if (LevelUpShown(*levelOrProgress)) {
-        ASSERT_TRUE(TapUntil(270, 625, "2_level_done", [](const engine::Texture2D& s) { return !LevelUpShown(s); })) << "Done did nothing";
+        ASSERT_TRUE(TapUntil(270, 625 - Lift(*levelOrProgress), "2_level_done", [](const engine::Texture2D& s) { return !LevelUpShown(s); })) << "Done did nothing";
     }
     ASSERT_TRUE(WaitFor("2_progress", ProgressShown, 30)) << "no star progress";
     const Shot chest = WaitFor("2_chest_open", [](const engine::Texture2D& s) { return Dimmed(s) && ClaimShown(s); }, 60, 0.3);
