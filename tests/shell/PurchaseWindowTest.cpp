@@ -148,4 +148,26 @@ TEST_F(PurchaseWindowTest, ACoinPackAndNoAdsBoughtOnTheSheetAreKeptAcrossARestar
     EXPECT_EQ(StoredCoins(), 100 + 1000) << "credited once";
 }
 
+// A purchase the store took while the game was away (paid, never handed over) is credited when the
+// game starts again, without the shop being opened: the thanks shows over the table, the coins are
+// kept and the store marks it handed over.
+TEST_F(PurchaseWindowTest, APurchaseTheStoreTookWhileTheGameWasAwayIsCreditedAtLaunch) {
+    PrepareProfile();
+    fs::create_directories(data.string() + "-store");
+    {
+        std::ofstream out(data.string() + "-store/ledger.json");
+        out << R"({"owned": [], "payments": [{"productId": "com.velmar.spider.coins099", "orderId": "owed-1",
+                   "purchaseTime": 1798761600000, "handedOver": false}]})";
+    }
+    Launch();
+    ASSERT_FALSE(FindGameWindow().empty()) << "the game opened no window";
+    EXPECT_TRUE(WaitFor("owed_thanks", AlertShown, kDeadline)) << "no thanks for the owed purchase";
+    ASSERT_TRUE(Close().has_value()) << "the game ends on a close request";
+    EXPECT_EQ(StoredCoins(), 100 + 1000);
+    const nlohmann::json ledger = Ledger();
+    ASSERT_TRUE(ledger.is_object());
+    ASSERT_EQ(ledger["payments"].size(), 1u);
+    EXPECT_TRUE(ledger["payments"][0]["handedOver"].get<bool>());
+}
+
 }  // namespace
