@@ -16,6 +16,10 @@
 #include <optional>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "shell/DialogHarness.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -149,6 +153,12 @@ int RunOffscreen(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A decoded picture is megabytes, given back once the renderer holds its copy. Past its first
+    // frees glibc would raise this threshold and keep such buffers in the heap, where a freed one
+    // stays resident; fixed, each is its own mapping and goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const Options o = Parse(argc, argv);
     if (const auto problem = DataFolderProblem()) {
         std::fprintf(stderr, "%s\n", problem->c_str());

@@ -7,6 +7,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "FuzzSupport.h"
 #include "GameTables.h"
 #include "cardgame/DataMgr.h"
@@ -209,6 +212,33 @@ void IconFiles()
     Write("icon_file", "png", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     fs::remove(path);
     Write("icon_file", "text", "not a picture");
+}
+
+// Pictures as the art and the bundles hold them: RGBA and RGB rows read one at a time, an indexed
+// one decoded whole, and one cut short.
+void PictureRows()
+{
+    fs::create_directories(s_root);
+    const std::string path = (s_root / "rows.png").string();
+    auto bytesOf = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    engine::Texture2D rgba(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) rgba.SetPixel(x, y, {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 50), 90, static_cast<uint8_t>(x * y * 9)});
+    rgba.SavePNG(path);
+    const std::string rgbaBytes = bytesOf();
+    Write("picture_rows", "rgba", rgbaBytes);
+    Write("picture_rows", "cut", rgbaBytes.substr(0, rgbaBytes.size() * 2 / 3));
+    for (const auto& [name, format] : {std::pair<const char*, Uint32>{"rgb", SDL_PIXELFORMAT_RGB24}, {"indexed", SDL_PIXELFORMAT_INDEX8}}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, format);
+        SDL_FillRect(s, nullptr, 1);
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        Write("picture_rows", name, bytesOf());
+    }
+    fs::remove(path);
 }
 
 void Bundles()
@@ -628,6 +658,7 @@ int main(int argc, char** argv)
     LuckySpin();
     ServerAnswers();
     IconFiles();
+    PictureRows();
     engine::PlayerPrefs::DeleteAll();
     PlayerPrefsMgr::ResetForTests();
     return 0;

@@ -1,6 +1,8 @@
 #pragma once
-// A sound held as 16-bit PCM samples: read from a WAV file or made in code. The mixer's own copy
-// is made when a device first plays it.
+// A sound as 16-bit PCM samples: read from a WAV file or made in code. The mixer's own copy is made
+// when a device first plays it. A clip read from a file holds no samples until they are asked for
+// (most sounds are never played in a session, and none without a device): it reads them again then,
+// and gives them back once the mixer has its copy.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,14 +22,19 @@ public:
 
     ~AudioClip();
     const std::string& name() const { return m_name; }
-    float length() const { return static_cast<float>(m_samples.size()) / kRate; }
-    const std::vector<int16_t>& samples() const { return m_samples; }
+    float length() const { return static_cast<float>(m_frames) / kRate; }
+    const std::vector<int16_t>& samples() const;
+    bool samplesHeld() const { return !m_samples.empty(); }
     // The mixer's copy in the device format; null without a device.
     Mix_Chunk* chunk();
 
 private:
+    // The file's samples as mono 44.1 kHz; false, logged, when it cannot be read.
+    static bool Read(const std::string& path, std::vector<int16_t>& out);
     std::string m_name;
-    std::vector<int16_t> m_samples;
+    std::string m_path;  // where the samples are read again from; empty for a clip made in code
+    size_t m_frames = 0;
+    mutable std::vector<int16_t> m_samples;
     Mix_Chunk* m_chunk = nullptr;
     std::vector<uint8_t> m_deviceBytes;
 };

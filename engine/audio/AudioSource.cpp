@@ -65,22 +65,21 @@ double Now(bool real) { return real ? Time::realtimeSinceStartupAsDouble() : Tim
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples) {
     auto c = std::make_shared<AudioClip>();
     c->m_name = std::move(name);
+    c->m_frames = samples.size();
     c->m_samples = std::move(samples);
     return c;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    std::filesystem::path p(path);
-    if (p.is_relative()) p = std::filesystem::path(Application::streamingAssetsPath()) / p;
+bool AudioClip::Read(const std::string& path, std::vector<int16_t>& out) {
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(p.string().c_str(), &spec, &buf, &len)) {
-        Debug::LogError("AudioClip: cannot read " + p.string() + " (" + SDL_GetError() + ")");
-        return nullptr;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+        Debug::LogError("AudioClip: cannot read " + path + " (" + SDL_GetError() + ")");
+        return false;
     }
     SDL_AudioCVT cvt;
-    std::vector<int16_t> out;
+    out.clear();
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) >= 0) {
         std::vector<Uint8> work(static_cast<size_t>(len) * std::max(1, cvt.len_mult));
         std::copy(buf, buf + len, work.begin());
@@ -92,7 +91,29 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         std::memcpy(out.data(), work.data(), out.size() * 2);
     }
     SDL_FreeWAV(buf);
-    return FromSamples(p.stem().string(), std::move(out));
+    return true;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.is_relative()) p = std::filesystem::path(Application::streamingAssetsPath()) / p;
+    // Read once now, so an unreadable file gives null here and the length is known.
+    std::vector<int16_t> samples;
+    if (!Read(p.string(), samples)) return nullptr;
+    auto c = FromSamples(p.stem().string(), {});
+    c->m_path = p.string();
+    c->m_frames = samples.size();
+    return c;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (m_samples.empty() && m_frames > 0 && !m_path.empty()) {
+        if (Read(m_path, m_samples) && m_samples.size() != m_frames) {
+            Debug::LogError("AudioClip: " + m_path + " changed length since it was first read");
+            m_samples.resize(m_frames);
+        }
+    }
+    return m_samples;
 }
 
 AudioClip::~AudioClip() {
@@ -101,18 +122,21 @@ AudioClip::~AudioClip() {
 
 Mix_Chunk* AudioClip::chunk() {
     Device& d = TheDevice();
-    if (!d.open || m_samples.empty()) return nullptr;
+    if (!d.open || m_frames == 0) return nullptr;
     if (m_chunk) return m_chunk;
+    const std::vector<int16_t>& pcm = samples();
+    if (pcm.empty()) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kRate, d.format, d.channels, d.rate) < 0) return nullptr;
-    const int len = static_cast<int>(m_samples.size() * 2);
+    const int len = static_cast<int>(pcm.size() * 2);
     m_deviceBytes.assign(static_cast<size_t>(len) * std::max(1, cvt.len_mult), 0);
-    std::memcpy(m_deviceBytes.data(), m_samples.data(), len);
+    std::memcpy(m_deviceBytes.data(), pcm.data(), len);
     cvt.buf = m_deviceBytes.data();
     cvt.len = len;
     if (cvt.needed) SDL_ConvertAudio(&cvt);
     m_deviceBytes.resize(cvt.needed ? cvt.len_cvt : len);
     m_chunk = Mix_QuickLoad_RAW(m_deviceBytes.data(), static_cast<Uint32>(m_deviceBytes.size()));
+    if (!m_path.empty()) std::vector<int16_t>().swap(m_samples);  // the mixer plays its own copy
     return m_chunk;
 }
 

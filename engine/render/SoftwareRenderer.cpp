@@ -62,21 +62,58 @@ inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     }
 }
 
-// Each texel the rounded mean of the 2x2 it replaces (premultiplied, so colours under clear texels
-// count for nothing); an odd last row or column is left out, a side of one stays one.
-void Halve(const uint8_t* in, int w, int h, std::vector<uint8_t>& out, int& ow, int& oh) {
-    ow = std::max(1, w / 2);
-    oh = std::max(1, h / 2);
-    out.resize(static_cast<size_t>(ow) * oh * 4);
-    for (int y = 0; y < oh; ++y) {
-        const uint8_t* r0 = in + static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4;
-        const uint8_t* r1 = in + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
-        uint8_t* o = out.data() + static_cast<size_t>(y) * ow * 4;
-        for (int x = 0; x < ow; ++x, o += 4) {
-            const size_t i0 = static_cast<size_t>(std::min(2 * x, w - 1)) * 4, i1 = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
-            for (int c = 0; c < 4; ++c) o[c] = static_cast<uint8_t>((r0[i0 + c] + r0[i1 + c] + r1[i0 + c] + r1[i1 + c] + 2) >> 2);
-        }
+// Level `level` of a picture, premultiplied: each texel the rounded mean of the 2x2 of the level
+// above it (so colours under clear texels count for nothing); an odd last row or column is left
+// out, a side of one stays one. Made from the picture's rows as they come, two rows a level held,
+// so a picture drawn smaller is never decoded whole.
+void HalvedLevel(const Texture2D& t, int level, std::vector<uint8_t>& out, int& ow, int& oh) {
+    struct Level {
+        int w = 0, h = 0;
+        std::vector<uint8_t> pending, made;  // its even row waiting for the odd one; a row made for it
+    };
+    std::vector<Level> levels(static_cast<size_t>(level) + 1);
+    levels[0].w = t.width();
+    levels[0].h = t.height();
+    for (size_t l = 1; l < levels.size(); ++l) {
+        levels[l].w = std::max(1, levels[l - 1].w / 2);
+        levels[l].h = std::max(1, levels[l - 1].h / 2);
+        levels[l].made.resize(static_cast<size_t>(levels[l].w) * 4);
     }
+    ow = levels.back().w;
+    oh = levels.back().h;
+    out.assign(static_cast<size_t>(ow) * oh * 4, 0);
+    std::vector<uint8_t> first(static_cast<size_t>(t.width()) * 4);
+    t.ForEachRow([&](int y, const uint8_t* rgba) {
+        for (size_t i = 0; i < first.size(); i += 4) {
+            const uint32_t a = rgba[i + 3];
+            if (a == 255) {
+                std::memcpy(&first[i], &rgba[i], 4);
+                continue;
+            }
+            first[i] = static_cast<uint8_t>(Div255(rgba[i] * a));
+            first[i + 1] = static_cast<uint8_t>(Div255(rgba[i + 1] * a));
+            first[i + 2] = static_cast<uint8_t>(Div255(rgba[i + 2] * a));
+            first[i + 3] = static_cast<uint8_t>(a);
+        }
+        const uint8_t* row = first.data();
+        for (int l = 0; l < level; ++l) {
+            Level& in = levels[static_cast<size_t>(l)];
+            Level& to = levels[static_cast<size_t>(l) + 1];
+            const bool lone = in.h == 1;
+            if (!lone && y % 2 == 0) {
+                in.pending.assign(row, row + static_cast<size_t>(in.w) * 4);
+                return;
+            }
+            const uint8_t* r0 = lone ? row : in.pending.data();
+            y /= 2;
+            uint8_t* o = l + 1 == level ? out.data() + static_cast<size_t>(y) * ow * 4 : to.made.data();
+            for (int x = 0; x < to.w; ++x, o += 4) {
+                const size_t i0 = static_cast<size_t>(std::min(2 * x, in.w - 1)) * 4, i1 = static_cast<size_t>(std::min(2 * x + 1, in.w - 1)) * 4;
+                for (int c = 0; c < 4; ++c) o[c] = static_cast<uint8_t>((r0[i0 + c] + r0[i1 + c] + row[i0 + c] + row[i1 + c] + 2) >> 2);
+            }
+            row = to.made.data();
+        }
+    });
 }
 
 }  // namespace
@@ -250,47 +287,34 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
     p.level = level;
     p.made = m_frame;
     p.inset = -2;
-    const uint8_t* s = src.data();  // decodes again what was given back
-    const int W = t->width(), H = t->height();
-    const size_t n = static_cast<size_t>(W) * H * 4;
-    bool opaque = true;
-    for (size_t i = 3; i < n && opaque; i += 4) opaque = s[i] == 255;
-    p.direct = level == 0 && opaque;
     std::vector<uint8_t>().swap(p.copy);
-    if (p.direct) {
-        p.w = W;
-        p.h = H;
-        p.opaque = true;
-        p.px = s;
-        return p;
-    }
-    std::vector<uint8_t> full;
-    const uint8_t* from = s;
-    if (!opaque) {
-        full.resize(n);
+    int w = 0, h = 0;
+    if (level > 0) {
+        HalvedLevel(src, level, p.copy, w, h);
+        p.direct = false;
+    } else {
+        const uint8_t* s = src.data();  // decodes again what was given back
+        w = t->width();
+        h = t->height();
+        const size_t n = static_cast<size_t>(w) * h * 4;
+        bool opaque = true;
+        for (size_t i = 3; i < n && opaque; i += 4) opaque = s[i] == 255;
+        p.direct = opaque;
+        if (p.direct) {
+            p.w = w;
+            p.h = h;
+            p.opaque = true;
+            p.px = s;
+            return p;
+        }
+        p.copy.resize(n);
         for (size_t i = 0; i < n; i += 4) {
             const uint32_t a = s[i + 3];
-            full[i] = static_cast<uint8_t>(Div255(s[i] * a));
-            full[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
-            full[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
-            full[i + 3] = static_cast<uint8_t>(a);
+            p.copy[i] = static_cast<uint8_t>(Div255(s[i] * a));
+            p.copy[i + 1] = static_cast<uint8_t>(Div255(s[i + 1] * a));
+            p.copy[i + 2] = static_cast<uint8_t>(Div255(s[i + 2] * a));
+            p.copy[i + 3] = static_cast<uint8_t>(a);
         }
-        from = full.data();
-    }
-    int w = W, h = H;
-    if (level == 0) {
-        p.copy = std::move(full);
-    } else {
-        std::vector<uint8_t> half;
-        for (int l = 0; l < level; ++l) {
-            int hw = 0, hh = 0;
-            Halve(from, w, h, half, hw, hh);
-            w = hw;
-            h = hh;
-            p.copy.swap(half);
-            from = p.copy.data();
-        }
-        std::vector<uint8_t>().swap(full);
     }
     p.w = w;
     p.h = h;

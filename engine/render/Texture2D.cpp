@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +17,7 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
+std::atomic<uint64_t> g_decodedBytes{0};
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 // Decodes into `out` (RGBA32, w x h). Takes ownership of `loaded` (null: the reading failed).
@@ -56,6 +60,62 @@ bool PngSize(const std::string& path, int& w, int& h) {
     return w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+// Encoded bytes read by libpng from memory.
+struct PngBytes {
+    const uint8_t* data;
+    size_t size, at;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* b = static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (n > b->size - b->at) png_error(png, "truncated");
+    std::memcpy(out, b->data + b->at, n);
+    b->at += n;
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+enum class Rows { Done, NotStreamable, Failed };
+
+// Decodes a non-interlaced 8-bit RGB or RGBA PNG of w x h into `line`, one row at a time, handing
+// each to `row`. Those come out byte for byte as SDL_image decodes them (no gamma, no colour
+// key); anything else is left to it, before any row is handed on. No object with a destructor
+// lives in here: libpng leaves through longjmp.
+Rows StreamPng(std::FILE* file, PngBytes* bytes, int w, int h, png_bytep line,
+               const std::function<void(int, const uint8_t*)>& row) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, &PngWarning);
+    if (!png) return Rows::Failed;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return Rows::Failed;
+    }
+    volatile int started = 0;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return started ? Rows::Failed : Rows::NotStreamable;
+    }
+    if (file) png_init_io(png, file);
+    else png_set_read_fn(png, bytes, &ReadPngBytes);
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) ||
+        static_cast<int>(png_get_image_width(png, info)) != w || static_cast<int>(png_get_image_height(png, info)) != h) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Rows::NotStreamable;
+    }
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    started = 1;
+    for (int y = 0; y < h; ++y) {
+        png_read_row(png, line, nullptr);
+        row(y, line);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return Rows::Done;
+}
+
 }  // namespace
 
 void Texture2D::EnsurePixels() const {
@@ -68,11 +128,35 @@ void Texture2D::EnsurePixels() const {
     std::vector<uint8_t> px;
     if (Decode(Read(m_source->path, m_source->encoded), m_name, px, w, h) && w == m_width && h == m_height) {
         m_pixels = std::move(px);
+        g_decodedBytes += m_pixels.size();
         return;
     }
     if (w != 0) Debug::LogError("Texture2D: " + m_name + " changed size since it was first read");
     m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);  // drawn as nothing
 }
+
+void Texture2D::ForEachRow(const std::function<void(int, const uint8_t*)>& row) const {
+    if (m_pixels.empty() && m_source) {
+        std::vector<uint8_t> line(static_cast<size_t>(m_width) * 4);
+        Rows done = Rows::NotStreamable;
+        if (m_source->encoded.empty()) {
+            if (std::FILE* f = std::fopen(m_source->path.c_str(), "rb")) {
+                done = StreamPng(f, nullptr, m_width, m_height, line.data(), row);
+                std::fclose(f);
+            }
+        } else {
+            PngBytes bytes{m_source->encoded.data(), m_source->encoded.size(), 0};
+            done = StreamPng(nullptr, &bytes, m_width, m_height, line.data(), row);
+        }
+        if (done == Rows::Done) return;
+        // Cut short: the whole decode below says why, and the rows come again from the start.
+        if (done == Rows::Failed) Debug::LogError("Texture2D: cannot read " + m_name + " row by row");
+    }
+    const uint8_t* px = data();
+    for (int y = 0; y < m_height; ++y) row(y, px + static_cast<size_t>(y) * m_width * 4);
+}
+
+uint64_t Texture2D::decodedBytes() { return g_decodedBytes; }
 
 bool Texture2D::DropPixels() {
     if (!m_source) return false;
@@ -101,6 +185,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     if (!Decode(IMG_Load(path.c_str()), path, px, w, h)) return nullptr;
     std::shared_ptr<Texture2D> tex(new Texture2D(w, h, path, std::move(source)));
     tex->m_pixels = std::move(px);
+    g_decodedBytes += tex->m_pixels.size();
     return tex;
 }
 
@@ -119,6 +204,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const std::uint8_t* bytes, 
     if (!Decode(Read({}, source->encoded), name, px, w, h)) return nullptr;
     std::shared_ptr<Texture2D> tex(new Texture2D(w, h, std::move(name), std::move(source)));
     tex->m_pixels = std::move(px);
+    g_decodedBytes += tex->m_pixels.size();
     return tex;
 }
 

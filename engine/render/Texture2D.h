@@ -7,6 +7,7 @@
 // data() or SetPixel stay for good.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ public:
     // pixels made or changed in memory.
     bool DropPixels();
     bool pixelsDecoded() const { return !m_pixels.empty(); }
+    // Hands each row, top to bottom, to `row` (RGBA, width() pixels, valid during the call). Pixels
+    // not held are decoded a row at a time where the file allows it (an 8-bit RGB or RGBA PNG), so a
+    // copy made smaller never needs the whole picture in memory; other files are decoded whole first.
+    // A file found broken partway is decoded whole after all: its rows start again from 0.
+    void ForEachRow(const std::function<void(int y, const uint8_t* rgba)>& row) const;
+    // Bytes of whole pictures decoded so far in this process.
+    static uint64_t decodedBytes();
 
 private:
     // Where the pixels can be decoded from: a file path, or the encoded bytes themselves.

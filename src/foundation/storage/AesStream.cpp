@@ -1,7 +1,5 @@
 #include "foundation/storage/AesStream.h"
 
-#include <openssl/crypto.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,14 +37,8 @@ AesStream::AesStream(std::shared_ptr<engine::Stream> base, std::span<const std::
     : baseStream(std::move(base)) {
     if (!baseStream) throw std::invalid_argument("AesStream: no base stream");
     auto key = DeriveKey(SPIDER_BUNDLE_PASSWORD, salt);
-    encryptor = EVP_CIPHER_CTX_new();
-    const bool ok = encryptor && EVP_EncryptInit_ex(encryptor, EVP_aes_128_ecb(), nullptr, key.data(), nullptr) == 1 &&
-                    EVP_CIPHER_CTX_set_padding(encryptor, 0) == 1;
-    OPENSSL_cleanse(key.data(), key.size());
-    if (!ok) {
-        EVP_CIPHER_CTX_free(encryptor);
-        throw std::runtime_error("AesStream: cannot set up AES-128");
-    }
+    encryptor = std::make_unique<Aes128>(key);
+    WipeBytes(key);
 }
 
 AesStream::~AesStream() { Dispose(); }
@@ -55,14 +47,12 @@ std::array<std::uint8_t, 16> AesStream::DeriveKey(std::string_view password, std
     // PBKDF1: T1 = SHA1(password || salt), Ti = SHA1(Ti-1), 100 in all.
     std::vector<std::uint8_t> input(password.begin(), password.end());
     input.insert(input.end(), salt.begin(), salt.end());
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    bool ok = EVP_Digest(input.data(), input.size(), digest, &size, EVP_sha1(), nullptr) == 1;
-    for (int i = 1; ok && i < 100; ++i) ok = EVP_Digest(digest, size, digest, &size, EVP_sha1(), nullptr) == 1;
-    if (!ok) throw std::runtime_error("AesStream: SHA-1 failed");
+    std::array<std::uint8_t, 20> digest = Sha1(input);
+    for (int i = 1; i < 100; ++i) digest = Sha1(digest);
     std::array<std::uint8_t, 16> key{};
-    std::memcpy(key.data(), digest, key.size());
-    OPENSSL_cleanse(digest, sizeof digest);
+    std::memcpy(key.data(), digest.data(), key.size());
+    WipeBytes(digest);
+    WipeBytes(input);
     return key;
 }
 
@@ -102,21 +92,16 @@ std::int64_t AesStream::Seek(std::int64_t offset, engine::SeekOrigin origin) {
 void AesStream::Dispose() {
     if (m_disposed) return;
     m_disposed = true;
-    EVP_CIPHER_CTX_free(encryptor);
-    encryptor = nullptr;
-    OPENSSL_cleanse(m_keyBlock.data(), m_keyBlock.size());
+    encryptor.reset();
+    WipeBytes(m_keyBlock);
     if (autoDisposeBaseStream) baseStream->Dispose();
 }
 
 const std::array<std::uint8_t, 16>& AesStream::KeyBlock(std::uint64_t blockNumber) {
     if (blockNumber == m_keyBlockNumber) return m_keyBlock;
-    std::uint8_t counter[16] = {};
+    std::array<std::uint8_t, 16> counter{};
     for (int i = 0; i < 8; ++i) counter[i] = static_cast<std::uint8_t>(blockNumber >> (8 * i));
-    int outLength = 0;
-    if (EVP_EncryptUpdate(encryptor, m_keyBlock.data(), &outLength, counter, sizeof counter) != 1 || outLength != 16) {
-        m_keyBlockNumber = 0;
-        throw std::runtime_error("AesStream: AES block encryption failed");
-    }
+    m_keyBlock = encryptor->EncryptBlock(counter);
     m_keyBlockNumber = blockNumber;
     return m_keyBlock;
 }

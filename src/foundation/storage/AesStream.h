@@ -6,8 +6,6 @@
 // Key: PBKDF1 (SHA-1, 100 iterations) of the build's bundle password followed by the salt (the bundle
 // name), first 16 bytes. The byte at position p is XORed with byte p % 16 of AES(key, block p / 16 + 1),
 // a block being its number as 64-bit little endian followed by eight zero bytes.
-#include <openssl/evp.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,6 +16,7 @@
 
 #include "engine/storage/AssetBundle.h"
 #include "engine/storage/Stream.h"
+#include "foundation/storage/Aes128.h"
 
 class AesStream : public engine::Stream {
 public:
@@ -61,7 +60,7 @@ private:
     const std::array<std::uint8_t, 16>& KeyBlock(std::uint64_t blockNumber);
 
     std::shared_ptr<engine::Stream> baseStream;
-    EVP_CIPHER_CTX* encryptor = nullptr;
+    std::unique_ptr<Aes128> encryptor;
     // The last key block made: reads in small pieces encrypt each block once.
     std::uint64_t m_keyBlockNumber = 0;  // 0: none, blocks start at 1
     std::array<std::uint8_t, 16> m_keyBlock{};

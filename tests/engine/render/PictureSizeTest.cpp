@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -43,7 +45,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Screen::SetSize(kW / 2, kH / 2);
-        Canvas* c = enginetest::NewCanvas("Canvas", 0, {kW, kH});
+        Canvas* c = canvas = enginetest::NewCanvas("Canvas", 0, {kW, kH});
         background = Saved("picture_size_background.png", kW, kH, false);
         icon = Saved("picture_size_icon.png", kIcon, kIcon, true);
         ASSERT_TRUE(background && icon);
@@ -71,10 +73,13 @@ protected:
     static constexpr size_t kFull = (static_cast<size_t>(kW) * kH + kIcon * kIcon) * 4;
     SoftwareRenderer out{kW / 2, kH / 2};
     std::shared_ptr<Texture2D> background, icon;
+    Canvas* canvas = nullptr;
 };
 
 TEST_F(PictureSizeTest, APictureDrawnSmallerHoldsOnlyThePixelsItShows) {
+    const uint64_t decoded = Texture2D::decodedBytes();
     Show(kW / 2, kH / 2);
+    EXPECT_EQ(Texture2D::decodedBytes(), decoded) << "a picture drawn smaller was decoded whole";
     EXPECT_LE(out.pictureBytes(), kFull / 4);
     EXPECT_FALSE(background->pixelsDecoded()) << "the opaque picture kept its full pixels";
     EXPECT_FALSE(icon->pixelsDecoded());
@@ -93,7 +98,9 @@ TEST_F(PictureSizeTest, APictureDrawnSmallerHoldsOnlyThePixelsItShows) {
 TEST_F(PictureSizeTest, AWindowGrownDrawsFromFullPixelsDecodedAgainAndShrunkGivesThemBack) {
     Show(kW / 2, kH / 2);
     ASSERT_FALSE(background->pixelsDecoded());
+    const uint64_t decoded = Texture2D::decodedBytes();
     Show(kW, kH);
+    EXPECT_GE(Texture2D::decodedBytes() - decoded, static_cast<uint64_t>(kW) * kH * 4) << "the background decoded at full size";
     EXPECT_TRUE(background->pixelsDecoded()) << "the full-size window draws the background from its own pixels";
     EXPECT_GE(out.pictureBytes(), static_cast<size_t>(kW) * kH * 4);
     EXPECT_LE(out.pictureBytes(), kFull) << "the half-size copies stay after the window grew";
@@ -105,6 +112,36 @@ TEST_F(PictureSizeTest, AWindowGrownDrawsFromFullPixelsDecodedAgainAndShrunkGive
     UISystem::S().Render(out, Color::black());
     EXPECT_FALSE(background->pixelsDecoded());
     ExpectAsAWholeDraw("shrunk again");
+}
+
+TEST_F(PictureSizeTest, CopiesMadeFromAFilesRowsEqualThoseMadeFromThePixelsInMemory) {
+    // The same pictures held in memory, drawn where the file's are, at sizes that leave odd rows
+    // and columns out and at one and two halvings.
+    canvas->gameObject()->SetActive(false);
+    for (const Vector2 size : {Vector2{kW / 2.f, kH / 2.f}, Vector2{kW / 4.f, kH / 4.f}, Vector2{kW / 2.f - 3, kH / 4.f + 5}}) {
+        Canvas* held = enginetest::NewCanvas("Held", 0, {kW, kH});
+        for (const auto& t : {background, icon}) {
+            auto copy = std::make_shared<Texture2D>(t->width(), t->height(), t->name());
+            std::memcpy(copy->data(), t->data(), static_cast<size_t>(t->width()) * t->height() * 4);
+            t->DropPixels();
+            Place(held, copy, t == background ? size : Vector2{size.x / 3, size.y / 3});
+        }
+        held->gameObject()->SetActive(false);
+        Canvas* files = enginetest::NewCanvas("Files", 0, {kW, kH});
+        Place(files, background, size);
+        Place(files, icon, {size.x / 3, size.y / 3});
+        SoftwareRenderer fromFiles(kW / 2, kH / 2), fromMemory(kW / 2, kH / 2);
+        UISystem::S().Render(fromFiles, Color::black());
+        files->gameObject()->SetActive(false);
+        held->gameObject()->SetActive(true);
+        UISystem::S().Render(fromMemory, Color::black());
+        int differ = 0;
+        for (int y = 0; y < kH / 2; ++y)
+            for (int x = 0; x < kW / 2; ++x) differ += !(fromFiles.GetPixel(x, y) == fromMemory.GetPixel(x, y));
+        EXPECT_EQ(differ, 0) << size.x << "x" << size.y;
+        DestroyImmediate(held->gameObject());
+        DestroyImmediate(files->gameObject());
+    }
 }
 
 }  // namespace
