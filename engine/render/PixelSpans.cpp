@@ -55,4 +55,48 @@ void BlendFill(uint8_t* d, const uint8_t* s, int n) {
     for (; i < n; ++i, d += 4) BlendPixel(d, s);
 }
 
+void BilinearRow(const uint8_t* top, const uint8_t* bottom, const uint32_t* c0, const uint32_t* c1, const uint32_t* cx, uint32_t ay,
+                 const uint32_t* k, uint8_t* out, int n) {
+    const uint32_t ny = 256 - ay;
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels at a time, a channel to a 16-bit lane: a row's mean across is at most 255 * 256,
+    // the sum down is taken in 32 bits.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vny = _mm_set1_epi16(static_cast<short>(ny)), vay = _mm_set1_epi16(static_cast<short>(ay));
+    const __m128i vk = k ? _mm_setr_epi16(static_cast<short>(k[0]), static_cast<short>(k[1]), static_cast<short>(k[2]), static_cast<short>(k[3]),
+                                          static_cast<short>(k[0]), static_cast<short>(k[1]), static_cast<short>(k[2]), static_cast<short>(k[3]))
+                         : zero;
+    auto texels = [&zero](const uint8_t* row, uint32_t a, uint32_t b) {
+        uint32_t x, y;
+        std::memcpy(&x, row + a, 4);
+        std::memcpy(&y, row + b, 4);
+        return _mm_unpacklo_epi8(_mm_setr_epi32(static_cast<int>(x), static_cast<int>(y), 0, 0), zero);
+    };
+    for (; i + 2 <= n; i += 2, out += 8) {
+        const uint32_t a0 = c0[i], b0 = c0[i + 1], a1 = c1[i], b1 = c1[i + 1];
+        const short ax = static_cast<short>(cx[i]), bx = static_cast<short>(cx[i + 1]);
+        const __m128i wx = _mm_setr_epi16(ax, ax, ax, ax, bx, bx, bx, bx);
+        const __m128i nx = _mm_sub_epi16(_mm_set1_epi16(256), wx);
+        const __m128i up = _mm_add_epi16(_mm_mullo_epi16(texels(top, a0, b0), nx), _mm_mullo_epi16(texels(top, a1, b1), wx));
+        const __m128i down = _mm_add_epi16(_mm_mullo_epi16(texels(bottom, a0, b0), nx), _mm_mullo_epi16(texels(bottom, a1, b1), wx));
+        const __m128i upLo = _mm_mullo_epi16(up, vny), upHi = _mm_mulhi_epu16(up, vny);
+        const __m128i downLo = _mm_mullo_epi16(down, vay), downHi = _mm_mulhi_epu16(down, vay);
+        const __m128i first = _mm_srli_epi32(_mm_add_epi32(_mm_unpacklo_epi16(upLo, upHi), _mm_unpacklo_epi16(downLo, downHi)), 16);
+        const __m128i second = _mm_srli_epi32(_mm_add_epi32(_mm_unpackhi_epi16(upLo, upHi), _mm_unpackhi_epi16(downLo, downHi)), 16);
+        __m128i t = _mm_packs_epi32(first, second);
+        if (k) t = _mm_srli_epi16(_mm_mullo_epi16(t, vk), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(t, zero));
+    }
+#endif
+    for (; i < n; ++i, out += 4) {
+        const uint32_t i0 = c0[i], i1 = c1[i], ax = cx[i], nx = 256 - ax;
+        for (int ch = 0; ch < 4; ++ch) {
+            uint32_t t = ((top[i0 + ch] * nx + top[i1 + ch] * ax) * ny + (bottom[i0 + ch] * nx + bottom[i1 + ch] * ax) * ay) >> 16;
+            if (k) t = (t * k[ch]) >> 8;
+            out[ch] = static_cast<uint8_t>(t < 255 ? t : 255);
+        }
+    }
+}
+
 }  // namespace engine::pixels

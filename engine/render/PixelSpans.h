@@ -42,4 +42,10 @@ void BlendSpan(uint8_t* d, const uint8_t* s, int n);
 // BlendPixel of the one pixel `s` over `n` pixels.
 void BlendFill(uint8_t* d, const uint8_t* s, int n);
 
+// One row of a picture sampled at another size: pixel i of `out` is the bilinear mean of the
+// texels at byte offsets c0[i] and c1[i] of the rows `top` and `bottom`, weighted cx[i] (of 256)
+// across and `ay` (of 256) down, each channel then times k (0..256) when k is given.
+void BilinearRow(const uint8_t* top, const uint8_t* bottom, const uint32_t* c0, const uint32_t* c1, const uint32_t* cx, uint32_t ay,
+                 const uint32_t* k, uint8_t* out, int n);
+
 }  // namespace engine::pixels

@@ -99,19 +99,13 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     for (int r = 0; r < H; ++r) {
         const int fy = s.rows[static_cast<size_t>(r)];
         const int r0 = std::clamp(fy >> 8, 0, tex.h - 1), r1 = std::clamp((fy >> 8) + 1, 0, tex.h - 1);
-        const uint32_t ay = static_cast<uint32_t>(fy & 255), ny = 256 - ay;
+        const uint32_t ay = static_cast<uint32_t>(fy & 255);
         const uint8_t* top = tex.px + static_cast<size_t>(r0) * tex.w * 4;
         const uint8_t* bot = tex.px + static_cast<size_t>(r1) * tex.w * 4;
         uint8_t* out = s.px.data() + static_cast<size_t>(r) * s.w * 4;
+        pixels::BilinearRow(top, bot, c0.data(), c1.data(), cx.data(), ay, white ? nullptr : s.k.data(), out, s.w);
         int runStart = -1, bestStart = 0, bestLen = 0;
         for (int c = 0; c < s.w; ++c, out += 4) {
-            const uint32_t i0 = c0[static_cast<size_t>(c)], i1 = c1[static_cast<size_t>(c)];
-            const uint32_t ax = cx[static_cast<size_t>(c)], nx = 256 - ax;
-            for (int ch = 0; ch < 4; ++ch) {
-                uint32_t t = ((top[i0 + ch] * nx + top[i1 + ch] * ax) * ny + (bot[i0 + ch] * nx + bot[i1 + ch] * ax) * ay) >> 16;
-                if (!white) t = (t * s.k[ch]) >> 8;
-                out[ch] = static_cast<uint8_t>(std::min(255u, t));
-            }
             if (out[3] == 255) {
                 if (runStart < 0) runStart = c;
                 if (c + 1 - runStart > bestLen) { bestStart = runStart; bestLen = c + 1 - runStart; }

@@ -82,4 +82,41 @@ TEST(PixelSpansTest, RunsOfEveryLengthBlendOnlyTheirOwnPixels) {
         }
 }
 
+// A row sampled at another size: each pixel the bilinear mean of its four texels, times the colour
+// when one is given, for every weight down, weights across and texel places of every kind (the two
+// texels apart, the same one at an edge), rows of every length.
+TEST(PixelSpansTest, ASampledRowIsTheBilinearMeanOfEachPixelsFourTexels) {
+    constexpr int kTexels = 37;
+    std::vector<uint8_t> top(kTexels * 4), bottom(kTexels * 4);
+    uint32_t seed = 12345;
+    auto next = [&seed] { seed = seed * 1664525u + 1013904223u; return seed >> 8; };
+    for (auto* row : {&top, &bottom})
+        for (auto& v : *row) v = static_cast<uint8_t>(next() % 3 == 0 ? (next() % 2) * 255 : next() & 255);
+    const uint32_t tints[][4] = {{256, 256, 256, 256}, {1, 1, 1, 1}, {200, 37, 256, 129}};
+    int differ = 0;
+    for (int n = 0; n <= 19; ++n)
+        for (uint32_t ay = 0; ay < 256; ++ay)
+            for (int tint = -1; tint < 3; ++tint) {
+                std::vector<uint32_t> c0(static_cast<size_t>(n)), c1(static_cast<size_t>(n)), cx(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t at = next() % kTexels;
+                    c0[i] = at * 4;
+                    c1[i] = (next() % 4 == 0 ? at : std::min<uint32_t>(at + 1, kTexels - 1)) * 4;
+                    cx[i] = i == 0 ? 0 : i == 1 ? 255 : next() & 255;
+                }
+                const uint32_t* k = tint < 0 ? nullptr : tints[tint];
+                std::vector<uint8_t> out(static_cast<size_t>(n) * 4 + 8, 0xAB), want = out;
+                for (int i = 0; i < n; ++i)
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const uint32_t ax = cx[i], nx = 256 - ax, ny = 256 - ay;
+                        uint32_t t = ((top[c0[i] + ch] * nx + top[c1[i] + ch] * ax) * ny + (bottom[c0[i] + ch] * nx + bottom[c1[i] + ch] * ax) * ay) >> 16;
+                        if (k) t = (t * k[ch]) >> 8;
+                        want[static_cast<size_t>(i) * 4 + ch] = static_cast<uint8_t>(std::min(255u, t));
+                    }
+                pixels::BilinearRow(top.data(), bottom.data(), c0.data(), c1.data(), cx.data(), ay, k, out.data(), n);
+                differ += out != want;
+            }
+    EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
