@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define SPIDER_AVX2 1
+#endif
 
 namespace engine::pixels {
 
@@ -27,10 +31,68 @@ inline __m128i Over4(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(SPIDER_AVX2)
+// Over4 eight pixels at a time, on processors that have it (chosen when the program runs).
+__attribute__((target("avx2"))) inline __m256i Over8(__m256i s, __m256i d) {
+    const __m256i a = _mm256_srli_epi32(s, 24);
+    __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), a);
+    inv = _mm256_or_si256(inv, _mm256_slli_epi32(inv, 16));
+    const __m256i ones = _mm256_set1_epi16(1);
+    __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(d, _mm256_set1_epi32(0x00FF00FF)), inv);
+    __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), inv);
+    rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, ones), _mm256_srli_epi16(rb, 8)), 8);
+    ag = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(ag, ones), _mm256_srli_epi16(ag, 8)), 8);
+    const __m256i o = _mm256_adds_epu8(s, _mm256_or_si256(rb, _mm256_slli_epi16(ag, 8)));
+    const __m256i keep = _mm256_cmpeq_epi32(a, _mm256_setzero_si256());
+    return _mm256_or_si256(_mm256_and_si256(keep, d), _mm256_andnot_si256(keep, o));
+}
+
+// The pixels of a run these blend, eight at a time; the rest is left to the narrower forms.
+__attribute__((target("avx2"))) int BlendSpan8(uint8_t* d, const uint8_t* s, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8, d += 32, s += 32) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), Over8(sv, dv));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) int BlendFill8(uint8_t* d, uint32_t sw, int n) {
+    int i = 0;
+    const __m256i sv = _mm256_set1_epi32(static_cast<int>(sw));
+    for (; i + 8 <= n; i += 8, d += 32) {
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), Over8(sv, dv));
+    }
+    return i;
+}
+
+bool g_wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
 }  // namespace
+
+bool UseWideForms(bool on) {
+#if defined(SPIDER_AVX2)
+    const bool was = g_wide;
+    g_wide = on && __builtin_cpu_supports("avx2");
+    return was;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
     int i = 0;
+#if defined(SPIDER_AVX2)
+    if (g_wide && n >= 8) {
+        i = BlendSpan8(d, s, n);
+        d += i * 4;
+        s += i * 4;
+    }
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4, d += 16, s += 16) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
@@ -46,6 +108,12 @@ void BlendFill(uint8_t* d, const uint8_t* s, int n) {
 #if defined(__SSE2__)
     uint32_t sw;
     std::memcpy(&sw, s, 4);
+#if defined(SPIDER_AVX2)
+    if (g_wide && n >= 8) {
+        i = BlendFill8(d, sw, n);
+        d += i * 4;
+    }
+#endif
     const __m128i sv = _mm_set1_epi32(static_cast<int>(sw));
     for (; i + 4 <= n; i += 4, d += 16) {
         const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));

@@ -42,6 +42,10 @@ void BlendSpan(uint8_t* d, const uint8_t* s, int n);
 // BlendPixel of the one pixel `s` over `n` pixels.
 void BlendFill(uint8_t* d, const uint8_t* s, int n);
 
+// Whether the blends may use the widest forms the processor has (it has them: on by itself); a
+// test compares each form. Returns what was set before.
+bool UseWideForms(bool on);
+
 // One row of a picture sampled at another size: pixel i of `out` is the bilinear mean of the
 // texels at byte offsets c0[i] and c1[i] of the rows `top` and `bottom`, weighted cx[i] (of 256)
 // across and `ay` (of 256) down, each channel then times k (0..256) when k is given.

@@ -551,48 +551,38 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
         for (; it != m_covers.end(); ++it)
             if (it->x0 < x1 && it->x1 > x0 && it->y0 < y1 && it->y1 > y0) over.push_back(&*it);
     }
-    // The covered runs of the rows [bandFrom, bandTo), sorted and merged: the covers over a row
-    // change only where one starts or ends, so each band of rows finds its runs once. Rows are
-    // walked downwards; `over` is sorted by first row, `active` holds those begun and not ended.
+    // The covers over the rows [bandFrom, bandTo), sorted by their left ends: the covers over a
+    // row change only where one starts or ends, so each band of rows finds them once. Rows are
+    // drawn downwards; `over` is sorted by first row, `active` holds those begun and not ended.
     std::sort(over.begin(), over.end(), [](const Cover* p, const Cover* q) { return p->y0 < q->y0; });
     thread_local std::vector<const Cover*> active;
-    thread_local std::vector<std::pair<int, int>> hidden;
     active.clear();
-    hidden.clear();
     size_t next = 0;
     int bandFrom = 0, bandTo = over.empty() ? y1 : 0;
-    auto findHidden = [&](int y) {
+    auto findCovers = [&](int y) {
         if (y < bandFrom) {  // (rows are drawn downwards: never met)
             active.clear();
             next = 0;
         }
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Cover* c) { return c->y1 <= y; }), active.end());
         for (; next < over.size() && over[next]->y0 <= y; ++next)
-            if (y < over[next]->y1) active.push_back(over[next]);
+            if (y < over[next]->y1)
+                active.insert(std::upper_bound(active.begin(), active.end(), over[next],
+                                               [](const Cover* p, const Cover* q) { return p->x0 < q->x0; }),
+                              over[next]);
         bandFrom = y;
         bandTo = next < over.size() ? std::min(y1, over[next]->y0) : y1;
-        hidden.clear();
-        for (const Cover* c : active) {
-            bandTo = std::min(bandTo, c->y1);
-            hidden.emplace_back(c->x0, c->x1);
-        }
-        std::sort(hidden.begin(), hidden.end());
-        size_t n = 0;
-        for (const auto& h : hidden) {
-            if (n > 0 && h.first <= hidden[n - 1].second) hidden[n - 1].second = std::max(hidden[n - 1].second, h.second);
-            else hidden[n++] = h;
-        }
-        hidden.resize(n);
+        for (const Cover* c : active) bandTo = std::min(bandTo, c->y1);
     };
     // Calls fill(from, to) for each run of [first, last] no cover hides.
     auto shown = [&](int y, int first, int last, auto&& fill) {
-        if (y < bandFrom || y >= bandTo) findHidden(y);
+        if (y < bandFrom || y >= bandTo) findCovers(y);
         int from = first;
-        for (const auto& h : hidden) {
-            if (h.second <= from) continue;
-            if (h.first > last) break;
-            if (h.first > from) fill(from, h.first - 1);
-            from = h.second;
+        for (const Cover* c : active) {
+            if (c->x0 > last) break;
+            if (c->x1 <= from) continue;
+            if (c->x0 > from) fill(from, c->x0 - 1);
+            from = c->x1;
         }
         if (from <= last) fill(from, last);
     };

@@ -35,7 +35,20 @@ std::vector<uint8_t> Destination(int n) {
     return d;
 }
 
-TEST(PixelSpansTest, EveryAlphaOverEveryDestinationBlendsAsOnePixelAtATime) {
+// Each test runs with the widest forms the processor has and without them.
+class PixelSpansTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { m_was = pixels::UseWideForms(GetParam()); }
+    void TearDown() override { pixels::UseWideForms(m_was); }
+
+private:
+    bool m_was = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, PixelSpansTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Widest" : "Narrower"; });
+
+TEST_P(PixelSpansTest, EveryAlphaOverEveryDestinationBlendsAsOnePixelAtATime) {
     const std::vector<uint8_t> dest = Destination(256);
     std::vector<uint8_t> src(256 * 4), fast, want;
     int differ = 0;
@@ -58,7 +71,7 @@ TEST(PixelSpansTest, EveryAlphaOverEveryDestinationBlendsAsOnePixelAtATime) {
 }
 
 // Runs of each length and start: blocks, the tail after them, and nothing past the run's end.
-TEST(PixelSpansTest, RunsOfEveryLengthBlendOnlyTheirOwnPixels) {
+TEST_P(PixelSpansTest, RunsOfEveryLengthBlendOnlyTheirOwnPixels) {
     const std::vector<uint8_t> dest = Destination(64);
     std::vector<uint8_t> src(64 * 4);
     for (int i = 0; i < 64; ++i) {
@@ -85,7 +98,7 @@ TEST(PixelSpansTest, RunsOfEveryLengthBlendOnlyTheirOwnPixels) {
 // A row sampled at another size: each pixel the bilinear mean of its four texels, times the colour
 // when one is given, for every weight down, weights across and texel places of every kind (the two
 // texels apart, the same one at an edge), rows of every length.
-TEST(PixelSpansTest, ASampledRowIsTheBilinearMeanOfEachPixelsFourTexels) {
+TEST_P(PixelSpansTest, ASampledRowIsTheBilinearMeanOfEachPixelsFourTexels) {
     constexpr int kTexels = 37;
     std::vector<uint8_t> top(kTexels * 4), bottom(kTexels * 4);
     uint32_t seed = 12345;
