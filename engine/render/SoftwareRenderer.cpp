@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/PixelSpans.h"
+
 namespace engine {
 
 namespace {
@@ -29,36 +31,6 @@ inline void Bilinear(const uint8_t* px, int w, int h, int fx, int fy, uint32_t o
         const uint32_t top = p00[c] * (256 - ax) + p10[c] * ax;
         const uint32_t bot = p01[c] * (256 - ax) + p11[c] * ax;
         out[c] = (top * (256 - ay) + bot * ay) >> 16;
-    }
-}
-
-// min(255, s + Div255(d * inv)) for the four channels of a pixel at once, two to a word: each
-// 16-bit lane holds at most 255 * 255 before the division and 510 after the sum, so none spills.
-inline uint32_t Over(uint32_t s, uint32_t d, uint32_t inv) {
-    constexpr uint32_t kLanes = 0x00FF00FF, kOnes = 0x00010001, kOver = 0x01000100;
-    uint32_t rb = (d & kLanes) * inv, ag = ((d >> 8) & kLanes) * inv;
-    rb = ((rb + kOnes + ((rb >> 8) & kLanes)) >> 8) & kLanes;
-    ag = ((ag + kOnes + ((ag >> 8) & kLanes)) >> 8) & kLanes;
-    rb += s & kLanes;
-    ag += (s >> 8) & kLanes;
-    uint32_t o = rb & kOver;
-    rb = (rb | (o - (o >> 8))) & kLanes;
-    o = ag & kOver;
-    ag = (ag | (o - (o >> 8))) & kLanes;
-    return rb | (ag << 8);
-}
-
-// Premultiplied source over destination, as the per-pixel path blends.
-inline void BlendSpan(uint8_t* d, const uint8_t* s, int n) {
-    for (int i = 0; i < n; ++i, d += 4, s += 4) {
-        const uint32_t a = s[3];
-        if (a == 0) continue;
-        if (a == 255) { std::memcpy(d, s, 4); continue; }
-        uint32_t sw, dw;
-        std::memcpy(&sw, s, 4);
-        std::memcpy(&dw, d, 4);
-        dw = Over(sw, dw, 255 - a);
-        std::memcpy(d, &dw, 4);
     }
 }
 
@@ -164,19 +136,13 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
     for (int r = 0; r < H; ++r) {
         const int fy = s.rows[static_cast<size_t>(r)];
         const int r0 = std::clamp(fy >> 8, 0, tex.h - 1), r1 = std::clamp((fy >> 8) + 1, 0, tex.h - 1);
-        const uint32_t ay = static_cast<uint32_t>(fy & 255), ny = 256 - ay;
+        const uint32_t ay = static_cast<uint32_t>(fy & 255);
         const uint8_t* top = tex.px + static_cast<size_t>(r0) * tex.w * 4;
         const uint8_t* bot = tex.px + static_cast<size_t>(r1) * tex.w * 4;
         uint8_t* out = s.px.data() + static_cast<size_t>(r) * s.w * 4;
+        pixels::BilinearRow(top, bot, c0.data(), c1.data(), cx.data(), ay, white ? nullptr : s.k.data(), out, s.w);
         int runStart = -1, bestStart = 0, bestLen = 0;
         for (int c = 0; c < s.w; ++c, out += 4) {
-            const uint32_t i0 = c0[static_cast<size_t>(c)], i1 = c1[static_cast<size_t>(c)];
-            const uint32_t ax = cx[static_cast<size_t>(c)], nx = 256 - ax;
-            for (int ch = 0; ch < 4; ++ch) {
-                uint32_t t = ((top[i0 + ch] * nx + top[i1 + ch] * ax) * ny + (bot[i0 + ch] * nx + bot[i1 + ch] * ax) * ay) >> 16;
-                if (!white) t = (t * s.k[ch]) >> 8;
-                out[ch] = static_cast<uint8_t>(std::min(255u, t));
-            }
             if (out[3] == 255) {
                 if (runStart < 0) runStart = c;
                 if (c + 1 - runStart > bestLen) { bestStart = runStart; bestLen = c + 1 - runStart; }
@@ -286,7 +252,7 @@ const SoftwareRenderer::Premultiplied& SoftwareRenderer::Prepare(const std::shar
     p.version = t->version();
     p.level = level;
     p.made = m_frame;
-    p.inset = -2;
+    p.middlesKnown = false;
     std::vector<uint8_t>().swap(p.copy);
     int w = 0, h = 0;
     if (level > 0) {
@@ -330,18 +296,44 @@ size_t SoftwareRenderer::pictureBytes() const {
     return n;
 }
 
-int SoftwareRenderer::Inset(const Premultiplied& p) {
-    if (p.inset != -2) return p.inset;
-    int k = 0;
-    if (!p.opaque)
-        for (int y = 0; y < p.h; ++y) {
+const std::array<SoftwareRenderer::Middle, 2>& SoftwareRenderer::Middles(const Premultiplied& p) {
+    if (p.middlesKnown) return p.middles;
+    p.middlesKnown = true;
+    p.middles = {};
+    if (p.opaque) {
+        p.middles[0] = {0, 0};
+        return p.middles;
+    }
+    if (p.w == 1 || p.h == 1) return p.middles;  // a line of texels: no middle to speak of
+    // How far in from its sides along one axis the see-through texels of a block reach.
+    auto reach = [&p](bool alongX, int xFrom, int xTo, int yFrom, int yTo) {
+        int k = 0;
+        for (int y = std::max(yFrom, 0); y < std::min(yTo, p.h); ++y) {
             const uint8_t* row = p.px + static_cast<size_t>(y) * p.w * 4;
-            for (int x = 0; x < p.w; ++x)
-                if (row[x * 4 + 3] != 255) k = std::max(k, std::min({x, y, p.w - 1 - x, p.h - 1 - y}) + 1);
+            for (int x = std::max(xFrom, 0); x < std::min(xTo, p.w); ++x)
+                if (row[x * 4 + 3] != 255) k = std::max(k, (alongX ? std::min(x, p.w - 1 - x) : std::min(y, p.h - 1 - y)) + 1);
         }
-    if (!p.opaque && (p.w == 1 || p.h == 1)) k = -1;  // a line of texels: no middle to speak of
-    p.inset = k >= 0 && (p.w == 1 || 2 * k < p.w - 1) && (p.h == 1 || 2 * k < p.h - 1) ? k : -1;
-    return p.inset;
+        return k;
+    };
+    // The same depth from every side first; then the widest and the tallest opaque blocks found
+    // from it: rows clear of the corners hold a wide block, columns clear of them a tall one.
+    int k = 0;
+    for (int y = 0; y < p.h; ++y) {
+        const uint8_t* row = p.px + static_cast<size_t>(y) * p.w * 4;
+        for (int x = 0; x < p.w; ++x)
+            if (row[x * 4 + 3] != 255) k = std::max(k, std::min({x, y, p.w - 1 - x, p.h - 1 - y}) + 1);
+    }
+    Middle wide, tall;
+    wide.x = reach(true, 0, p.w, k, p.h - k);
+    wide.y = reach(false, wide.x, p.w - wide.x, 0, p.h);
+    tall.y = reach(false, k, p.w - k, 0, p.h);
+    tall.x = reach(true, 0, p.w, tall.y, p.h - tall.y);
+    int n = 0;
+    for (const Middle& m : {wide, tall}) {
+        const bool some = 2 * m.x < p.w - 1 && 2 * m.y < p.h - 1;
+        if (some && !(n == 1 && m.x == p.middles[0].x && m.y == p.middles[0].y)) p.middles[static_cast<size_t>(n++)] = m;
+    }
+    return p.middles;
 }
 
 void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
@@ -379,9 +371,7 @@ void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
                 upright = v[j].u == (v[j].x == r ? uR : uL) && v[j].v == (v[j].y == bot ? vB : vT);
             if (!upright || uL == uR || vT == vB) continue;
             const Premultiplied& p = Prepare(t, LevelFor(v[0], v[1], v[2], *t));
-            const int k = Inset(p);
-            if (k < 0) continue;
-            // The pixels whose samples, and the texels next to them, all lie in the opaque middle:
+            // The pixels whose samples, and the texels next to them, all lie in an opaque middle:
             // texel coordinate T = A x + B at pixel centres, its two texels in [k, w - k).
             auto range = [](float p0, float p1, float t0, float t1, int n, int k, int lo, int hi, int& from, int& to) {
                 if (n == 1) {  // every sample is that one texel
@@ -395,18 +385,21 @@ void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
                 from = std::max(static_cast<int>(std::ceil(a)) + 1, lo);
                 to = std::min(static_cast<int>(std::floor(b)), hi);  // last pixel
             };
-            Cover c{i, 0, 0, 0, 0};
-            int lastX = 0, lastY = 0;
-            range(l, r, uL, uR, p.w, k, std::max(static_cast<int>(std::ceil(l)) + 1, static_cast<int>(std::ceil(clip.xMin()))),
-                  std::min(static_cast<int>(std::floor(r)) - 2, static_cast<int>(std::floor(clip.xMax())) - 1), c.x0, lastX);
-            range(top, bot, vT, vB, p.h, k, std::max(static_cast<int>(std::ceil(top)) + 1, static_cast<int>(std::ceil(clip.yMin()))),
-                  std::min(static_cast<int>(std::floor(bot)) - 2, static_cast<int>(std::floor(clip.yMax())) - 1), c.y0, lastY);
-            c.x1 = lastX;
-            c.y1 = lastY;
-            if (c.x0 < c.x1 && c.y0 < c.y1) m_covers.push_back(c);
+            for (const Middle& m : Middles(p)) {
+                if (m.x < 0) break;
+                Cover c{i, 0, 0, 0, 0};
+                int lastX = 0, lastY = 0;
+                range(l, r, uL, uR, p.w, m.x, std::max(static_cast<int>(std::ceil(l)) + 1, static_cast<int>(std::ceil(clip.xMin()))),
+                      std::min(static_cast<int>(std::floor(r)) - 2, static_cast<int>(std::floor(clip.xMax())) - 1), c.x0, lastX);
+                range(top, bot, vT, vB, p.h, m.y, std::max(static_cast<int>(std::ceil(top)) + 1, static_cast<int>(std::ceil(clip.yMin()))),
+                      std::min(static_cast<int>(std::floor(bot)) - 2, static_cast<int>(std::floor(clip.yMax())) - 1), c.y0, lastY);
+                c.x1 = lastX;
+                c.y1 = lastY;
+                if (c.x0 < c.x1 && c.y0 < c.y1) m_covers.push_back(c);
+            }
         }
     }
-    std::sort(m_covers.begin(), m_covers.end(), [](const Cover& a, const Cover& b) { return a.quad < b.quad; });
+    std::stable_sort(m_covers.begin(), m_covers.end(), [](const Cover& a, const Cover& b) { return a.quad < b.quad; });
 }
 
 void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const Rect& area) {
@@ -487,6 +480,8 @@ void SoftwareRenderer::Draw(const DrawList& list) {
 
 void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, const DrawVertex& c0, const Premultiplied& tex,
                                 const Rect& clip, const Rect& full) {
+    // Nothing of a triangle clear at every corner shows: every path scales its texels to alpha 0.
+    if (a0.color.a == 0 && b0.color.a == 0 && c0.color.a == 0) return;
     const DrawVertex* a = &a0;
     const DrawVertex* b = &b0;
     const DrawVertex* c = &c0;
@@ -573,12 +568,48 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     // Covers of later quads over this triangle: what lies under them is not drawn.
     thread_local std::vector<const Cover*> over;
     over.clear();
+    const bool copied = unit && plainWhite && tex.opaque;
     // (Small ones, glyphs and icons, are not worth the look.)
-    if ((scaled || solid) && (x1 - x0) * (y1 - y0) >= 1024) {
+    if ((scaled || solid || copied) && (x1 - x0) * (y1 - y0) >= 1024) {
         auto it = std::upper_bound(m_covers.begin(), m_covers.end(), m_quad, [](uint32_t q, const Cover& c) { return q < c.quad; });
         for (; it != m_covers.end(); ++it)
             if (it->x0 < x1 && it->x1 > x0 && it->y0 < y1 && it->y1 > y0) over.push_back(&*it);
     }
+    // The covers over the rows [bandFrom, bandTo), sorted by their left ends: the covers over a
+    // row change only where one starts or ends, so each band of rows finds them once. Rows are
+    // drawn downwards; `over` is sorted by first row, `active` holds those begun and not ended.
+    std::sort(over.begin(), over.end(), [](const Cover* p, const Cover* q) { return p->y0 < q->y0; });
+    thread_local std::vector<const Cover*> active;
+    active.clear();
+    size_t next = 0;
+    int bandFrom = 0, bandTo = over.empty() ? y1 : 0;
+    auto findCovers = [&](int y) {
+        if (y < bandFrom) {  // (rows are drawn downwards: never met)
+            active.clear();
+            next = 0;
+        }
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const Cover* c) { return c->y1 <= y; }), active.end());
+        for (; next < over.size() && over[next]->y0 <= y; ++next)
+            if (y < over[next]->y1)
+                active.insert(std::upper_bound(active.begin(), active.end(), over[next],
+                                               [](const Cover* p, const Cover* q) { return p->x0 < q->x0; }),
+                              over[next]);
+        bandFrom = y;
+        bandTo = next < over.size() ? std::min(y1, over[next]->y0) : y1;
+        for (const Cover* c : active) bandTo = std::min(bandTo, c->y1);
+    };
+    // Calls fill(from, to) for each run of [first, last] no cover hides.
+    auto shown = [&](int y, int first, int last, auto&& fill) {
+        if (y < bandFrom || y >= bandTo) findCovers(y);
+        int from = first;
+        for (const Cover* c : active) {
+            if (c->x0 > last) break;
+            if (c->x1 <= from) continue;
+            if (c->x0 > from) fill(from, c->x0 - 1);
+            from = c->x1;
+        }
+        if (from <= last) fill(from, last);
+    };
 
     uint8_t* dst = m_target->data();
     const int DW = width();
@@ -612,7 +643,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             while (last >= first && !inside(last)) --last;
             if (first > last) continue;
         }
-        if (unit && plainWhite && tex.opaque) {
+        if (copied) {
             // An opaque picture at its own size: copy the covered run of texels.
             // The texel run starts where the whole frame's run of this row starts, which a cut
             // area may leave out: one texel per pixel holds only to half a texel.
@@ -624,83 +655,61 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                 anchor = static_cast<int>(lo2);
                 while (anchor < first && !inside(anchor)) ++anchor;
             }
-            const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (anchor + 0.5f)) / 256), 0, tex.w - 1) + (first - anchor);
+            const int tx0 = std::clamp(static_cast<int>((u0 + 128 + ux * (anchor + 0.5f)) / 256), 0, tex.w - 1) - anchor;
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
-            // Texels past the row's end repeat its last one, as sampling each pixel would.
-            const int covered = last - first + 1;
             const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
-            const int n = std::clamp(tex.w - tx, 0, covered);
-            std::memcpy(row + first * 4, texRow + static_cast<size_t>(std::min(tx, tex.w - 1)) * 4, static_cast<size_t>(n) * 4);
-            for (int x = first + n; x <= last; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
+            shown(y, first, last, [&](int from, int to) {
+                // Texels past the row's end repeat its last one, as sampling each pixel would.
+                const int tx = tx0 + from;
+                const int n = std::clamp(tex.w - tx, 0, to - from + 1);
+                std::memcpy(row + from * 4, texRow + static_cast<size_t>(std::min(tx, tex.w - 1)) * 4, static_cast<size_t>(n) * 4);
+                for (int x = from + n; x <= to; ++x) std::memcpy(row + x * 4, texRow + static_cast<size_t>(tex.w - 1) * 4, 4);
+            });
             continue;
         }
         if (unit && flatColour && !scaled) {
             // A picture a texel per pixel with see-through texels or in a colour (texts, icons):
-            // the row's run without tests, each pixel's texel found as the per-pixel path finds it.
+            // the row's run without tests, each pixel's texel found as the per-pixel path finds it,
+            // in its colour, then blended as a run.
             const int ty = std::clamp(static_cast<int>((v0 + 128 + vy * py) / 256), 0, tex.h - 1);
             const uint8_t* texRow = &tex.px[static_cast<size_t>(ty) * tex.w * 4];
-            uint8_t* d = row + first * 4;
-            for (int x = first; x <= last; ++x, d += 4) {
+            thread_local std::vector<uint8_t> texels;
+            texels.resize(static_cast<size_t>(last - first + 1) * 4);
+            uint8_t* t = texels.data();
+            for (int x = first; x <= last; ++x, t += 4) {
                 const int tx = std::clamp(static_cast<int>((u0 + 128 + ux * (x + 0.5f)) / 256), 0, tex.w - 1);
                 const uint8_t* s = texRow + static_cast<size_t>(tx) * 4;
-                uint32_t t[4] = {s[0], s[1], s[2], s[3]};
-                if (!plainWhite)
-                    for (int ch = 0; ch < 4; ++ch) t[ch] = (t[ch] * kFlat[ch]) >> 8;
-                if (t[3] == 0) continue;
-                if (t[3] >= 255) {
-                    d[0] = static_cast<uint8_t>(std::min(255u, t[0])); d[1] = static_cast<uint8_t>(std::min(255u, t[1]));
-                    d[2] = static_cast<uint8_t>(std::min(255u, t[2])); d[3] = 255;
-                    continue;
+                if (plainWhite) {
+                    std::memcpy(t, s, 4);
+                } else {
+                    for (int ch = 0; ch < 4; ++ch) t[ch] = static_cast<uint8_t>((s[ch] * kFlat[ch]) >> 8);
                 }
-                const uint32_t inv_a = 255 - t[3];
-                for (int ch = 0; ch < 4; ++ch) d[ch] = static_cast<uint8_t>(std::min(255u, t[ch] + Div255(d[ch] * inv_a)));
             }
+            pixels::BlendSpan(row + first * 4, texels.data(), last - first + 1);
             continue;
         }
-        if (scaled || solid) {
-            // The widest part of the run a later quad paints over is left out.
-            int hideFrom = 0, hideTo = 0;
-            for (const Cover* c : over) {
-                if (y < c->y0 || y >= c->y1) continue;
-                const int from = std::max(first, c->x0), to = std::min(last + 1, c->x1);
-                if (to - from > hideTo - hideFrom) { hideFrom = from; hideTo = to; }
-            }
-            int runs[2][2] = {{first, last}, {0, -1}};
-            if (hideTo > hideFrom) {
-                runs[0][1] = hideFrom - 1;
-                runs[1][0] = hideTo;
-                runs[1][1] = last;
-            }
-            for (const auto& run : runs) {
-                const int first = run[0], last = run[1];
-                if (first > last) continue;
-                if (solid) {
-                    uint8_t* d = row + first * 4;
-                    if (fill[3] == 255) {
-                        for (int x = first; x <= last; ++x, d += 4) std::memcpy(d, fill, 4);
-                        continue;
-                    }
-                    const uint32_t inv = 255 - fill[3];
-                    uint32_t fw;
-                    std::memcpy(&fw, fill, 4);
-                    for (int x = first; x <= last; ++x, d += 4) {
-                        uint32_t dw;
-                        std::memcpy(&dw, d, 4);
-                        dw = Over(fw, dw, inv);
-                        std::memcpy(d, &dw, 4);
-                    }
-                    continue;
+        if (solid) {
+            shown(y, first, last, [&](int from, int to) {
+                if (fill[3] == 255) {
+                    uint8_t* d = row + from * 4;
+                    for (int x = from; x <= to; ++x, d += 4) std::memcpy(d, fill, 4);
+                } else {
+                    pixels::BlendFill(row + from * 4, fill, to + 1 - from);
                 }
-                const int r = y - sy0;
-                const uint8_t* src = scaled->px.data() + (static_cast<size_t>(r) * scaled->w + (first - sx0)) * 4;
-                uint8_t* d = row + first * 4;
-                // Blend up to the row's opaque run, copy what of it is covered, blend the rest.
-                const int os = std::clamp(sx0 + scaled->opaque[r].first, first, last + 1);
-                const int oe = std::clamp(sx0 + scaled->opaque[r].second, os, last + 1);
-                BlendSpan(d, src, os - first);
-                std::memcpy(d + (os - first) * 4, src + (os - first) * 4, static_cast<size_t>(oe - os) * 4);
-                BlendSpan(d + (oe - first) * 4, src + (oe - first) * 4, last + 1 - oe);
-            }
+            });
+            continue;
+        }
+        if (scaled) {
+            const int r = y - sy0;
+            const uint8_t* src = scaled->px.data() + static_cast<size_t>(r) * scaled->w * 4;  // pixel sx0
+            // Blend up to the row's opaque run, copy what of it is shown, blend the rest.
+            const int opaqueFrom = sx0 + scaled->opaque[r].first, opaqueTo = sx0 + scaled->opaque[r].second;
+            shown(y, first, last, [&](int from, int to) {
+                const int os = std::clamp(opaqueFrom, from, to + 1), oe = std::clamp(opaqueTo, os, to + 1);
+                pixels::BlendSpan(row + from * 4, src + (from - sx0) * 4, os - from);
+                std::memcpy(row + os * 4, src + (os - sx0) * 4, static_cast<size_t>(oe - os) * 4);
+                pixels::BlendSpan(row + oe * 4, src + (oe - sx0) * 4, to + 1 - oe);
+            });
             continue;
         }
         for (int x = xs; x < xe; ++x, w0 += s0, w1 += s1, w2 += s2) {

@@ -31,6 +31,11 @@ public:
     bool SavePNG(const std::string& path) const { Flush(); return m_target->SavePNG(path); }
 
 private:
+    // Texels in from the left and right (x) and from the top and bottom (y) past which all is
+    // opaque; x < 0: no such middle.
+    struct Middle {
+        int x = -1, y = -1;
+    };
     // Textures with their colours premultiplied by alpha, kept while their source lives, one per
     // level a quad draws from: level L is the picture halved L times, the smallest no smaller than
     // the quad shows it, so a picture drawn at half size holds a quarter of its pixels. An opaque
@@ -47,8 +52,9 @@ private:
         std::vector<uint8_t> copy;
         uint64_t frame = 0;  // the last whole frame that drew from it
         uint64_t made = 0;   // the frame it was made for
-        // Texels in from every side past which all is opaque (-1: no such middle; -2: not yet known).
-        mutable int inset = -2;
+        // Up to two opaque middles, found when first asked for (rounded corners: one wide, one tall).
+        mutable bool middlesKnown = false;
+        mutable std::array<Middle, 2> middles{};
     };
     // Pixels [x0, x1) x [y0, y1) that the upright quad starting at vertex `quad` paints opaque: what
     // quads before it would put there is never seen.
@@ -76,7 +82,7 @@ private:
     // would change nothing.
     bool CoversOpaque(const DrawList& list, int x0, int y0, int x1, int y1);
     const Premultiplied& Prepare(const std::shared_ptr<Texture2D>& t, int level);
-    static int Inset(const Premultiplied& p);
+    static const std::array<Middle, 2>& Middles(const Premultiplied& p);
     // The covers of the list's quads inside `clip`, in drawing order.
     void FindCovers(const DrawList& list, const Rect& clip);
     // The level a triangle of `t` draws from: the most halvings that keep as many texels as it

@@ -78,6 +78,12 @@ void RectTransform::set_pivot(const Vector2& v) {
 void RectTransform::set_sizeDelta(const Vector2& v) { if (!(v == m_sizeDelta)) { m_sizeDelta = v; Changed(); } }
 void RectTransform::set_anchoredPosition(const Vector2& v) { if (!(v == m_anchored)) { m_anchored = v; Changed(); } }
 
+void RectTransform::set_pixelSnap(bool v) {
+    if (v == m_pixelSnap) return;
+    m_pixelSnap = v;
+    VisibleState::Changed();
+}
+
 void RectTransform::set_anchoredPosition3D(const Vector3& v) {
     if (v.z != m_localPosition.z) {
         m_localPosition.z = v.z;

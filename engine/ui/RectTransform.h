@@ -55,6 +55,12 @@ public:
 
     void set_localPosition(const Vector3& p) override;
 
+    // Drawn with its pivot, and everything under it, moved to the nearest whole screen pixel: a
+    // view at rest looks as every other so placed, and the offscreen renderer's scaled copies of
+    // its pictures are shared. Off for one that moves, which keeps its sub-pixel places.
+    bool pixelSnap() const { return m_pixelSnap; }
+    void set_pixelSnap(bool v);
+
 protected:
     void CopyFrom(const Transform& o) override;
     void OnParentChanged(bool worldPositionStays) override;
@@ -72,6 +78,7 @@ private:
     Vector2 m_sizeDelta{100, 100};
     Vector2 m_anchored;
     Rect m_lastRect;
+    bool m_pixelSnap = false;
 };
 
 }  // namespace engine

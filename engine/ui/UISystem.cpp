@@ -111,8 +111,11 @@ struct Walker {
     void Walk(GameObject* go, const Matrix4x4& parent, State st, BatchT* batch, int group, bool isBatchRoot) {
         if (!go->activeSelf() || go->isDestroyed()) return;
         const Transform* t = go->transform();
-        const Matrix4x4 m = isBatchRoot ? parent
-                                        : parent * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        Matrix4x4 m = isBatchRoot ? parent : parent * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        if (t->isRectTransform() && static_cast<const RectTransform*>(t)->pixelSnap()) {
+            m.m[0][3] = std::round(m.m[0][3]);
+            m.m[1][3] = std::round(m.m[1][3]);
+        }
         Canvas* canvas = nullptr;
         Graphic* graphic = nullptr;
         Mask* mask = nullptr;

@@ -84,6 +84,7 @@ void CardUI::Awake()
     if (!m_button) m_button = GetComponent<MovableButton>();
     m_adaptMgr = AdaptMgr::S();
     if (AdaptMgr* adapt = m_adaptMgr.get()) adapt->onOrientationChanged.Add(this, &CardUI::OnOrientationChanged);
+    UpdateSnap();
 }
 
 void CardUI::Start()
@@ -213,7 +214,20 @@ void CardUI::KillSequence()
         auto seq = std::move(m_animationSeq);
         m_animationSeq = nullptr;
         seq->Kill(false);
+        UpdateSnap();
     }
+}
+
+void CardUI::SetMoving(bool moving)
+{
+    m_moving = moving;
+    UpdateSnap();
+}
+
+void CardUI::UpdateSnap()
+{
+    // At rest on a whole pixel; a moving view keeps its sub-pixel places.
+    if (engine::RectTransform* rt = rectTransform()) rt->set_pixelSnap(!m_animationSeq && !m_moving);
 }
 
 engine::Sequence& CardUI::Seq()
@@ -221,6 +235,7 @@ engine::Sequence& CardUI::Seq()
     if (!m_animationSeq) {
         m_animationSeq = engine::Tweens::NewSequence();
         m_animationSeq->SetTarget(gameObject());
+        UpdateSnap();
     }
     return *m_animationSeq;
 }
@@ -369,6 +384,7 @@ void CardUI::DoChangeUIStatusAnimation(const CardUIStatus& from, engine::Transfo
     m_animationSeq->OnComplete([this, home, finished] {
         if (engine::Transform* p = home.get()) transform()->SetParent(p, true);
         m_animationSeq = nullptr;
+        UpdateSnap();
         if (finished) finished(this);
     });
 }
@@ -389,6 +405,7 @@ void CardUI::DoShakeAnimation(float duration, Finished finished)
     Seq().Append(Tweens::LocalMoveX(t, p.x, duration / 10)->SetEase(engine::Ease::Linear));
     m_animationSeq->OnComplete([this, finished] {
         m_animationSeq = nullptr;
+        UpdateSnap();
         if (finished) finished();
     });
 }
@@ -402,6 +419,7 @@ void CardUI::DoFadeAnimation(bool fadeIn, float duration, Finished finished)
     Seq().AppendInterval(0.3f);
     m_animationSeq->OnComplete([this, finished] {
         m_animationSeq = nullptr;
+        UpdateSnap();
         if (finished) finished();
     });
 }

@@ -87,6 +87,9 @@ public:
 
     const CardUIStatus& realUIStatus() const { return m_realUIStatus; }
     bool isAnimating() const { return m_animationSeq != nullptr; }
+    // Said by a show that moves the view with tweens of its own: a view drawn at rest sits on a
+    // whole pixel, a moving one keeps its sub-pixel places.
+    void SetMoving(bool moving);
     engine::RectTransform* rectTransform() const;
     MovableButton* button() const { return m_button.get(); }
 
@@ -109,10 +112,12 @@ private:
     void SetImagesAlpha(float a);
     void SizeCornerMarks(bool large);
     void KillSequence();
+    void UpdateSnap();
     engine::Sequence& Seq();
 
     CardUIStatus m_realUIStatus;
     engine::SequencePtr m_animationSeq;
+    bool m_moving = false;
     std::array<engine::Ref<engine::Image>, 5> m_allImages;
     engine::Ref<AdaptMgr> m_adaptMgr;
     engine::ListenerId m_clickId, m_beginDragId, m_endDragId;

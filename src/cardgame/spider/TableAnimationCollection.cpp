@@ -100,7 +100,11 @@ void TableAnimationCollection::DoAnimation(SpiderTableCanvas* tableUI, Finished 
         const int id = v->cardInfo->cardID;
         const float step = kDelayStep * static_cast<float>(k + 1);
         engine::Ref<CardUI> ref(v);
-        auto land = [self, canvas, ref] { self->OnLanded(canvas.get(), ref.get()); };
+        v->SetMoving(true);
+        auto land = [self, canvas, ref] {
+            if (CardUI* view = ref.get()) view->SetMoving(false);
+            self->OnLanded(canvas.get(), ref.get());
+        };
         if (style == 1) {
             engine::Tweens::Move(v->transform(), end, kMoveDuration)->SetDelay(step)->SetId(id)->OnComplete(land);
         } else {

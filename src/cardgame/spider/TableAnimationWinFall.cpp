@@ -50,6 +50,7 @@ void TableAnimationWinFall::DoAnimation(SpiderTableCanvas* tableUI, Finished fin
             engine::RectTransform* rt = v ? v->rectTransform() : nullptr;
             if (!rt)
                 continue;
+            v->SetMoving(true);
             const float x0 = rt->anchoredPosition().x;
             const float r = engine::Random::value();
             const float dx = 500.0f - 60.0f * static_cast<float>(i) + (0.5f - r) * 120.0f;

@@ -2,7 +2,9 @@
 // `movable`, and painting of heads and sizes where a wrong sprite or colour would slip through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -133,6 +135,69 @@ TEST_F(CardView, AFaceChangeWaitsForItsDelayTurnsAtHalfTimeAndEndsUnderItsRealPa
     EXPECT_EQ(view->transform()->parent(), home);
     EXPECT_TRUE(view->transform()->position() == view->realUIStatus().worldPosition);
     EXPECT_TRUE(view->transform()->localRotation() == engine::Quaternion::identity());
+}
+
+// A view coming to rest a fraction of a pixel off the grid is drawn with its centre on the whole
+// pixel nearest from the frame it rests in, which is drawn (a change raised, not found by the check
+// of quiet frames), and every frame equals a whole draw; moving, it keeps its sub-pixel places.
+TEST_F(CardView, AViewComingToRestOffTheGridIsDrawnOnAWholePixelInAFrameThatShowsIt)
+{
+    card.faceUp = true;
+    view->ReloadCard();
+    view->rectTransform()->set_anchoredPosition({40.3f, -60.6f});
+    view->SaveCurrentUIStatus();
+    CardUI::CardUIStatus from = view->GetCurrentUIStatus();
+    from.worldPosition = other->position();
+    // The centre of the view's face as drawn.
+    auto centre = [&] {
+        engine::DrawList list;
+        engine::UISystem::S().Build(list);
+        const auto face = view->m_imageCardFront->sprite()->texture();
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& cmd : list.commands)
+            if (cmd.texture == face)
+                for (uint32_t i = cmd.first; i < cmd.first + cmd.count; ++i) {
+                    x0 = std::min(x0, list.vertices[i].x); x1 = std::max(x1, list.vertices[i].x);
+                    y0 = std::min(y0, list.vertices[i].y); y1 = std::max(y1, list.vertices[i].y);
+                }
+        return Vector2{(x0 + x1) / 2, (y0 + y1) / 2};
+    };
+    auto whole = [](Vector2 p) { return p.x == std::round(p.x) && p.y == std::round(p.y); };
+    const engine::Vector2 resting = centre();
+    EXPECT_TRUE(whole(resting)) << "at rest before it moves";
+    engine::SoftwareRenderer out(1080, 1920);
+    const uint64_t unannounced = engine::UISystem::S().unannouncedChanges();
+    view->DoChangeUIStatusAnimation(from, top, 0.3f, nullptr, 0);
+    int offGrid = 0, frames = 0;
+    bool restDrawn = false;
+    for (; frames < 60; ++frames) {
+        const bool moving = view->isAnimating();
+        if (moving) offGrid += !whole(centre());
+        Step();
+        const bool drawn = engine::UISystem::S().RenderIfChanged(out, engine::Color::black());
+        if (moving && !view->isAnimating()) restDrawn = drawn;
+        engine::SoftwareRenderer full(1080, 1920);
+        engine::UISystem::S().Render(full, engine::Color::black());
+        ASSERT_EQ(std::memcmp(out.ReadPixels()->data(), full.ReadPixels()->data(), size_t{1080} * 1920 * 4), 0) << "frame " << frames;
+    }
+    EXPECT_FALSE(view->isAnimating());
+    EXPECT_GT(offGrid, 0) << "moving, it keeps its sub-pixel places";
+    EXPECT_TRUE(restDrawn) << "the frame it comes to rest in is drawn";
+    EXPECT_TRUE(whole(centre()));
+    EXPECT_TRUE(centre() == resting) << "back where it rested";
+    // A show moving it with tweens of its own says so, and it keeps its sub-pixel place; said
+    // alone, either is a change that draws.
+    for (bool moving : {true, false}) {
+        SCOPED_TRACE(moving ? "moved by a show" : "at rest again");
+        view->SetMoving(moving);
+        EXPECT_EQ(whole(centre()), !moving);
+        Step();
+        EXPECT_TRUE(engine::UISystem::S().RenderIfChanged(out, engine::Color::black()));
+        engine::SoftwareRenderer full(1080, 1920);
+        engine::UISystem::S().Render(full, engine::Color::black());
+        EXPECT_EQ(std::memcmp(out.ReadPixels()->data(), full.ReadPixels()->data(), size_t{1080} * 1920 * 4), 0);
+    }
+    EXPECT_EQ(engine::UISystem::S().unannouncedChanges(), unannounced);
 }
 
 TEST_F(CardView, ASecondTweenKillsTheFirstWithoutItsFinishedCallback)

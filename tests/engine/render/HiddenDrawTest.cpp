@@ -93,4 +93,57 @@ TEST(HiddenDrawTest, OverlappingQuadsComeOutAsDrawnOneAtATime) {
     EXPECT_EQ(areaDiffers, 0);
 }
 
+// A picture at its own size (the table) under rows of overlapping cards, so that a row of it is
+// hidden in several runs; drawn whole and by areas cut anywhere, as one at a time.
+TEST(HiddenDrawTest, APictureUnderManyCardsComesOutAsDrawnOneAtATime) {
+    const Color32 white{255, 255, 255, 255};
+    auto table = std::make_shared<Texture2D>(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) table->SetPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255});
+    table->Apply();
+    const auto card = Card(40, 56, 7), shade = Card(40, 56, 7, 77), edged = Card(30, 40, 0, 254);
+    std::vector<Quad> quads{{table, 0, 0, W, H, white}};
+    // Three columns side by side, cards in each a little lower, a shade over every other one.
+    for (int col = 0; col < 3; ++col)
+        for (int i = 0; i < 6; ++i) {
+            const float x = 4.5f + col * 51.25f, y = 3.25f + i * 21.5f + col * 7;
+            quads.push_back({card, x, y, x + 48.f, y + 67.2f, white, col == 1});
+            if (i % 2 == 0) quads.push_back({shade, x, y, x + 48.f, y + 67.2f, {0, 0, 0, 255}});
+        }
+    // One that is nowhere opaque, a clipped one, and a card left clear (nothing of it shows).
+    quads.push_back({edged, 60.f, 150.f, 100.f, 190.f, white});
+    quads.push_back({card, 100.f, 120.f, 150.f, 190.f, white, false, true, Rect{110.5f, 130.f, 30.f, 40.f}});
+    quads.push_back({card, 20.f, 20.f, 80.f, 100.f, {255, 255, 255, 0}});
+
+    DrawList all;
+    for (const Quad& q : quads) Add(all, q);
+    const Color clear{0.1f, 0.2f, 0.3f, 1};
+    SoftwareRenderer once(W, H), oneByOne(W, H);
+    once.Clear(clear);
+    once.Draw(all);
+    oneByOne.Clear(clear);
+    for (const Quad& q : quads) {
+        DrawList one;
+        Add(one, q);
+        oneByOne.Draw(one);
+    }
+    auto differ = [&](SoftwareRenderer& r) {
+        int n = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) n += !(r.GetPixel(x, y) == oneByOne.GetPixel(x, y));
+        return n;
+    };
+    EXPECT_EQ(differ(once), 0);
+    const Rect areas[] = {{0, 0, W, H}, {13, 7, 60, 90}, {57.5f, 40.25f, 80, 130}, {0, 100, W, 3}, {101, 0, 1, H}};
+    for (const Rect& cut : areas) {
+        SCOPED_TRACE(testing::Message() << "area at " << cut.x << ", " << cut.y);
+        SoftwareRenderer area(W, H);
+        area.Clear(clear);
+        area.Draw(all);
+        area.DrawArea(DrawList{}, {1, 0, 1, 1}, cut);  // something else there first
+        area.DrawArea(all, clear, cut);
+        EXPECT_EQ(differ(area), 0);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // covers it all. Whatever it leaves out, the pixels are those of a renderer that did it all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -88,6 +90,57 @@ TEST(SoftwareFillTest, AFrameCoveredOrNotDrawsWhatAClearedOneDraws) {
                 EXPECT_EQ(cleared, 0);
             }
         }
+    }
+}
+
+// A picture with see-through texels drawn a texel per pixel, white or in a colour (texts, icons),
+// blends each of its texels, times the colour, over what lies there, as the per-pixel path does.
+TEST(SoftwareFillTest, APictureATexelPerPixelBlendsEachTexelInItsColourOverWhatIsThere) {
+    auto glyphs = std::make_shared<Texture2D>(23, 9, "glyphs");
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 23; ++x)
+            glyphs->SetPixel(x, y, {static_cast<uint8_t>(x * 11), static_cast<uint8_t>(y * 28), 200,
+                                    static_cast<uint8_t>((x + y) % 4 == 0 ? 0 : (x * 7 + y * 31) % 4 == 1 ? 255 : x * 11 + y)});
+    glyphs->Apply();
+    const Color32 under{30, 160, 90, 255};
+    auto premultiplied = [](Color32 c) {
+        auto div = [](uint32_t v) { return (v + 1 + (v >> 8)) >> 8; };
+        return std::array<uint32_t, 4>{div(c.r * c.a), div(c.g * c.a), div(c.b * c.a), c.a};
+    };
+    const Color32 tints[] = {{255, 255, 255, 255}, {250, 120, 10, 255}, {255, 255, 255, 128}, {90, 200, 255, 40}};
+    for (const Color32& tint : tints) {
+        SCOPED_TRACE(testing::Message() << "tint " << int{tint.r} << " " << int{tint.g} << " " << int{tint.b} << " " << int{tint.a});
+        DrawList list = Quad(Texture2D::white(), 0, 0, W, H, under);
+        const DrawList glyph = Quad(glyphs, 9, 11, 32, 20, tint);
+        list.Begin(glyphs, false, {});
+        for (uint32_t i = 0; i < glyph.vertices.size(); ++i) list.Push(glyph.vertices[i]);
+        SoftwareRenderer out(W, H);
+        out.Clear({0, 0, 0, 1});
+        out.Draw(list);
+        const std::array<uint32_t, 4> t = premultiplied(tint);
+        int differ = 0;
+        for (int y = 11; y < 20; ++y)
+            for (int x = 9; x < 32; ++x) {
+                const Color32 s = glyphs->GetPixel(x - 9, y - 11);
+                const std::array<uint32_t, 4> k = {t[0] + 1, t[1] + 1, t[2] + 1, t[3] + 1};
+                // The picture's premultiplied texel in the colour, over the box under it.
+                auto pm = [&](uint8_t c) { const uint32_t v = c * s.a; return (v + 1 + (v >> 8)) >> 8; };
+                const uint32_t texel[4] = {pm(s.r), pm(s.g), pm(s.b), s.a};
+                uint32_t want[4] = {under.r, under.g, under.b, under.a};
+                uint32_t ts[4];
+                for (int ch = 0; ch < 4; ++ch) ts[ch] = (texel[ch] * k[static_cast<size_t>(ch)]) >> 8;
+                if (tint == Color32{255, 255, 255, 255})
+                    for (int ch = 0; ch < 4; ++ch) ts[ch] = texel[ch];
+                if (ts[3] != 0)
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const uint32_t v = want[ch] * (255 - ts[3]);
+                        want[ch] = std::min(255u, ts[ch] + ((v + 1 + (v >> 8)) >> 8));
+                    }
+                const Color32 got = out.GetPixel(x, y);
+                differ += !(got == Color32{static_cast<uint8_t>(want[0]), static_cast<uint8_t>(want[1]), static_cast<uint8_t>(want[2]),
+                                           static_cast<uint8_t>(want[3])});
+            }
+        EXPECT_EQ(differ, 0);
     }
 }
 
