@@ -19,7 +19,9 @@ settle="${SETTLE_SECONDS:-5}"   # the deal lands in about four seconds of play
 window="${IDLE_SECONDS:-10}"
 moves="${DRAG_MOVES:-120}"      # pointer moves of the drag, one a frame at 60 a second
 work="$(mktemp -d)"
-display=":$(( 90 + RANDOM % 400 ))"
+# A display number no other server holds: a client of another server would measure that one.
+n=$(( 90 + RANDOM % 400 )); while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$(( 90 + RANDOM % 400 )); done
+display=":$n"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
@@ -36,9 +38,10 @@ status() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
 switches() { awk '$1 == "voluntary_ctxt_switches:" {print $2}' "/proc/$1/status"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# Whether the bottom strip of window $1 holds more than one colour.
+# Whether the bottom strip of window $1 holds more than one colour. MIFF, not PNG: encoding a PNG
+# takes over a second, and the game goes on working meanwhile (its deal), which would count as start.
 table_shown() {
-    import -window "$1" png:- 2>/dev/null |
+    import -window "$1" miff:- 2>/dev/null |
         convert - -gravity south -crop 100%x6%+0+0 +repage -format '%[fx:standard_deviation > 0.02 ? 1 : 0]' info: 2>/dev/null |
         grep -q 1
 }
@@ -57,13 +60,14 @@ run() {
         sleep 0.002
     done
     first_window=$(( $(now_ms) - t0 ))
-    local deadline=$(( $(now_ms) + 30000 ))
-    until table_shown "$wid"; do
+    local deadline=$(( $(now_ms) + 30000 )) seen seen_cpu
+    # Time and processor as they were when the picture that first shows the table was taken.
+    until seen=$(now_ms); seen_cpu=$(cpu_ticks "$pid"); table_shown "$wid"; do
         [ "$(now_ms)" -lt "$deadline" ] || { echo "$name: no table within 30 s" >&2; return 1; }
-        sleep 0.02
+        sleep 0.01
     done
-    table_ms=$(( $(now_ms) - t0 ))
-    start_cpu=$(cpu_ticks "$pid")
+    table_ms=$(( seen - t0 ))
+    start_cpu=$seen_cpu
     sleep "$settle"
     rss=$(status "$pid" VmRSS); anon=$(status "$pid" RssAnon)
     local c0 c1 w0 w1
