@@ -7,16 +7,24 @@
 //   BM_TableQuietFrame        a frame of the window loop at rest: update, then found quiet by the change
 //                             counter, so no draw list is built and nothing is drawn. Goal: at most 1 ms;
 //                             far less, as it runs sixty times a second while the player thinks
+//   BM_TableDealAreaFrame     a frame of the window loop (540 x 960) while the opening deal runs: update,
+//                             then drawn again where it changed (cards landing under cards in flight)
+//   BM_TableDragFrame         a frame of the window loop (540 x 960) while a card is dragged to and fro:
+//                             the pointer moved, update, then drawn again where the card was and is
 #include <benchmark/benchmark.h>
 
+#include "cardgame/Card.h"
 #include "cardgame/CardUI.h"
 #include "cardgame/DataMgr.h"
+#include "cardgame/Pile.h"
 #include "cardgame/spider/PlayDriver.h"
 #include "cardgame/spider/Round.h"
 #include "cardgame/spider/SpiderTableCanvas.h"
+#include "cardgame/spider/Table.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -35,11 +43,11 @@ struct DealTable {
     std::unique_ptr<Round> round;
     SpiderTableCanvas* table = nullptr;
 
-    DealTable()
+    explicit DealTable(int width = 1080, int height = 1920)
     {
         engine::Debug::echo = false;
         engine::PlayerLoop::ResetForTests();
-        engine::Screen::SetSize(1080, 1920);
+        engine::Screen::SetSize(width, height);
         auto* go = engine::GameObject::Create("Canvas");
         go->AddComponent<engine::RectTransform>();
         go->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
@@ -154,5 +162,58 @@ void BM_TableQuietFrame(benchmark::State& state)
     state.counters["frames_drawn"] = static_cast<double>(engine::UISystem::S().framesDrawn() - drawn);
 }
 BENCHMARK(BM_TableQuietFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableDealAreaFrame(benchmark::State& state)
+{
+    DealTable t(540, 960);
+    engine::SoftwareRenderer out(540, 960);
+    t.StartDeal();
+    uint64_t partial = 0, frames = 0;
+    for (auto _ : state) {
+        if (!t.table->m_tableAnimation) {
+            state.PauseTiming();
+            t.StartDeal();
+            state.ResumeTiming();
+        }
+        engine::PlayerLoop::Tick(kDt);
+        if (engine::UISystem::S().RenderIfChanged(out, engine::Color::black())) {
+            ++frames;
+            const engine::Rect& a = engine::UISystem::S().drawnArea();
+            if (a.width * a.height < 540.f * 960.f) ++partial;
+        }
+    }
+    state.counters["partial_share"] = frames ? static_cast<double>(partial) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_TableDealAreaFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TableDragFrame(benchmark::State& state)
+{
+    DealTable t(540, 960);
+    t.table->ShowGame(false);
+    engine::PlayerLoop::RunFor(1.0, kDt);
+    engine::SoftwareRenderer out(540, 960);
+    engine::UISystem::S().RenderIfChanged(out, engine::Color::black());
+    // The middle of the first column's face-up card.
+    engine::RectTransform* rt = t.table->GetCardUI(t.round->table()->tableau.piles[0]->cards.back()->cardID)->GetComponent<engine::RectTransform>();
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    const engine::Vector2 a = rt->WorldToScreenPoint(c[0]), b = rt->WorldToScreenPoint(c[2]);
+    const engine::Vector2 at{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    engine::Input::PointerDown(at);
+    engine::PlayerLoop::Tick(kDt);
+    engine::UISystem::S().RenderIfChanged(out, engine::Color::black());
+    const uint64_t drawn = engine::UISystem::S().framesDrawn();
+    int i = 0;
+    for (auto _ : state) {
+        const float d = static_cast<float>((i++ % 60 < 30 ? i % 30 : 30 - i % 30) * 6);
+        engine::Input::PointerMove({at.x + d, at.y - d});
+        engine::PlayerLoop::Tick(kDt);
+        engine::UISystem::S().RenderIfChanged(out, engine::Color::black());
+    }
+    state.counters["frames_drawn"] = static_cast<double>(engine::UISystem::S().framesDrawn() - drawn);
+    engine::Input::PointerUp(at);
+    engine::PlayerLoop::Tick(kDt);
+}
+BENCHMARK(BM_TableDragFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

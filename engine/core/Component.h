@@ -31,8 +31,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Reached only by components that do not override them: the world stops calling those.
+    virtual void Update() { m_noUpdate = true; }
+    virtual void LateUpdate() { m_noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -72,6 +73,7 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_onEnableCalled = false;  // between OnEnable and OnDisable
+    bool m_noUpdate = false, m_noLateUpdate = false;
     std::map<std::string, Method> m_methods;
 };
 

@@ -366,13 +366,13 @@ void World::RunStart() {
 
 void World::RunUpdate() {
     ForEachComponent([](Component* c) {
-        if (c->m_started && c->isActiveAndEnabled()) SafeCallNamed([c] { return c->TypeName() + ".Update"; }, [&] { c->Update(); });
+        if (!c->m_noUpdate && c->m_started && c->isActiveAndEnabled()) SafeCallNamed([c] { return c->TypeName() + ".Update"; }, [&] { c->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
     ForEachComponent([](Component* c) {
-        if (c->m_started && c->isActiveAndEnabled())
+        if (!c->m_noLateUpdate && c->m_started && c->isActiveAndEnabled())
             SafeCallNamed([c] { return c->TypeName() + ".LateUpdate"; }, [&] { c->LateUpdate(); });
     });
 }

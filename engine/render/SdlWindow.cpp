@@ -5,8 +5,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -222,6 +224,12 @@ bool SdlWindow::PumpEvents() {
 
 bool SdlWindow::WaitEvents(double seconds, bool untilEvent) {
     if (!m_window) return false;
+    if (!untilEvent) {
+        // What comes meanwhile is read when the time is up, all at once: nothing acts on it before
+        // the frame, and waking for each event (a drag's pointer moves) costs a round of system calls.
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return PumpEvents();
+    }
     SyncTextInput();
     const Uint64 start = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

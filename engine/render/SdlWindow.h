@@ -34,8 +34,8 @@ public:
     SDL_Window* sdlWindow() const { return m_window; }
     // Handles pending window and input events; false once the window has been closed.
     bool PumpEvents();
-    // Sleeps until `seconds` have passed, handling each event the moment it comes; false once the
-    // window has been closed. `untilEvent`: returns as soon as events came and were handled.
+    // Sleeps until `seconds` have passed, then handles the events that came; false once the window
+    // has been closed. `untilEvent`: wakes as soon as an event comes, handles it, and returns.
     bool WaitEvents(double seconds, bool untilEvent = false);
     // Whether presenting waits for the display's refresh (the driver may refuse it).
     bool vsync() const { return m_vsync; }

@@ -113,12 +113,14 @@ const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied
         Scaled& s = it->second;
         if (s.texture == probe.texture && s.version == probe.version && s.level == probe.level && s.k == probe.k && s.cols == probe.cols && s.rows == probe.rows) {
             if (!m_partial) s.frame = m_frame;
+            else if (s.frame == kTemporary) s.area = m_areas;
             return &s;
         }
     }
     // Sample once: the same integer sums the per-pixel path does.
     Scaled& s = m_scaled.emplace(h, probe)->second;
     s.frame = m_partial ? kTemporary : m_frame;
+    s.area = m_areas;
     s.w = x1 - x0;
     const int H = y1 - y0;
     s.px.resize(static_cast<size_t>(s.w) * H * 4);
@@ -427,7 +429,8 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
     }
     m_partial = false;
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
-        it = it->second.frame == kTemporary ? m_scaled.erase(it) : std::next(it);
+        it = it->second.frame == kTemporary && it->second.area + kAreaKeep <= m_areas ? m_scaled.erase(it) : std::next(it);
+    ++m_areas;
     m_target->ApplyDrawn();
 }
 

@@ -74,6 +74,7 @@ private:
         std::vector<uint8_t> px;
         std::vector<std::pair<int, int>> opaque;  // per row, its longest run of opaque pixels
         uint64_t frame = 0;
+        uint64_t area = 0;  // the last area draw that drew from a copy no whole frame has
     };
     void Fill(const Color32& k, int x0, int y0, int x1, int y1);
     // Clears now what Clear left to the next draw (the picture is read first).
@@ -107,6 +108,11 @@ private:
     // those of whole frames.
     bool m_partial = false;
     static constexpr uint64_t kTemporary = ~0ull;
+    // Area draws so far. A copy made by one is kept for the next few: a card that stopped under a
+    // moving one is drawn again there frame after frame, and sampling it anew each time costs most
+    // of such a frame.
+    uint64_t m_areas = 0;
+    static constexpr uint64_t kAreaKeep = 16;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -240,6 +241,11 @@ void UISystem::ItemFields(std::vector<uint64_t>& out) {
 
 void UISystem::Build(DrawList& out) {
     Collect(true);
+    m_runs.clear();
+    auto run = [&](const void* owner, uint32_t part, size_t first) {
+        if (out.vertices.size() > first)
+            m_runs.push_back({owner, part, static_cast<uint32_t>(first), static_cast<uint32_t>(out.vertices.size() - first)});
+    };
     const float H = static_cast<float>(Screen::height());
     const Rect screen{0, 0, static_cast<float>(Screen::width()), H};
     for (Item& it : m_items) {
@@ -250,7 +256,9 @@ void UISystem::Build(DrawList& out) {
             clipTl = Rect(it.clip.x, H - it.clip.yMax(), it.clip.width, it.clip.height);
         }
         if (it.sprite) {
+            const size_t first = out.vertices.size();
             it.sprite->AppendTo(out, it.toScreen, H, it.clipped, clipTl);
+            run(it.sprite, 0, first);
             continue;
         }
         Graphic* g = it.graphic;
@@ -258,7 +266,9 @@ void UISystem::Build(DrawList& out) {
         const float ka = it.alpha * tint.a;
         if (ka <= 0) continue;
         const Mesh& mesh = g->GetMesh();
+        uint32_t partIndex = 0;
         for (const Mesh::Part& part : mesh.parts()) {
+            ++partIndex;
             if (part.vertices.empty()) continue;
             // Cull parts wholly off screen.
             float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -276,12 +286,16 @@ void UISystem::Build(DrawList& out) {
                 tmp.push_back({p.x, H - p.y, v.uv.x, v.uv.y, c});
             }
             if (!Rect::MinMax(x0, y0, x1, y1).Overlaps(screen)) continue;
+            const size_t first = out.vertices.size();
             out.Begin(part.texture, it.clipped, clipTl);
             for (auto& v : tmp) out.Push(v);
+            run(g, partIndex, first);
         }
     }
     // The immediate-mode labels lie over every canvas.
+    const size_t labels = out.vertices.size();
     GUI::Draw(out);
+    run(&m_runs, 0, labels);
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {
@@ -356,15 +370,19 @@ bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32
 
 }  // namespace
 
-// Where two lists of one shape (the same commands, textures and clips, as many vertices) differ:
-// the whole pixels each triangle that changed covered and covers, a pixel wider for safety, with
-// rectangles that touch merged (a card dragged a little is one rectangle, a card here and a clock
-// there two). False when the shapes differ, nothing differs, or the change covers most of the
-// screen: then the whole frame is drawn.
-static bool ChangedAreas(const DrawList& was, const DrawList& now, const std::vector<uint32_t>& versions, const Rect& screen,
+// Where two lists differ: the whole pixels each triangle that changed covered and covers, a pixel
+// wider for safety, with rectangles that touch merged (a card dragged a little is one rectangle, a
+// card here and a clock there two). Lists of one shape (the same commands, textures and clips, as
+// many vertices) are compared triangle by triangle. Of two of different shapes, the runs (one per
+// graphic's mesh part) are paired by their owner in order: a pixel outside every triangle of an
+// unpaired run and of a pair that differs is covered, in both, by the same triangles in the same
+// order, so it stays as it was. False when nothing differs, the runs do not account for the lists,
+// or the change covers most of the screen: then the whole frame is drawn.
+static bool ChangedAreas(const DrawList& was, const std::vector<UISystem::Run>& wasRuns, const DrawList& now,
+                         const std::vector<UISystem::Run>& nowRuns, const std::vector<uint32_t>& versions, const Rect& screen,
                          std::vector<Rect>& areas) {
     areas.clear();
-    if (was.commands.size() != now.commands.size() || was.vertices.size() != now.vertices.size()) return false;
+    const bool sameShape = was.commands.size() == now.commands.size() && was.vertices.size() == now.vertices.size();
     auto box = [&](const DrawVertex* v) {
         float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
         for (int j = 1; j < 3; ++j) {
@@ -401,9 +419,77 @@ static bool ChangedAreas(const DrawList& was, const DrawList& now, const std::ve
             areas.assign(1, all);
         }
     };
+    auto covered = [&] {
+        if (areas.empty()) return false;
+        float sum = 0;
+        for (const Rect& a : areas) sum += a.width * a.height;
+        return sum < 0.5f * screen.width * screen.height;
+    };
+    auto byRuns = [&] {
+        areas.clear();
+        // Each run whole in one list, in triangles.
+        auto whole = [](const DrawList& l, const std::vector<UISystem::Run>& runs) {
+            size_t n = 0;
+            for (const UISystem::Run& r : runs) {
+                if (r.first != n || r.count % 3 != 0) return false;
+                n += r.count;
+            }
+            return n == l.vertices.size();
+        };
+        if (!whole(was, wasRuns) || !whole(now, nowRuns)) return false;
+        // The command a vertex is drawn by.
+        auto commandOf = [](const DrawList& l, uint32_t v) {
+            auto it = std::upper_bound(l.commands.begin(), l.commands.end(), v, [](uint32_t i, const DrawCommand& c) { return i < c.first; });
+            return static_cast<size_t>(it - l.commands.begin()) - 1;
+        };
+        auto sameTriangle = [&](uint32_t i, uint32_t j) {
+            if (std::memcmp(&was.vertices[i], &now.vertices[j], 3 * sizeof(DrawVertex)) != 0) return false;
+            const size_t a = commandOf(was, i), b = commandOf(now, j);
+            const DrawCommand &x = was.commands[a], &y = now.commands[b];
+            return x.texture == y.texture && (!y.texture || y.texture->version() == versions[a]) && x.clipped == y.clipped &&
+                   (!x.clipped || x.clip == y.clip);
+        };
+        auto changed = [&](const DrawList& l, const UISystem::Run& r) {
+            for (uint32_t i = r.first; i < r.first + r.count; i += 3) add(box(&l.vertices[i]));
+        };
+        auto key = [](const UISystem::Run& r) { return std::pair<const void*, uint32_t>(r.owner, r.part); };
+        std::map<std::pair<const void*, uint32_t>, size_t> where;
+        for (size_t k = 0; k < nowRuns.size(); ++k) where.emplace(key(nowRuns[k]), k);
+        auto find = [&](const UISystem::Run& r) {
+            auto it = where.find(key(r));
+            return it == where.end() ? nowRuns.size() : it->second;
+        };
+        size_t j = 0;
+        for (size_t o = 0; o < wasRuns.size(); ++o) {
+            const UISystem::Run& r = wasRuns[o];
+            const size_t k = find(r);
+            // Gone, or met already; or moved later on its own (a lifted card) while the next
+            // one goes on where the new list is.
+            if (k == nowRuns.size() || k < j || (k > j && o + 1 < wasRuns.size() && find(wasRuns[o + 1]) == j)) {
+                changed(was, r);
+                continue;
+            }
+            for (; j < k; ++j) changed(now, nowRuns[j]);
+            const UISystem::Run& n = nowRuns[k];
+            if (n.count != r.count) {
+                changed(was, r);
+                changed(now, n);
+            } else {
+                for (uint32_t t = 0; t < r.count; t += 3)
+                    if (!sameTriangle(r.first + t, n.first + t)) {
+                        add(box(&was.vertices[r.first + t]));
+                        add(box(&now.vertices[n.first + t]));
+                    }
+            }
+            j = k + 1;
+        }
+        for (; j < nowRuns.size(); ++j) changed(now, nowRuns[j]);
+        return covered();
+    };
+    if (!sameShape) return byRuns();
     for (size_t c = 0; c < now.commands.size(); ++c) {
         const DrawCommand &x = was.commands[c], &y = now.commands[c];
-        if (x.first != y.first || x.count != y.count || x.clipped != y.clipped || (x.clipped && !(x.clip == y.clip))) return false;
+        if (x.first != y.first || x.count != y.count || x.clipped != y.clipped || (x.clipped && !(x.clip == y.clip))) return byRuns();
         // Another picture (a text drawn anew), or its pixels changed: all its triangles changed.
         const bool picture = x.texture != y.texture || (y.texture && y.texture->version() != versions[c]);
         for (uint32_t i = y.first; i + 2 < y.first + y.count; i += 3) {
@@ -412,10 +498,7 @@ static bool ChangedAreas(const DrawList& was, const DrawList& now, const std::ve
             add(box(&now.vertices[i]));
         }
     }
-    if (areas.empty()) return false;
-    float covered = 0;
-    for (const Rect& a : areas) covered += a.width * a.height;
-    return covered < 0.5f * screen.width * screen.height;
+    return covered();
 }
 
 void UISystem::ReadFields(std::vector<uint64_t>& out) {
@@ -474,7 +557,7 @@ bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     d.fields.swap(m_fields);
     if (same) return false;
     const Rect whole{0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
-    if (sameTarget && renderer.KeepsPicture() && ChangedAreas(d.list, m_next, d.versions, whole, m_drawnAreas)) {
+    if (sameTarget && renderer.KeepsPicture() && ChangedAreas(d.list, d.runs, m_next, m_runs, d.versions, whole, m_drawnAreas)) {
         m_drawnArea = m_drawnAreas[0];
         for (const Rect& a : m_drawnAreas) {
             renderer.DrawArea(m_next, clear, a);
@@ -492,6 +575,7 @@ bool UISystem::RenderIfChanged(Renderer& renderer, const Color& clear) {
     d.height = renderer.height();
     d.clear = clear;
     std::swap(d.list, m_next);
+    d.runs.swap(m_runs);
     d.versions.resize(d.list.commands.size());
     for (size_t i = 0; i < d.list.commands.size(); ++i)
         d.versions[i] = d.list.commands[i].texture ? d.list.commands[i].texture->version() : 0;

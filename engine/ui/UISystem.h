@@ -63,6 +63,14 @@ public:
 
     struct Item;
     struct Batch;
+    // The vertices one graphic's mesh part (or one sprite, or the immediate-mode labels) put into
+    // a list built here: a frame in which something appears, goes or changes its vertex count is
+    // compared with the last run by run, not drawn whole.
+    struct Run {
+        const void* owner;
+        uint32_t part;
+        uint32_t first, count;
+    };
 
 private:
     UISystem();
@@ -74,6 +82,7 @@ private:
     // Whether a frame built as `list` was quiet but differed from the one last checked (Render).
     void CheckQuiet(const DrawList& list, uint64_t state);
     std::vector<Item> m_items;
+    std::vector<Run> m_runs;  // of the list the last Build made
     // What m_items was walked under: raycasts reuse it while all of it holds.
     bool m_itemsValid = false;
     uint64_t m_itemsState = 0;
@@ -89,6 +98,7 @@ private:
         std::vector<uint64_t> fields;   // ReadFields when built
         DrawList list;
         std::vector<uint32_t> versions;  // of each command's texture
+        std::vector<Run> runs;
     };
     Drawn m_drawn;
     DrawList m_next;

@@ -353,6 +353,30 @@ TEST_F(FrameChangeTest, AChangeInOnePlaceIsDrawnAgainOnlyThere) {
     ExpectAsAWholeDraw();
 }
 
+// What appears, goes, grows or moves in the drawing order is drawn again only where it was and
+// is, though the list changed its shape; the pixels are those of a whole draw.
+TEST_F(FrameChangeTest, AGraphicThatAppearsOrGoesIsDrawnAgainOnlyWhereItWasAndIs) {
+    Image* late = nullptr;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"deactivated", [&] { other->gameObject()->SetActive(false); }},
+        {"activated", [&] { other->gameObject()->SetActive(true); }},
+        {"longer text", [&] { text->set_text("Moves 10"); }},
+        {"shorter text", [&] { text->set_text("Moves"); }},
+        {"created", [&] { late = Box("late", canvas->transform(), {1, 0, 1, 1}); late->rectTransform()->set_anchoredPosition({-300, 300}); }},
+        {"drawn last", [&] { box->transform()->SetAsLastSibling(); box->set_color({0, 1, 1, 1}); }},
+        {"destroyed", [&] { Destroy(late->gameObject()); }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        Settle();
+        change();
+        ASSERT_TRUE(Frame());
+        const Rect area = UISystem::S().drawnArea();
+        EXPECT_LT(area.width * area.height, 0.25f * out.width() * out.height());
+        ExpectAsAWholeDraw();
+    }
+}
+
 // Without vsync nothing but the pacer holds the loop to its rate.
 TEST(FramePacerTest, KeepsToTheRateAndStartsAgainAfterALongStall) {
     FramePacer p(50, 0);  // 20 ms
