@@ -586,6 +586,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     active.clear();
     size_t next = 0;
     int bandFrom = 0, bandTo = over.empty() ? y1 : 0;
+    bool bandHidden = false;  // the band's covers together span the triangle's columns
     auto findCovers = [&](int y) {
         if (y < bandFrom) {  // (rows are drawn downwards: never met)
             active.clear();
@@ -599,7 +600,12 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
                               over[next]);
         bandFrom = y;
         bandTo = next < over.size() ? std::min(y1, over[next]->y0) : y1;
-        for (const Cover* c : active) bandTo = std::min(bandTo, c->y1);
+        int reach = x0;
+        for (const Cover* c : active) {
+            bandTo = std::min(bandTo, c->y1);
+            if (c->x0 <= reach) reach = std::max(reach, c->x1);
+        }
+        bandHidden = reach >= x1;
     };
     // Calls fill(from, to) for each run of [first, last] no cover hides.
     auto shown = [&](int y, int first, int last, auto&& fill) {
@@ -618,6 +624,14 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     const int DW = width();
     const int64_t s0 = -(qc.y - qb.y) * 16, s1 = -(qa.y - qc.y) * 16, s2 = -(qb.y - qa.y) * 16;
     for (int y = y0; y < y1; ++y) {
+        if (!over.empty()) {
+            // Rows the covers hide from side to side are passed over, not walked edge by edge.
+            if (y < bandFrom || y >= bandTo) findCovers(y);
+            if (bandHidden) {
+                y = bandTo - 1;
+                continue;
+            }
+        }
         const float py = y + 0.5f;
         const int64_t iy = static_cast<int64_t>(y) * 16 + 8;
         // Edge values at the centre of pixel 0 of this row; each pixel to the right adds s.
