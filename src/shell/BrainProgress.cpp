@@ -91,7 +91,7 @@ void BrainProgress::OnFilled() {
         if (BrainProgress* b = self.get()) b->gameObject()->SetActive(false);
     });
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), kRewardCoins));
+    player.AddCoins(kRewardCoins);
     UIMgr::S().AddCoins(kRewardCoins, engine::Vector3::zero(), nullptr, true);
 }
 

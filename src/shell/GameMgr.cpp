@@ -324,7 +324,7 @@ void GameMgr::Win() {
     if (e && i) explicits[static_cast<size_t>(*e)].Win(false);
 
     player.set_totalExp(Tessel::SaturatingAdd(player.totalExp(), WinExp()));
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), WinCoins()));
+    player.AddCoins(WinCoins());
     player.set_undisplayedCoins(Tessel::SaturatingAdd(player.undisplayedCoins(), WinCoins()));
 
     TasksMgr::S().OnGameWin();

@@ -183,7 +183,7 @@ void PausePanel::onClickWatchVideo() {
 void PausePanel::videoDismiss(bool result, ADMgr::AdType) {
     if (!result) return;
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), WatchReward()));
+    player.AddCoins(WatchReward());
     UIMgr::S().AddCoins(WatchReward(), {0, 0, 0}, nullptr, true);
     OpenWatchResult(true);
     m_isWatchedVideo = true;

@@ -275,7 +275,7 @@ void ResultDialog::OnMultipleReward() {
     const int win = WinCoins();
     const int extra = win * (high ? 6 : 4);
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), extra));
+    player.AddCoins(extra);
     player.set_undisplayedCoins(Tessel::SaturatingAdd(player.undisplayedCoins(), extra));
     if (engine::Button* free = m_buttonFree.get()) {
         free->set_interactable(false);

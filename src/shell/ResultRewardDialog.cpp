@@ -125,7 +125,7 @@ void ResultRewardDialog::OnVideoResult(bool result) {
     if (ButtonRemoveAds* removeAds = m_buttonRemoveAds.get()) removeAds->gameObject()->SetActive(offerNoAds);
     const int extra = WinCoins() * (m_nMultiples - 1);
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), extra));
+    player.AddCoins(extra);
     player.set_undisplayedCoins(Tessel::SaturatingAdd(player.undisplayedCoins(), extra));
 }
 

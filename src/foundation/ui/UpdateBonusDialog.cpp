@@ -26,7 +26,7 @@ void UpdateBonusDialog::Start() {
     if (engine::InlineText* text = m_rewardValueText.get()) text->set_text(Tessel::Format("#coin# +{0}", bonusNum));
     Player& player = DataMgr::S().player();
     // A remote amount near the int limit must not wrap the balance negative.
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), bonusNum));
+    player.AddCoins(bonusNum);
 }
 
 void UpdateBonusDialog::OnClaim() {

@@ -103,7 +103,7 @@ void UIFBMessengerInviteDialog::OnShareDidFinished(bool succeed) {
     const int reward = Reward();
     Leave();
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), reward));
+    player.AddCoins(reward);
     UIMgr::S().AddCoins(reward, engine::Vector3{0, 0, 0}, nullptr, true);
     MarkSharedToday();
 }

@@ -166,7 +166,7 @@ void ButtonWatchVideo::videoDismiss(bool result, ADMgr::AdType) {
     const GameDefines* defines = GameDefines::S();
     const int coins = defines ? defines->kWatchAdReward : GameDefines::kDefaultWatchAdReward;
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
+    player.AddCoins(coins);
     UIMgr::S().AddCoins(coins, transform()->position(), nullptr, true);
     if (position != Position::Home) return;
     static std::atomic_flag told;

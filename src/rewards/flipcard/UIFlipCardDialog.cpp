@@ -266,7 +266,7 @@ void UIFlipCardDialog::OnClickClaim() {
     AdInfo& info = DataMgr::S().adInfo();
     info.set_todayFlipCardCount(Tessel::SaturatingAdd(std::max(0, info.todayFlipCardCount()), 1));
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), m_reward));
+    player.AddCoins(m_reward);
     const int reward = m_reward;
     CloseCallback callback = std::move(closeCallback);
     closeCallback = nullptr;

@@ -420,7 +420,7 @@ void LuckySpinDialog::Pay() {
             break;
     }
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
+    player.AddCoins(coins);
     const engine::Vector3 from = m_bonusContainer ? m_bonusContainer->position() : engine::Vector3{0, 0, 0};
     UIMgr::S().AddCoins(coins, from, nullptr, true);
 }

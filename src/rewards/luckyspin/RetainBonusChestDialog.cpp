@@ -85,7 +85,7 @@ void RetainBonusChestDialog::Start() {
             engine::Tweens::Scale(claim->transform(), 1.0f, 0.5f)->SetEase(engine::Ease::OutBack);
         }
         Player& player = DataMgr::S().player();
-        player.set_coins(Tessel::SaturatingAdd(player.coins(), self->m_totalCoins));
+        player.AddCoins(self->m_totalCoins);
         self->isUploaded = true;
     }(this));
 }

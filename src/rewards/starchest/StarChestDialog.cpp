@@ -170,7 +170,7 @@ void StarChestDialog::OnVideoDismiss(bool result, ADMgr::AdType) {
     if (m_claimed) return;
     if (result) {
         Player& player = DataMgr::S().player();
-        player.set_coins(Tessel::SaturatingAdd(player.coins(), Tessel::SaturatingAdd(m_addCoins, m_addCoins)));
+        player.AddCoins(Tessel::SaturatingAdd(m_addCoins, m_addCoins));
         m_rewardMults = 3;
     }
     if (engine::Button* b = m_buttonFreeCoin.get()) b->gameObject()->SetActive(false);

@@ -62,7 +62,7 @@ void TaskStarChest::OpenOnce() {
         if (item) m_rewardInfos.push_back({RewardType::ThemeItem, 0, item});
 
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
+    player.AddCoins(coins);
     set_realStars(0);
     set_displayedStars(0);
     set_openStarChestCount(Tessel::SaturatingAdd(OpenedCount(), 1));

@@ -152,7 +152,7 @@ void DailyGoalCell::OnVideoDismiss(bool result, ADMgr::AdType) {
     GameDefines* defines = GameDefines::S();
     const int reward = defines ? defines->kWatchAdReward : GameDefines::kDefaultWatchAdReward;
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), reward));
+    player.AddCoins(reward);
     UIMgr::S().AddCoins(reward, engine::Vector3::zero(), nullptr, true);
     if (TaskDailyGoals* task = TaskDailyGoals::S()) task->ProcessDailyGoals(kProcessDelay, nullptr);
 }

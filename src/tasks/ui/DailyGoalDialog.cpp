@@ -152,7 +152,7 @@ void DailyGoalDialog::ClaimAll() {
     }
     m_claimedLevels = levels;
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), BaseReward() * levels));
+    player.AddCoins(BaseReward() * levels);
     m_animationIndex = 0;
     ClaimNext();
 }
@@ -223,7 +223,7 @@ void DailyGoalDialog::OnChestDone(int k, int coins) {
     // chests opened, so coins kept back for the end would be lost with the process.
     if (coins > 0) {
         Player& player = DataMgr::S().player();
-        player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
+        player.AddCoins(coins);
     }
     m_totalRewardCoins += coins;
     m_animationIndex = k + 1;

@@ -423,7 +423,7 @@ void DailySignDialog::OnDoneClick() {
         coins *= collectedBefore ? multiple - 1 : multiple;
     }
     Player& player = DataMgr::S().player();
-    player.set_coins(Tessel::SaturatingAdd(player.coins(), coins));
+    player.AddCoins(coins);
     if (!collectedBefore && !task->GetTodayIsSigned()) task->SetTodayIsSigned(currentDay);
     CloseCallback callback = std::move(closeCallback);
     closeCallback = nullptr;
