@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ public:
     float length() const { return static_cast<float>(m_frames) / kRate; }
     const std::vector<int16_t>& samples() const;
     bool samplesHeld() const { return !m_samples.empty(); }
-    // The mixer's copy in the device format; null without a device.
-    Mix_Chunk* chunk();
+    // What the mixer plays, kept while the clip lives; null without a device.
+    Samples voice();
 
 private:
     // The file's samples as mono 44.1 kHz; false, logged, when it cannot be read.
@@ -35,8 +35,7 @@ private:
     std::string m_path;  // where the samples are read again from; empty for a clip made in code
     size_t m_frames = 0;
     mutable std::vector<int16_t> m_samples;
-    Mix_Chunk* m_chunk = nullptr;
-    std::vector<uint8_t> m_deviceBytes;
+    Samples m_voice;
 };
 
 }  // namespace engine

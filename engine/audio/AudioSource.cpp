@@ -1,8 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,53 +8,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SystemAllocations.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-// ALSA reports a missing card on the terminal by itself, line after line, before SDL hears of it. SDL
-// loads the library by name; given a handler first, the same library stays quiet, and a machine without
-// sound starts silent as it should.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
-void SilenceAlsaErrors() {
-    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept open: SDL shares it
-    if (!alsa) return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsa);
-}
-
-struct Device {
-    bool open = false;
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-};
-
-Device& TheDevice() {
-    static Device d = [] {
-        ENGINE_SYSTEM_ALLOCATIONS(systemLibraries);
-        Device dev;
-        SilenceAlsaErrors();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return dev;
-        if (Mix_OpenAudio(AudioClip::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return dev;
-        }
-        Mix_AllocateChannels(32);
-        int freq = 0, ch = 0;
-        Uint16 fmt = 0;
-        Mix_QuerySpec(&freq, &fmt, &ch);
-        dev.open = true;
-        dev.rate = freq;
-        dev.format = fmt;
-        dev.channels = ch;
-        return dev;
-    }();
-    return d;
-}
-
 double Now(bool real) { return real ? Time::realtimeSinceStartupAsDouble() : Time::timeAsDouble(); }
 }  // namespace
 
@@ -116,33 +72,22 @@ const std::vector<int16_t>& AudioClip::samples() const {
     return m_samples;
 }
 
-AudioClip::~AudioClip() {
-    if (m_chunk) Mix_FreeChunk(m_chunk);
-}
+AudioClip::~AudioClip() = default;
 
-Mix_Chunk* AudioClip::chunk() {
-    Device& d = TheDevice();
-    if (!d.open || m_frames == 0) return nullptr;
-    if (m_chunk) return m_chunk;
+Samples AudioClip::voice() {
+    if (!Mixer::open() || m_frames == 0) return nullptr;
+    if (m_voice) return m_voice;
     const std::vector<int16_t>& pcm = samples();
     if (pcm.empty()) return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kRate, d.format, d.channels, d.rate) < 0) return nullptr;
-    const int len = static_cast<int>(pcm.size() * 2);
-    m_deviceBytes.assign(static_cast<size_t>(len) * std::max(1, cvt.len_mult), 0);
-    std::memcpy(m_deviceBytes.data(), pcm.data(), len);
-    cvt.buf = m_deviceBytes.data();
-    cvt.len = len;
-    if (cvt.needed) SDL_ConvertAudio(&cvt);
-    m_deviceBytes.resize(cvt.needed ? cvt.len_cvt : len);
-    m_chunk = Mix_QuickLoad_RAW(m_deviceBytes.data(), static_cast<Uint32>(m_deviceBytes.size()));
-    if (!m_path.empty()) std::vector<int16_t>().swap(m_samples);  // the mixer plays its own copy
-    return m_chunk;
+    // The device takes the clip's own format: the mixer plays these very samples.
+    m_voice = std::make_shared<const std::vector<int16_t>>(m_path.empty() ? pcm : std::move(m_samples));
+    if (!m_path.empty()) std::vector<int16_t>().swap(m_samples);  // read again if asked for
+    return m_voice;
 }
 
 // ---- source
 
-bool AudioSource::deviceAvailable() { return TheDevice().open; }
+bool AudioSource::deviceAvailable() { return Mixer::open(); }
 
 void AudioSource::Awake() {
     if (playOnAwake && clip) Play();
@@ -155,10 +100,7 @@ void AudioSource::StartVoice(const std::shared_ptr<AudioClip>& c, float vol, boo
     v.clip = c;
     v.looping = looping;
     v.endsAt = Now(ignoreTimeScale) + c->length();
-    if (Mix_Chunk* chunk = mute ? nullptr : c->chunk()) {
-        v.channel = Mix_PlayChannel(-1, chunk, looping ? -1 : 0);
-        if (v.channel >= 0) Mix_Volume(v.channel, static_cast<int>(std::clamp(vol, 0.f, 1.f) * MIX_MAX_VOLUME));
-    }
+    if (Samples pcm = mute ? nullptr : c->voice()) v.channel = Mixer::Play(std::move(pcm), looping, vol);
     m_paused = false;
     m_voices.push_back(v);
 }
@@ -172,7 +114,7 @@ void AudioSource::Pause() {
     m_paused = true;
     m_pausedAt = Now(ignoreTimeScale);
     for (auto& v : m_voices)
-        if (v.channel >= 0) Mix_Pause(v.channel);
+        if (v.channel >= 0) Mixer::Pause(v.channel);
 }
 
 void AudioSource::UnPause() {
@@ -181,13 +123,13 @@ void AudioSource::UnPause() {
     const double gap = Now(ignoreTimeScale) - m_pausedAt;
     for (auto& v : m_voices) {
         v.endsAt += gap;
-        if (v.channel >= 0) Mix_Resume(v.channel);
+        if (v.channel >= 0) Mixer::Resume(v.channel);
     }
 }
 
 void AudioSource::Stop() {
     for (auto& v : m_voices)
-        if (v.channel >= 0 && TheDevice().open) Mix_HaltChannel(v.channel);
+        if (v.channel >= 0) Mixer::Halt(v.channel);
     m_voices.clear();
     m_paused = false;
 }
@@ -197,7 +139,7 @@ void AudioSource::Prune() const {
     m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(),
                                   [&](const Voice& v) {
                                       if (v.looping) return false;
-                                      if (v.channel >= 0) return !Mix_Playing(v.channel) && !Mix_Paused(v.channel);
+                                      if (v.channel >= 0) return !Mixer::Playing(v.channel);
                                       return now >= v.endsAt;
                                   }),
                    m_voices.end());

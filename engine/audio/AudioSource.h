@@ -1,5 +1,5 @@
 #pragma once
-// Plays sounds from an object through SDL2_mixer: its clip (Play, looping or not) and one-shot
+// Plays sounds from an object through the game's mixer: its clip (Play, looping or not) and one-shot
 // sounds over it. Without an audio device everything still answers as if it played (isPlaying
 // holds for the clip's length), only silently.
 #include <memory>
@@ -35,7 +35,7 @@ public:
 
 private:
     struct Voice {
-        int channel = -1;            // mixer channel, -1 when silent
+        int channel = -1;            // mixer voice handle, -1 when silent
         std::shared_ptr<AudioClip> clip;
         double endsAt = 0;           // silent timing
         bool looping = false;
