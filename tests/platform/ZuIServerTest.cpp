@@ -71,6 +71,7 @@ TEST_F(ZuIServerTest, EachAnswerRaisesTheEventWithItsResultOrError) {
     const Case cases[] = {
         {"empty object", {200, "{}"}, Json::object(), ""},
         {"error member", {200, R"({"err": "x"})"}, std::nullopt, "x"},
+        {"empty error member", {200, R"({"err": ""})"}, std::nullopt, "err"},
         {"error of another kind", {200, R"({"err": 3})"}, Json{{"err", 3}}, ""},
         {"empty body", {200, ""}, std::nullopt, ""},
         {"no JSON", {200, "oops"}, std::nullopt, "JsonException"},

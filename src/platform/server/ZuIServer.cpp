@@ -70,7 +70,9 @@ void ZuIServer::OnResponse(const engine::WebResponse& response, const Json& post
     }
     const auto err = parsed.is_object() ? parsed.find("err") : parsed.end();
     if (err != parsed.end() && err->is_string()) {
-        event(nullptr, err->get<std::string>(), postData);
+        // An empty text is still the server's refusal; listeners take an empty error for none.
+        const std::string text = err->get<std::string>();
+        event(nullptr, text.empty() ? std::string("err") : text, postData);
         return;
     }
     event(parsed, std::string(), postData);
