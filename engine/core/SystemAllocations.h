@@ -9,3 +9,18 @@
 #else
 #define ENGINE_SYSTEM_ALLOCATIONS(name)
 #endif
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+// Gives the pages of freed heap memory back to the system. Loading a scene or a page frees far more
+// than it keeps, scattered between what stays, and the C library hands back only the heap's top by
+// itself: the rest would count as the game's memory for as long as it runs.
+inline void GiveBackFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/SystemAllocations.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/UISystem.h"
@@ -21,6 +22,7 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
     double last = 0;
     bool quiet = false;  // the last frame drew nothing
     bool atOnce = false;  // the last frame came after a rest, drew, and asked for nothing sooner
+    int drawnSinceTrim = 0;
     Result r;
     while (Application::isPlaying()) {
         if (Application::targetFrameRate != rate) pacer = FramePacer(rate = Application::targetFrameRate, seconds());
@@ -39,6 +41,13 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
                 rest = true;
             }
         }
+        // What the busy frames before (a scene's load, a deal, a page) freed goes back while the
+        // loop has nothing else to do.
+        if (rest && drawnSinceTrim >= kTrimAfterDrawn) {
+            GiveBackFreedHeap();
+            drawnSinceTrim = 0;
+            ++r.trims;
+        }
         if (!window.WaitEvents(wait, rest)) Application::Quit();
         const double now = seconds();
         pacer.FrameStarted(now);
@@ -53,6 +62,7 @@ WindowLoop::Result WindowLoop::Run(SdlWindow& window, const Color& clear, int fr
             window.PresentAreas(UISystem::S().drawnAreas());
             ++r.drawn;
             quiet = false;
+            ++drawnSinceTrim;
         }
         atOnce = rest && !quiet && PlayerLoop::restAllowed() > 0;
         if (r.frames == frames) break;

@@ -24,7 +24,11 @@ public:
         int drawn = 0;   // of them, frames drawn and presented
         int rests = 0;   // of them, frames that came after a rest
         int atOnce = 0;  // of them, frames run without a wait after a frame that rested and drew
+        int trims = 0;   // rests that began by giving freed heap memory back
     };
+    // A rest after this many drawn frames (a scene's load, a deal, a drag) gives freed heap memory
+    // back; a clock drawn once a second does so only every so many seconds.
+    static constexpr int kTrimAfterDrawn = 8;
     // The longest rest: what counts time without saying when it is due (a clock showing seconds) is
     // looked at once a second: a loop at rest wakes for it, and what it changed is drawn in that frame.
     static constexpr double kLongestRest = 1.0;

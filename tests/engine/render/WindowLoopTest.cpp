@@ -40,6 +40,15 @@ struct ChangesAfterRests : Component {
     }
 };
 
+// Changes its colour in each of its first `frames` frames, then stays as it is.
+struct BusyAtFirst : Component {
+    int frames = 12;
+    int seen = 0;
+    void Update() override {
+        if (seen++ < frames) GetComponent<Image>()->set_color(seen % 2 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
+    }
+};
+
 class WindowLoopTest : public enginetest::UiTest {
 protected:
     void SetUp() override {
@@ -87,6 +96,8 @@ TEST_F(WindowLoopTest, AQuietSceneWithNothingDueRests) {
     EXPECT_GE(r.rests, 3);
     EXPECT_GE(seconds, r.rests * WindowLoop::kLongestRest - 0.05);
     EXPECT_GE(Time::unscaledDeltaTime(), WindowLoop::kLongestRest - 0.01);
+    // A frame or two drawn is no busy spell: nothing is given back.
+    EXPECT_EQ(r.trims, 0);
 }
 
 // A change at each wake is drawn in that frame; the frame after runs at once, finds nothing new and
@@ -119,6 +130,20 @@ TEST_F(WindowLoopTest, AChangeThatGoesOnAfterAWakeKeepsTheRate) {
     EXPECT_GE(r.atOnce, 1);
     EXPECT_LE(r.atOnce, r.rests) << "frames at once do not follow one another";
     EXPECT_GE(r.drawn, 16 - 4) << "every frame draws once the change goes on";
+}
+
+// The first rest after a busy spell gives the memory the spell freed back to the system, once: the
+// rests after it follow quiet frames.
+TEST_F(WindowLoopTest, TheRestAfterABusySpellGivesFreedMemoryBackOnce) {
+    Canvas* canvas = enginetest::NewCanvas("Canvas");
+    RectTransform* box = enginetest::NewRect("box", canvas->transform());
+    box->set_sizeDelta({400, 400});
+    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    box->gameObject()->AddComponent<BusyAtFirst>();
+    const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 12 + 4);
+    EXPECT_GE(r.drawn, WindowLoop::kTrimAfterDrawn);
+    EXPECT_GE(r.rests, 2);
+    EXPECT_EQ(r.trims, 1);
 }
 
 }  // namespace
