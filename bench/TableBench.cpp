@@ -74,6 +74,16 @@ struct DealTable {
         while (!table->m_tableAnimation)
             engine::PlayerLoop::Tick(kDt);
     }
+    // Steps the deal a frame; once it has landed, starts it again outside the timing.
+    void StepDeal(benchmark::State& state)
+    {
+        if (!table->m_tableAnimation) {
+            state.PauseTiming();
+            StartDeal();
+            state.ResumeTiming();
+        }
+        engine::PlayerLoop::Tick(kDt);
+    }
     int MovingViews() const
     {
         int n = 0;
@@ -90,12 +100,7 @@ void BM_TableDealFrameUpdate(benchmark::State& state)
     t.StartDeal();
     const int moving = t.MovingViews();
     for (auto _ : state) {
-        if (!t.table->m_tableAnimation) {
-            state.PauseTiming();
-            t.StartDeal();
-            state.ResumeTiming();
-        }
-        engine::PlayerLoop::Tick(kDt);
+        t.StepDeal(state);
     }
     state.counters["moving_views"] = moving;
 }
@@ -170,12 +175,7 @@ void BM_TableDealAreaFrame(benchmark::State& state)
     t.StartDeal();
     uint64_t partial = 0, frames = 0;
     for (auto _ : state) {
-        if (!t.table->m_tableAnimation) {
-            state.PauseTiming();
-            t.StartDeal();
-            state.ResumeTiming();
-        }
-        engine::PlayerLoop::Tick(kDt);
+        t.StepDeal(state);
         if (engine::UISystem::S().RenderIfChanged(out, engine::Color::black())) {
             ++frames;
             const engine::Rect& a = engine::UISystem::S().drawnArea();

@@ -46,6 +46,31 @@ void Add(DrawList& list, const Quad& q) {
     list.Push({q.x0, q.y0, u0, 0, q.c}); list.Push({q.x1, q.y1, u1, 1, q.c}); list.Push({q.x0, q.y1, u0, 1, q.c});
 }
 
+const Color kClear{0.1f, 0.2f, 0.3f, 1};
+
+DrawList ListOf(const std::vector<Quad>& quads) {
+    DrawList all;
+    for (const Quad& q : quads) Add(all, q);
+    return all;
+}
+
+// The quads drawn one at a time, each in a list of its own: nothing lies over any of them.
+void DrawOneAtATime(SoftwareRenderer& out, const std::vector<Quad>& quads) {
+    out.Clear(kClear);
+    for (const Quad& q : quads) {
+        DrawList one;
+        Add(one, q);
+        out.Draw(one);
+    }
+}
+
+int PixelsThatDiffer(const SoftwareRenderer& a, const SoftwareRenderer& b) {
+    int n = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) n += !(a.GetPixel(x, y) == b.GetPixel(x, y));
+    return n;
+}
+
 TEST(HiddenDrawTest, OverlappingQuadsComeOutAsDrawnOneAtATime) {
     const Color32 white{255, 255, 255, 255};
     const auto card = Card(50, 70, 6), small = Card(12, 16, 3), shade = Card(50, 70, 6, 120);
@@ -66,31 +91,18 @@ TEST(HiddenDrawTest, OverlappingQuadsComeOutAsDrawnOneAtATime) {
     quads.push_back({shade, 40.f, 60.f, 150.f, 160.f, {255, 255, 255, 200}});
     quads.push_back({card, 100.f, 110.f, 150.f, 180.f, white});
 
-    DrawList all;
-    for (const Quad& q : quads) Add(all, q);
-    const Color clear{0.1f, 0.2f, 0.3f, 1};
+    const DrawList all = ListOf(quads);
     SoftwareRenderer once(W, H), oneByOne(W, H);
-    once.Clear(clear);
+    once.Clear(kClear);
     once.Draw(all);
-    oneByOne.Clear(clear);
-    for (const Quad& q : quads) {
-        DrawList one;
-        Add(one, q);
-        oneByOne.Draw(one);
-    }
+    DrawOneAtATime(oneByOne, quads);
     // And an area of a frame drawn over something else.
     SoftwareRenderer area(W, H);
     area.Clear({1, 0, 1, 1});
     area.Draw(DrawList{});
-    area.DrawArea(all, clear, Rect{0, 0, W, H});
-    int differ = 0, areaDiffers = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            differ += !(once.GetPixel(x, y) == oneByOne.GetPixel(x, y));
-            areaDiffers += !(area.GetPixel(x, y) == oneByOne.GetPixel(x, y));
-        }
-    EXPECT_EQ(differ, 0);
-    EXPECT_EQ(areaDiffers, 0);
+    area.DrawArea(all, kClear, Rect{0, 0, W, H});
+    EXPECT_EQ(PixelsThatDiffer(once, oneByOne), 0);
+    EXPECT_EQ(PixelsThatDiffer(area, oneByOne), 0);
 }
 
 // A picture at its own size (the table) under rows of overlapping cards, so that a row of it is
@@ -115,34 +127,21 @@ TEST(HiddenDrawTest, APictureUnderManyCardsComesOutAsDrawnOneAtATime) {
     quads.push_back({card, 100.f, 120.f, 150.f, 190.f, white, false, true, Rect{110.5f, 130.f, 30.f, 40.f}});
     quads.push_back({card, 20.f, 20.f, 80.f, 100.f, {255, 255, 255, 0}});
 
-    DrawList all;
-    for (const Quad& q : quads) Add(all, q);
-    const Color clear{0.1f, 0.2f, 0.3f, 1};
+    const DrawList all = ListOf(quads);
     SoftwareRenderer once(W, H), oneByOne(W, H);
-    once.Clear(clear);
+    once.Clear(kClear);
     once.Draw(all);
-    oneByOne.Clear(clear);
-    for (const Quad& q : quads) {
-        DrawList one;
-        Add(one, q);
-        oneByOne.Draw(one);
-    }
-    auto differ = [&](SoftwareRenderer& r) {
-        int n = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) n += !(r.GetPixel(x, y) == oneByOne.GetPixel(x, y));
-        return n;
-    };
-    EXPECT_EQ(differ(once), 0);
+    DrawOneAtATime(oneByOne, quads);
+    EXPECT_EQ(PixelsThatDiffer(once, oneByOne), 0);
     const Rect areas[] = {{0, 0, W, H}, {13, 7, 60, 90}, {57.5f, 40.25f, 80, 130}, {0, 100, W, 3}, {101, 0, 1, H}};
     for (const Rect& cut : areas) {
         SCOPED_TRACE(testing::Message() << "area at " << cut.x << ", " << cut.y);
         SoftwareRenderer area(W, H);
-        area.Clear(clear);
+        area.Clear(kClear);
         area.Draw(all);
         area.DrawArea(DrawList{}, {1, 0, 1, 1}, cut);  // something else there first
-        area.DrawArea(all, clear, cut);
-        EXPECT_EQ(differ(area), 0);
+        area.DrawArea(all, kClear, cut);
+        EXPECT_EQ(PixelsThatDiffer(area, oneByOne), 0);
     }
 }
 

@@ -60,15 +60,19 @@ protected:
         Application::targetFrameRate = 60;
         UiTest::TearDown();
     }
+    // A red box on a canvas of its own: the scene each test changes, or leaves alone.
+    static GameObject* RedBox() {
+        Canvas* canvas = enginetest::NewCanvas("Canvas");
+        RectTransform* box = enginetest::NewRect("box", canvas->transform());
+        box->set_sizeDelta({400, 400});
+        box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+        return box->gameObject();
+    }
     SdlWindow window;
 };
 
 TEST_F(WindowLoopTest, WithoutVsyncKeepsToTheTargetRateAndDrawsAQuietSceneOnce) {
-    Canvas* canvas = enginetest::NewCanvas("Canvas");
-    RectTransform* box = enginetest::NewRect("box", canvas->transform());
-    box->set_sizeDelta({400, 400});
-    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
-    box->gameObject()->AddComponent<EveryFrame>();
+    RedBox()->AddComponent<EveryFrame>();
     Application::targetFrameRate = 40;
     const auto start = std::chrono::steady_clock::now();
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 20);
@@ -85,10 +89,7 @@ TEST_F(WindowLoopTest, WithoutVsyncKeepsToTheTargetRateAndDrawsAQuietSceneOnce) 
 // Nothing moves and nothing is due: after the first frames every frame comes after a whole rest,
 // and each one sees the whole rest as its step.
 TEST_F(WindowLoopTest, AQuietSceneWithNothingDueRests) {
-    Canvas* canvas = enginetest::NewCanvas("Canvas");
-    RectTransform* box = enginetest::NewRect("box", canvas->transform());
-    box->set_sizeDelta({400, 400});
-    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
+    RedBox();
     const auto start = std::chrono::steady_clock::now();
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 6);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -103,11 +104,7 @@ TEST_F(WindowLoopTest, AQuietSceneWithNothingDueRests) {
 // A change at each wake is drawn in that frame; the frame after runs at once, finds nothing new and
 // rests again: no frame waits for the rate in between.
 TEST_F(WindowLoopTest, AChangeAtAWakeIsFollowedAtOnceByTheNextRest) {
-    Canvas* canvas = enginetest::NewCanvas("Canvas");
-    RectTransform* box = enginetest::NewRect("box", canvas->transform());
-    box->set_sizeDelta({400, 400});
-    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
-    auto* clock = box->gameObject()->AddComponent<ChangesAfterRests>();
+    auto* clock = RedBox()->AddComponent<ChangesAfterRests>();
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 12);
     // (Another window on the display may wake a rest early, with nothing changed: it rests again.)
     EXPECT_GE(clock->changes, 3);
@@ -119,11 +116,7 @@ TEST_F(WindowLoopTest, AChangeAtAWakeIsFollowedAtOnceByTheNextRest) {
 // A change that goes on in every frame after a wake keeps the rate: one frame runs at once, the
 // rest wait for the rate, and the loop does not rest while it goes on.
 TEST_F(WindowLoopTest, AChangeThatGoesOnAfterAWakeKeepsTheRate) {
-    Canvas* canvas = enginetest::NewCanvas("Canvas");
-    RectTransform* box = enginetest::NewRect("box", canvas->transform());
-    box->set_sizeDelta({400, 400});
-    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
-    box->gameObject()->AddComponent<ChangesAfterRests>()->thenEveryFrame = true;
+    RedBox()->AddComponent<ChangesAfterRests>()->thenEveryFrame = true;
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 16);
     // (Another window on the display may wake it once more: each wake is followed at once once.)
     EXPECT_GE(r.rests, 1);
@@ -135,11 +128,7 @@ TEST_F(WindowLoopTest, AChangeThatGoesOnAfterAWakeKeepsTheRate) {
 // The first rest after a busy spell gives the memory the spell freed back to the system, once: the
 // rests after it follow quiet frames.
 TEST_F(WindowLoopTest, TheRestAfterABusySpellGivesFreedMemoryBackOnce) {
-    Canvas* canvas = enginetest::NewCanvas("Canvas");
-    RectTransform* box = enginetest::NewRect("box", canvas->transform());
-    box->set_sizeDelta({400, 400});
-    box->gameObject()->AddComponent<Image>()->set_color({1, 0, 0, 1});
-    box->gameObject()->AddComponent<BusyAtFirst>();
+    RedBox()->AddComponent<BusyAtFirst>();
     const WindowLoop::Result r = WindowLoop::Run(window, Color::black(), 12 + 4);
     EXPECT_GE(r.drawn, WindowLoop::kTrimAfterDrawn);
     EXPECT_GE(r.rests, 2);
