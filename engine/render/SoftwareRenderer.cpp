@@ -88,6 +88,47 @@ void HalvedLevel(const Texture2D& t, int level, std::vector<uint8_t>& out, int& 
     });
 }
 
+// Six vertices that are two triangles of one upright rectangle, its picture unturned: each has
+// three of its corners, the corners they leave out are opposite, and every corner's texture
+// coordinates are those of its sides.
+struct Upright {
+    float l, r, top, bot;
+    float uL, uR, vT, vB;
+};
+bool FindUpright(const DrawVertex* v, Upright& q) {
+    q.l = q.r = v[0].x;
+    q.top = q.bot = v[0].y;
+    for (int j = 1; j < 6; ++j) {
+        q.l = std::min(q.l, v[j].x); q.r = std::max(q.r, v[j].x);
+        q.top = std::min(q.top, v[j].y); q.bot = std::max(q.bot, v[j].y);
+    }
+    int missing[2] = {0, 0};
+    q.uL = q.uR = q.vT = q.vB = 0;
+    for (int tri = 0; tri < 2; ++tri) {
+        int seen = 0;
+        for (int j = tri * 3; j < tri * 3 + 3; ++j) {
+            const bool left = v[j].x == q.l, right = v[j].x == q.r, up = v[j].y == q.top, down = v[j].y == q.bot;
+            if (!(left || right) || !(up || down)) return false;
+            seen |= 1 << ((right ? 1 : 0) + (down ? 2 : 0));
+            (right ? q.uR : q.uL) = v[j].u;
+            (down ? q.vB : q.vT) = v[j].v;
+        }
+        missing[tri] = 15 ^ seen;
+        if (seen != 0b1110 && seen != 0b1101 && seen != 0b1011 && seen != 0b0111) return false;
+    }
+    // Corners 0 and 3 (top-left, bottom-right) are opposite, as are 1 and 2.
+    if (!((missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110)) return false;
+    for (int j = 0; j < 6; ++j)
+        if (v[j].u != (v[j].x == q.r ? q.uR : q.uL) || v[j].v != (v[j].y == q.bot ? q.vB : q.vT)) return false;
+    return true;
+}
+
+// The first pixel whose centre, at 1/16 pixel, is at or past `edge`.
+inline int64_t FirstCentreFrom(int64_t edge) {
+    const int64_t d = edge - 8;
+    return d >= 0 ? (d + 15) / 16 : -((-d) / 16);
+}
+
 }  // namespace
 
 const SoftwareRenderer::Scaled* SoftwareRenderer::ScaledCopy(const Premultiplied& tex, float u0, float ux, float v0, float vy,
@@ -347,31 +388,12 @@ void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
         for (uint32_t i = cmd.first; i + 5 < cmd.first + cmd.count; i += 6) {
             const DrawVertex* v = &list.vertices[i];
             // Two triangles of one upright rectangle in an opaque colour, its picture unturned.
-            float l = v[0].x, r = v[0].x, top = v[0].y, bot = v[0].y;
-            for (int j = 1; j < 6; ++j) {
-                l = std::min(l, v[j].x); r = std::max(r, v[j].x);
-                top = std::min(top, v[j].y); bot = std::max(bot, v[j].y);
-            }
-            if (!(r - l >= 16 && bot - top >= 16)) continue;
-            bool upright = true;
-            int missing[2] = {0, 0};
-            float uL = 0, uR = 0, vT = 0, vB = 0;
-            for (int tri = 0; tri < 2 && upright; ++tri) {
-                int seen = 0;
-                for (int j = tri * 3; j < tri * 3 + 3; ++j) {
-                    const bool left = v[j].x == l, right = v[j].x == r, up = v[j].y == top, down = v[j].y == bot;
-                    if (v[j].color.a != 255 || !(left || right) || !(up || down)) { upright = false; break; }
-                    seen |= 1 << ((right ? 1 : 0) + (down ? 2 : 0));
-                    (right ? uR : uL) = v[j].u;
-                    (down ? vB : vT) = v[j].v;
-                }
-                missing[tri] = 15 ^ seen;
-                if (upright && seen != 0b1110 && seen != 0b1101 && seen != 0b1011 && seen != 0b0111) upright = false;
-            }
-            if (!upright || !((missing[0] | missing[1]) == 0b1001 || (missing[0] | missing[1]) == 0b0110)) continue;
-            for (int j = 0; j < 6 && upright; ++j)
-                upright = v[j].u == (v[j].x == r ? uR : uL) && v[j].v == (v[j].y == bot ? vB : vT);
-            if (!upright || uL == uR || vT == vB) continue;
+            Upright q;
+            if (!FindUpright(v, q) || !(q.r - q.l >= 16 && q.bot - q.top >= 16) || q.uL == q.uR || q.vT == q.vB) continue;
+            bool opaqueColour = true;
+            for (int j = 0; j < 6; ++j) opaqueColour &= v[j].color.a == 255;
+            if (!opaqueColour) continue;
+            const float l = q.l, r = q.r, top = q.top, bot = q.bot, uL = q.uL, uR = q.uR, vT = q.vT, vB = q.vB;
             const Premultiplied& p = Prepare(t, LevelFor(v[0], v[1], v[2], *t));
             // The pixels whose samples, and the texels next to them, all lie in an opaque middle:
             // texel coordinate T = A x + B at pixel centres, its two texels in [k, w - k).
@@ -420,12 +442,7 @@ void SoftwareRenderer::DrawArea(const DrawList& list, const Color& clear, const 
         const Rect clip = cmd.clipped ? cut.Intersect(cmd.clip) : cut;
         if (clip.width <= 0 || clip.height <= 0) continue;
         const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
-        const Rect full = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
-        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
-            const DrawVertex* v = &list.vertices[i];
-            m_quad = cmd.first + (i - cmd.first) / 6 * 6;
-            Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, full);
-        }
+        DrawTriangles(list, cmd.first, cmd.count, t, clip, cmd.clipped ? screen.Intersect(cmd.clip) : screen);
     }
     m_partial = false;
     for (auto it = m_scaled.begin(); it != m_scaled.end();)
@@ -445,11 +462,7 @@ void SoftwareRenderer::Draw(const DrawList& list) {
         const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         const Rect clip = cmd.clipped ? screen.Intersect(cmd.clip) : screen;
         if (clip.width <= 0 || clip.height <= 0) continue;
-        for (uint32_t i = cmd.first; i + 2 < cmd.first + cmd.count; i += 3) {
-            const DrawVertex* v = &list.vertices[i];
-            m_quad = cmd.first + (i - cmd.first) / 6 * 6;
-            Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, clip);
-        }
+        DrawTriangles(list, cmd.first, cmd.count, t, clip, clip);
     }
     // Forget copies of textures that are gone, levels of a picture this frame drew at other levels
     // only (the window was resized, a picture grew), and scaled copies this frame did not draw.
@@ -481,8 +494,31 @@ void SoftwareRenderer::Draw(const DrawList& list) {
     m_target->ApplyDrawn();
 }
 
+void SoftwareRenderer::DrawTriangles(const DrawList& list, uint32_t first, uint32_t count, const std::shared_ptr<Texture2D>& t,
+                                     const Rect& clip, const Rect& full) {
+    for (uint32_t i = first; i + 2 < first + count; i += 3) {
+        const DrawVertex* v = &list.vertices[i];
+        m_quad = first + (i - first) / 6 * 6;
+        // A rectangle in one colour is drawn row by row whole, not as two halves meeting on its
+        // diagonal: half the rows walked and half the runs copied or blended.
+        Upright q;
+        if (i == m_quad && i + 5 < first + count && FindUpright(v, q)) {
+            bool flat = true;
+            for (int j = 1; j < 6; ++j) flat &= v[j].color == v[0].color;
+            if (flat) {
+                const std::array<int64_t, 4> rect{std::llround(q.l * 16), std::llround(q.top * 16), std::llround(q.r * 16),
+                                                  std::llround(q.bot * 16)};
+                Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, full, &rect);
+                i += 3;
+                continue;
+            }
+        }
+        Triangle(v[0], v[1], v[2], Prepare(t, LevelFor(v[0], v[1], v[2], *t)), clip, full);
+    }
+}
+
 void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, const DrawVertex& c0, const Premultiplied& tex,
-                                const Rect& clip, const Rect& full) {
+                                const Rect& clip, const Rect& full, const std::array<int64_t, 4>* rect) {
     // Nothing of a triangle clear at every corner shows: every path scales its texels to alpha 0.
     if (a0.color.a == 0 && b0.color.a == 0 && c0.color.a == 0) return;
     const DrawVertex* a = &a0;
@@ -501,8 +537,18 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
     if (area <= 1e-9f) return;
     const int x0 = std::max(static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))), static_cast<int>(clip.xMin()));
     const int x1 = std::min(static_cast<int>(std::ceil(std::max({a->x, b->x, c->x}))), static_cast<int>(std::ceil(clip.xMax())));
-    const int y0 = std::max(static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))), static_cast<int>(clip.yMin()));
-    const int y1 = std::min(static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))), static_cast<int>(std::ceil(clip.yMax())));
+    int y0 = std::max(static_cast<int>(std::floor(std::min({a->y, b->y, c->y}))), static_cast<int>(clip.yMin()));
+    int y1 = std::min(static_cast<int>(std::ceil(std::max({a->y, b->y, c->y}))), static_cast<int>(std::ceil(clip.yMax())));
+    // A rectangle takes the pixels whose centres lie in it, those on its left and top sides too,
+    // as its two triangles do between them.
+    int rectX0 = 0, rectX1 = 0;
+    if (rect) {
+        rectX0 = static_cast<int>(std::clamp<int64_t>(FirstCentreFrom((*rect)[0]), x0, x1));
+        rectX1 = static_cast<int>(std::clamp<int64_t>(FirstCentreFrom((*rect)[2]), rectX0, x1));
+        y0 = static_cast<int>(std::clamp<int64_t>(FirstCentreFrom((*rect)[1]), y0, y1));
+        y1 = static_cast<int>(std::clamp<int64_t>(FirstCentreFrom((*rect)[3]), y0, y1));
+        if (rectX0 >= rectX1) return;
+    }
     if (x0 >= x1 || y0 >= y1) return;
 
     auto owns = [](const Q& p, const Q& q) { const int64_t sx = -(q.y - p.y), sy = q.x - p.x; return sx > 0 || (sx == 0 && sy > 0); };
@@ -640,10 +686,15 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
         // The span of this row inside all three edges, widened by a pixel and tested exactly below.
         int64_t lo = x0, hi = x1;
         bool empty = false;
-        for (int k = 0; k < 3; ++k) {
-            if (st[k] > 0) lo = std::max<int64_t>(lo, -e[k] / st[k] - 1);
-            else if (st[k] < 0) hi = std::min<int64_t>(hi, e[k] / -st[k] + 2);
-            else if (e[k] < 0) empty = true;
+        if (rect) {
+            lo = rectX0;
+            hi = rectX1;
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                if (st[k] > 0) lo = std::max<int64_t>(lo, -e[k] / st[k] - 1);
+                else if (st[k] < 0) hi = std::min<int64_t>(hi, e[k] / -st[k] + 2);
+                else if (e[k] < 0) empty = true;
+            }
         }
         if (empty || lo >= hi) continue;
         const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
@@ -655,7 +706,7 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             return q0 >= 0 && q1 >= 0 && q2 >= 0 && (q0 != 0 || tie0) && (q1 != 0 || tie1) && (q2 != 0 || tie2);
         };
         int first = xs, last = xe - 1;
-        if ((unit && flatColour) || scaled || solid) {
+        if (!rect && ((unit && flatColour) || scaled || solid)) {
             while (first <= last && !inside(first)) ++first;
             while (last >= first && !inside(last)) --last;
             if (first > last) continue;
@@ -665,7 +716,9 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             // The texel run starts where the whole frame's run of this row starts, which a cut
             // area may leave out: one texel per pixel holds only to half a texel.
             int anchor = first;
-            if (full.xMin() < clip.xMin()) {
+            if (rect) {
+                anchor = static_cast<int>(std::max<int64_t>(FirstCentreFrom((*rect)[0]), static_cast<int64_t>(full.xMin())));
+            } else if (full.xMin() < clip.xMin()) {
                 int64_t lo2 = std::max(static_cast<int>(std::floor(std::min({a->x, b->x, c->x}))), static_cast<int>(full.xMin()));
                 for (int k = 0; k < 3; ++k)
                     if (st[k] > 0) lo2 = std::max<int64_t>(lo2, -e[k] / st[k] - 1);
@@ -730,8 +783,8 @@ void SoftwareRenderer::Triangle(const DrawVertex& a0, const DrawVertex& b0, cons
             continue;
         }
         for (int x = xs; x < xe; ++x, w0 += s0, w1 += s1, w2 += s2) {
-            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            if ((w0 == 0 && !tie0) || (w1 == 0 && !tie1) || (w2 == 0 && !tie2)) continue;
+            if (!rect && (w0 < 0 || w1 < 0 || w2 < 0)) continue;
+            if (!rect && ((w0 == 0 && !tie0) || (w1 == 0 && !tie1) || (w2 == 0 && !tie2))) continue;
             const float px = x + 0.5f;
             uint32_t t[4];
             if (flatTex) {

@@ -2,6 +2,7 @@
 // Draws into memory: the offscreen backend of tests, reviews and headless runs. Triangles are
 // filled with bilinear texture sampling and straight-alpha blending.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -93,8 +94,13 @@ private:
                              const uint32_t* k);
     // `full` is the clip a whole frame would draw the triangle with (DrawArea cuts `clip` smaller):
     // pictures copied texel by texel take their texels from where that frame's rows start.
+    // `rect`, when given, is the upright rectangle in 1/16 pixels (left, top, right, bottom) that the
+    // triangle and its twin fill together in one colour: its rows are drawn whole in one pass.
     void Triangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Premultiplied& tex, const Rect& clip,
-                  const Rect& full);
+                  const Rect& full, const std::array<int64_t, 4>* rect = nullptr);
+    // Draws the triangles of vertices [first, first + count) of one command.
+    void DrawTriangles(const DrawList& list, uint32_t first, uint32_t count, const std::shared_ptr<Texture2D>& t, const Rect& clip,
+                       const Rect& full);
     std::shared_ptr<Texture2D> m_target;
     std::map<std::pair<uint64_t, int>, Premultiplied> m_textures;
     std::unordered_multimap<uint64_t, Scaled> m_scaled;

@@ -132,14 +132,20 @@ TEST_F(StarChestWindowTest, TwoWinsFillTheFirstChestAndClaimSendsItsRewardsAway)
     SaveGame(games[1]);
     Finish("2");
     ASSERT_FALSE(HasFatalFailure());
-    // A level gained on the way: its Done goes on.
-    const Shot levelOrProgress = WaitFor("2_chain", [](const engine::Texture2D& s) { return LevelUpShown(s) || ProgressShown(s); }, 60);
-    ASSERT_TRUE(levelOrProgress) << "no level up nor progress after the win";
-    if (LevelUpShown(*levelOrProgress)) {
-        ASSERT_TRUE(TapUntil(270, 625 - Lift(*levelOrProgress), "2_level_done", [](const engine::Texture2D& s) { return !LevelUpShown(s); })) << "Done did nothing";
+    // A level gained on the way: its Done goes on. Pressed whenever it shows: popping in, its light
+    // panel reads as the progress dialog's before its Done stands where it is looked for.
+    Shot chest;
+    for (int i = 0; i < 3 && !chest; ++i) {
+        const Shot shot = WaitFor("2_chest_open", [](const engine::Texture2D& s) { return LevelUpShown(s) || (Dimmed(s) && ClaimShown(s)); },
+                                  60, 0.3);
+        ASSERT_TRUE(shot) << "no level up nor chest after the win";
+        if (!LevelUpShown(*shot)) {
+            chest = shot;
+            break;
+        }
+        ASSERT_TRUE(TapUntil(270, 625 - Lift(*shot), "2_level_done", [](const engine::Texture2D& s) { return !LevelUpShown(s); }))
+            << "Done did nothing";
     }
-    ASSERT_TRUE(WaitFor("2_progress", ProgressShown, 30)) << "no star progress";
-    const Shot chest = WaitFor("2_chest_open", [](const engine::Texture2D& s) { return Dimmed(s) && ClaimShown(s); }, 60, 0.3);
     ASSERT_TRUE(chest) << "no chest with its Claim";
     ASSERT_TRUE(TapUntil(kClaimTapX, kClaimTapY, "3_claimed", [](const engine::Texture2D& s) { return !ClaimShown(s); }, 4, 2))
         << "Claim did nothing";

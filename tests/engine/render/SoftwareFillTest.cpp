@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -91,6 +92,67 @@ TEST(SoftwareFillTest, AFrameCoveredOrNotDrawsWhatAClearedOneDraws) {
             }
         }
     }
+}
+
+// An upright rectangle in one colour is drawn row by row whole; it covers the pixels its two
+// triangles cover drawn apart, with their colours, on every path (plain colour, a picture at its size, with see-through
+// texels, magnified, halved, mirrored), at whole and part pixels, with either diagonal, clipped,
+// and in a drawn area.
+TEST(SoftwareFillTest, AnUprightRectangleDrawsWhatItsTwoTrianglesDrawApart) {
+    struct Picture_ {
+        const char* what;
+        std::shared_ptr<Texture2D> tex;
+        Color32 c;
+        bool mirrored = false;
+    };
+    const Picture_ pictures[] = {
+        {"plain, see-through", Texture2D::white(), {200, 40, 90, 128}},
+        {"an opaque picture", Picture(W, H), {255, 255, 255, 255}},
+        {"with a see-through texel", Picture(W, H, 0), {255, 255, 255, 255}},
+        {"magnified, in a tint", Picture(12, 9, 100), {250, 120, 10, 200}},
+        {"halved", Picture(80, 60), {255, 255, 255, 255}},
+        {"mirrored", Picture(30, 20), {255, 255, 255, 255}, true},
+    };
+    struct Place {
+        float x0, y0, x1, y1;
+    };
+    const Place places[] = {{2, 3, 30, 25}, {2.25f, 3.5f, 30.5f, 25.75f}, {-3.3f, -2.1f, W + 1.7f, H + 0.4f}, {0, 0, W, H}};
+    // Corners 0..3: top-left, top-right, bottom-left, bottom-right; two triangles each.
+    const int orders[][6] = {{0, 1, 3, 0, 3, 2}, {0, 1, 2, 1, 3, 2}, {0, 3, 1, 0, 2, 3}, {3, 2, 1, 2, 0, 1}};
+    const Color kClear{0.1f, 0.2f, 0.3f, 1};
+    for (const Picture_& pic : pictures)
+        for (const Place& at : places)
+            for (const auto& order : orders)
+                for (int how = 0; how < 3; ++how) {
+                    SCOPED_TRACE(testing::Message() << pic.what << " at " << at.x0 << "," << at.y0 << " order " << order[1] << order[2]
+                                                    << (how == 0 ? " whole" : how == 1 ? " clipped" : " area"));
+                    const float u0 = pic.mirrored ? 1.f : 0.f, u1 = 1.f - u0;
+                    const DrawVertex corners[4] = {{at.x0, at.y0, u0, 0, pic.c}, {at.x1, at.y0, u1, 0, pic.c},
+                                                   {at.x0, at.y1, u0, 1, pic.c}, {at.x1, at.y1, u1, 1, pic.c}};
+                    const Rect clip{7, 5, 19, 13};
+                    DrawList whole, apart;
+                    whole.Begin(pic.tex, how == 1, clip);
+                    for (int i : order) whole.Push(corners[i]);
+                    // A command a triangle (Begin would join them into one).
+                    apart.vertices = whole.vertices;
+                    for (uint32_t first : {0u, 3u}) apart.commands.push_back({pic.tex, first, 3, how == 1, clip});
+                    SoftwareRenderer one(W, H), two(W, H);
+                    for (auto [out, list] : {std::pair{&one, &whole}, std::pair{&two, &apart}}) {
+                        out->Clear(kClear);
+                        out->Draw(DrawList{});
+                        if (how == 2) out->DrawArea(*list, kClear, Rect{5, 4, 20, 15});
+                        else out->Draw(*list);
+                    }
+                    // Apart, each triangle finds its texel planes from its own corners: a sample at a
+                    // texel's very edge can fall a hair either side, a step of one at most.
+                    int differ = 0;
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x) {
+                            const Color32 p = one.GetPixel(x, y), q = two.GetPixel(x, y);
+                            differ += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) > 1;
+                        }
+                    EXPECT_EQ(differ, 0);
+                }
 }
 
 // A picture with see-through texels drawn a texel per pixel, white or in a colour (texts, icons),
