@@ -35,7 +35,7 @@ public:
     virtual void set_localPosition(const Vector3& p) {
         if (p == m_localPosition) return;
         m_localPosition = p;
-        VisibleState::Changed();
+        VisibleState::Moved(this);
     }
     const Quaternion& localRotation() const { return m_localRotation; }
     void set_localRotation(const Quaternion& q) {

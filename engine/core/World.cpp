@@ -41,6 +41,7 @@ bool World::IsPersistent(const GameObject* root) const {
 }
 
 void World::Unregister(const Component* c) {
+    m_updatersStale = true;
     if (m_passes > 0) {
         m_removed.push_back(c);
         return;
@@ -50,6 +51,7 @@ void World::Unregister(const Component* c) {
 }
 
 void World::RemoveUnregistered() {
+    m_updatersStale = true;
     auto removed = std::move(m_removed);
     m_removed.clear();
     std::sort(removed.begin(), removed.end());
@@ -364,14 +366,43 @@ void World::RunStart() {
     m_unstarted = std::move(waiting);
 }
 
+template <class F>
+void World::ForEachUpdater(std::vector<Component*>& list, bool Component::*none, F&& f) {
+    if (m_updatersStale) {
+        m_updaters.clear();
+        m_lateUpdaters.clear();
+        for (const auto& c : m_components) {
+            if (!c->m_noUpdate) m_updaters.push_back(c.get());
+            if (!c->m_noLateUpdate) m_lateUpdaters.push_back(c.get());
+        }
+        m_updatersStale = false;
+    }
+    {
+        // As ForEachComponent: what is destroyed during the pass stays alive until it ends, and what
+        // is added waits for the next one.
+        struct Pass {
+            World& w;
+            explicit Pass(World& world) : w(world) { ++w.m_passes; }
+            ~Pass() { if (--w.m_passes == 0 && !w.m_removed.empty()) w.RemoveUnregistered(); }
+        } pass(*this);
+        const size_t n = list.size();
+        for (size_t i = 0; i < n && i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->isDestroyed()) f(c);
+        }
+    }
+    // (A component that went, stale lists: the next pass makes them again before reading them.)
+    if (!m_updatersStale) list.erase(std::remove_if(list.begin(), list.end(), [none](const Component* c) { return c->*none; }), list.end());
+}
+
 void World::RunUpdate() {
-    ForEachComponent([](Component* c) {
+    ForEachUpdater(m_updaters, &Component::m_noUpdate, [](Component* c) {
         if (!c->m_noUpdate && c->m_started && c->isActiveAndEnabled()) SafeCallNamed([c] { return c->TypeName() + ".Update"; }, [&] { c->Update(); });
     });
 }
 
 void World::RunLateUpdate() {
-    ForEachComponent([](Component* c) {
+    ForEachUpdater(m_lateUpdaters, &Component::m_noLateUpdate, [](Component* c) {
         if (!c->m_noLateUpdate && c->m_started && c->isActiveAndEnabled())
             SafeCallNamed([c] { return c->TypeName() + ".LateUpdate"; }, [&] { c->LateUpdate(); });
     });
@@ -383,6 +414,9 @@ void World::ResetForTests() {
     m_roots.clear();
     m_persistent.clear();
     m_components.clear();
+    m_updaters.clear();
+    m_lateUpdaters.clear();
+    m_updatersStale = true;
     m_removed.clear();
     m_unstarted.clear();
     m_startEpoch = m_startEnables = 0;

@@ -26,6 +26,7 @@ public:
         m_components.push_back(c);
         m_unstarted.push_back(c);
         ++m_enables;
+        m_updatersStale = true;
     }
     // A component was enabled: one waiting for its Start may be due.
     void NoteEnabled() { ++m_enables; }
@@ -102,6 +103,13 @@ private:
     std::vector<std::shared_ptr<GameObject>> m_roots;
     std::vector<const GameObject*> m_persistent;
     std::vector<std::shared_ptr<Component>> m_components;
+    // The components of m_components that may still have an Update, and a LateUpdate, in its order:
+    // the frame's passes walk these, not every component there is (most have neither). Made again
+    // when a component comes or goes; those found to have none are dropped after each pass.
+    std::vector<Component*> m_updaters, m_lateUpdaters;
+    bool m_updatersStale = true;
+    template <class F>
+    void ForEachUpdater(std::vector<Component*>& list, bool Component::*none, F&& f);
     int m_passes = 0;                         // ForEachComponent calls under way
     std::vector<const Component*> m_removed;  // unregistered during a pass, still listed
     std::vector<std::weak_ptr<Component>> m_unstarted;  // in creation order; Start has not run

@@ -167,4 +167,23 @@ void BilinearRow(const uint8_t* top, const uint8_t* bottom, const uint32_t* c0, 
     }
 }
 
+void SwapRedBlue(const uint8_t* src, uint8_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i ga = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    for (; i + 4 <= n; i += 4, src += 16, dst += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        const __m128i rb = _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, low), 16), _mm_and_si128(_mm_srli_epi32(p, 16), low));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(p, ga), rb));
+    }
+#endif
+    for (; i < n; ++i, src += 4, dst += 4) {
+        const uint8_t r = src[0], g = src[1], b = src[2], a = src[3];
+        dst[0] = b;
+        dst[1] = g;
+        dst[2] = r;
+        dst[3] = a;
+    }
+}
+
 }  // namespace engine::pixels

@@ -52,4 +52,7 @@ bool UseWideForms(bool on);
 void BilinearRow(const uint8_t* top, const uint8_t* bottom, const uint32_t* c0, const uint32_t* c1, const uint32_t* cx, uint32_t ay,
                  const uint32_t* k, uint8_t* out, int n);
 
+// `n` pixels of `src` (R, G, B, A bytes) to `dst` in B, G, R, A order: the window surfaces' own.
+void SwapRedBlue(const uint8_t* src, uint8_t* dst, int n);
+
 }  // namespace engine::pixels

@@ -123,6 +123,16 @@ bool FindUpright(const DrawVertex* v, Upright& q) {
     return true;
 }
 
+// Whether `n` vertices lie wholly, and more than a pixel, outside `clip`: nothing of them is drawn there.
+bool Outside(const DrawVertex* v, int n, const Rect& clip) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int j = 1; j < n; ++j) {
+        x0 = std::min(x0, v[j].x); x1 = std::max(x1, v[j].x);
+        y0 = std::min(y0, v[j].y); y1 = std::max(y1, v[j].y);
+    }
+    return x1 < clip.xMin() - 1 || x0 > clip.xMax() + 1 || y1 < clip.yMin() - 1 || y0 > clip.yMax() + 1;
+}
+
 // The first pixel whose centre, at 1/16 pixel, is at or past `edge`.
 inline int64_t FirstCentreFrom(int64_t edge) {
     const int64_t d = edge - 8;
@@ -387,6 +397,7 @@ void SoftwareRenderer::FindCovers(const DrawList& list, const Rect& area) {
         const std::shared_ptr<Texture2D>& t = cmd.texture ? cmd.texture : Texture2D::white();
         for (uint32_t i = cmd.first; i + 5 < cmd.first + cmd.count; i += 6) {
             const DrawVertex* v = &list.vertices[i];
+            if (Outside(v, 6, clip)) continue;
             // Two triangles of one upright rectangle in an opaque colour, its picture unturned.
             Upright q;
             if (!FindUpright(v, q) || !(q.r - q.l >= 16 && q.bot - q.top >= 16) || q.uL == q.uR || q.vT == q.vB) continue;
@@ -499,6 +510,13 @@ void SoftwareRenderer::DrawTriangles(const DrawList& list, uint32_t first, uint3
     for (uint32_t i = first; i + 2 < first + count; i += 3) {
         const DrawVertex* v = &list.vertices[i];
         m_quad = first + (i - first) / 6 * 6;
+        // Drawing an area, what lies away from it is passed over before any setup. (A whole frame
+        // prepares every picture it lists: those it holds are the ones its list names.)
+        if (m_partial && i == m_quad && i + 5 < first + count && Outside(v, 6, clip)) {
+            i += 3;
+            continue;
+        }
+        if (m_partial && Outside(v, 3, clip)) continue;
         // A rectangle in one colour is drawn row by row whole, not as two halves meeting on its
         // diagonal: half the rows walked and half the runs copied or blended.
         Upright q;

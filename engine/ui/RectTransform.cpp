@@ -22,9 +22,13 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::rect() const {
+    if (m_rectEpoch == s_rectEpoch && m_rectHierarchy == GameObject::hierarchyEpoch()) return m_rect;
     const Rect pr = ParentRect();
     const Vector2 size = Mul(pr.size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    m_rect = {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+    m_rectEpoch = s_rectEpoch;
+    m_rectHierarchy = GameObject::hierarchyEpoch();
+    return m_rect;
 }
 
 void RectTransform::Relayout() {
@@ -45,7 +49,7 @@ void RectTransform::RelayoutChildren() {
 
 void RectTransform::set_localPosition(const Vector3& p) {
     if (p == m_localPosition) return;
-    VisibleState::Changed();
+    VisibleState::Moved(this);
     m_localPosition = p;
     const Vector2 ref = AnchorReference(ParentRect());
     m_anchored = {p.x - ref.x, p.y - ref.y};
@@ -54,6 +58,7 @@ void RectTransform::set_localPosition(const Vector3& p) {
 // Setters return early when nothing changes: layout passes set the same values every frame, and a
 // real change raises VisibleState.
 void RectTransform::Changed() {
+    ++s_rectEpoch;
     VisibleState::Changed();
     Relayout();
 }
@@ -76,7 +81,13 @@ void RectTransform::set_pivot(const Vector2& v) {
 }
 
 void RectTransform::set_sizeDelta(const Vector2& v) { if (!(v == m_sizeDelta)) { m_sizeDelta = v; Changed(); } }
-void RectTransform::set_anchoredPosition(const Vector2& v) { if (!(v == m_anchored)) { m_anchored = v; Changed(); } }
+void RectTransform::set_anchoredPosition(const Vector2& v) {
+    if (v == m_anchored) return;
+    m_anchored = v;
+    // A move: no rectangle changes.
+    VisibleState::Moved(this);
+    Relayout();
+}
 
 void RectTransform::set_pixelSnap(bool v) {
     if (v == m_pixelSnap) return;
@@ -202,10 +213,12 @@ void RectTransform::CopyFrom(const Transform& o) {
     const Vector2 ref = AnchorReference(pr);
     m_anchored = {m_localPosition.x - ref.x, m_localPosition.y - ref.y};
     m_lastRect = {};
+    ++s_rectEpoch;
     VisibleState::Changed();
 }
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {
+    ++s_rectEpoch;
     if (!worldPositionStays) {
         Relayout();  // keeps the anchored position under the new parent
     } else {

@@ -74,6 +74,11 @@ private:
     void Relayout();
     void RelayoutChildren();
 
+    // Every rectangle is kept once worked out (it walks up to the root, and every graphic asks for
+    // its own every frame) until one changes anywhere: a size, anchors, pivot or parent.
+    static inline uint64_t s_rectEpoch = 1;
+    mutable uint64_t m_rectEpoch = 0, m_rectHierarchy = 0;
+    mutable Rect m_rect;
     Vector2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
     Vector2 m_sizeDelta{100, 100};
     Vector2 m_anchored;

@@ -91,6 +91,12 @@ void Put(std::vector<uint64_t>& out, const T& v) {
 // names, and the walk meets every component of every canvas every frame.
 enum class Kind : uint8_t { Other, Canvas, Group, Graphic, Mask };
 
+#ifdef NDEBUG
+constexpr bool kCheckMoves = false;
+#else
+constexpr bool kCheckMoves = true;
+#endif
+
 Kind KindOf(Component* p) {
     static std::unordered_map<const std::type_info*, Kind> kinds;
     const std::type_info* type = &typeid(*p);
@@ -104,19 +110,29 @@ Kind KindOf(Component* p) {
     return k;
 }
 
+// A node's matrix from its parent's: its own placement, its position snapped to whole pixels
+// where it asks for that.
+Matrix4x4 NodeMatrix(const Matrix4x4& parent, const Transform* t) {
+    Matrix4x4 m = parent * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    if (t->isRectTransform() && static_cast<const RectTransform*>(t)->pixelSnap()) {
+        m.m[0][3] = std::round(m.m[0][3]);
+        m.m[1][3] = std::round(m.m[1][3]);
+    }
+    return m;
+}
+
 struct Walker {
     std::vector<std::unique_ptr<UISystem::Batch>>* batches;
     int seq = 0;
+    // Each node walked, with its matrix, and where its graphic's item went (batch, place in it).
+    std::vector<std::pair<const Transform*, UISystem::Node>>* nodes = nullptr;
+    std::vector<std::pair<const UISystem::Batch*, size_t>>* itemOf = nullptr;
 
     template <class BatchT, class ItemT>
     void Walk(GameObject* go, const Matrix4x4& parent, State st, BatchT* batch, int group, bool isBatchRoot) {
         if (!go->activeSelf() || go->isDestroyed()) return;
         const Transform* t = go->transform();
-        Matrix4x4 m = isBatchRoot ? parent : parent * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-        if (t->isRectTransform() && static_cast<const RectTransform*>(t)->pixelSnap()) {
-            m.m[0][3] = std::round(m.m[0][3]);
-            m.m[1][3] = std::round(m.m[1][3]);
-        }
+        Matrix4x4 m = isBatchRoot ? parent : NodeMatrix(parent, t);
         Canvas* canvas = nullptr;
         Graphic* graphic = nullptr;
         Mask* mask = nullptr;
@@ -147,9 +163,17 @@ struct Walker {
             Walk<BatchT, ItemT>(go, m, st, raw, group, true);
             return;
         }
+        if (nodes) {
+            // A root canvas's matrix comes from its camera and the world, not its parent: a move of
+            // it is walked again whole.
+            nodes->push_back({t, UISystem::Node{m, -1, isBatchRoot && canvas && canvas->isRootCanvas(), mask != nullptr}});
+        }
         if (graphic) {
             ItemT it{graphic, m, st.alpha, st.blocks, !(mask && !mask->showMaskGraphic), st.clipped, st.clip, nullptr};
+            if (nodes) itemOf->push_back({batch, batch->items.size()});
             batch->items.push_back(it);
+        } else if (nodes) {
+            itemOf->push_back({nullptr, 0});
         }
         if (mask) {
             if (t->isRectTransform()) {
@@ -177,6 +201,7 @@ UISystem::UISystem() {
         m_next.Clear();
         m_itemsValid = false;
         m_items.clear();
+        m_nodes.clear();
     });
 }
 
@@ -187,7 +212,11 @@ void UISystem::UpdateLayout() {
 
 void UISystem::Collect(bool meshes) {
     std::vector<std::unique_ptr<Batch>> batches;
-    Walker w{&batches};
+    thread_local std::vector<std::pair<const Transform*, Node>> nodes;
+    thread_local std::vector<std::pair<const Batch*, size_t>> itemOf;
+    nodes.clear();
+    itemOf.clear();
+    Walker w{&batches, 0, &nodes, &itemOf};
     for (Canvas* c : Canvas::allCanvases()) {
         if (c->isDestroyed() || !c->isRootCanvas() || !c->gameObject()->activeInHierarchy()) continue;
         Matrix4x4 proj;
@@ -225,13 +254,62 @@ void UISystem::Collect(bool meshes) {
         return a->seq < b->seq;
     });
     m_items.clear();
-    for (auto& b : batches)
+    std::unordered_map<const Batch*, size_t> base;
+    for (auto& b : batches) {
+        base.emplace(b.get(), m_items.size());
         for (auto& it : b->items) m_items.push_back(it);
+    }
     m_lastGraphics = m_items.size();
     (void)meshes;
+    m_nodes.clear();
+    m_nodes.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Node n = nodes[i].second;
+        if (itemOf[i].first) n.item = static_cast<int>(base[itemOf[i].first] + itemOf[i].second);
+        m_nodes.emplace(nodes[i].first, n);
+    }
+    // World-space sprites take their matrices from the world: any move is walked again whole.
+    m_itemsMovable = SpriteRenderer::allRenderers().empty();
     m_itemsValid = true;
     m_itemsState = VisibleState::version();
+    m_itemsLayout = VisibleState::layoutVersion();
+    m_itemsMoves = VisibleState::moves().size();
     ItemFields(m_itemsFields);
+}
+
+bool UISystem::PlaceMoved() {
+    if (!m_itemsValid || !m_itemsMovable || m_itemsLayout != VisibleState::layoutVersion()) return false;
+    ItemFields(m_rayFields);
+    if (m_itemsFields != m_rayFields) return false;
+    const std::vector<const Transform*>& moves = VisibleState::moves();
+    // Each node under a moved one again from its parent's matrix, as the walk makes it: only
+    // where the walk went (inactive ones are passed over as it passes them), and no mask's clip
+    // moves with it.
+    auto place = [this](auto&& self, const Transform* t, const Matrix4x4& parent) -> bool {
+        auto it = m_nodes.find(t);
+        if (it == m_nodes.end()) return true;
+        Node& n = it->second;
+        if (n.mask) return false;
+        n.m = NodeMatrix(parent, t);
+        if (n.item >= 0) m_items[static_cast<size_t>(n.item)].toScreen = n.m;
+        for (auto& child : t->children())
+            if (!self(self, child->transform(), n.m)) return false;
+        return true;
+    };
+    for (size_t i = m_itemsMoves; i < moves.size(); ++i) {
+        const Transform* t = moves[i];
+        auto it = m_nodes.find(t);
+        // A move the walk did not reach: a camera's, a root canvas's, above the canvases, or in
+        // an inactive branch. (The last changes nothing, but is not told from the others here.)
+        if (it == m_nodes.end() || it->second.root) return false;
+        const Transform* p = t->parent();
+        auto up = p ? m_nodes.find(p) : m_nodes.end();
+        if (up == m_nodes.end()) return false;
+        if (!place(place, t, up->second.m)) return false;
+    }
+    m_itemsState = VisibleState::version();
+    m_itemsMoves = moves.size();
+    return true;
 }
 
 void UISystem::ItemFields(std::vector<uint64_t>& out) {
@@ -240,7 +318,22 @@ void UISystem::ItemFields(std::vector<uint64_t>& out) {
 }
 
 void UISystem::Build(DrawList& out) {
-    Collect(true);
+    // Only moves since the last walk: its items are re-placed, not walked again. Builds without
+    // NDEBUG walk again anyway and count a difference as an unannounced change.
+    if (!PlaceMoved()) {
+        Collect(true);
+    } else if (kCheckMoves) {
+        const std::vector<Item> placed = m_items;
+        Collect(true);
+        bool same = placed.size() == m_items.size();
+        for (size_t i = 0; same && i < placed.size(); ++i)
+            same = placed[i].graphic == m_items[i].graphic && placed[i].sprite == m_items[i].sprite &&
+                   std::memcmp(&placed[i].toScreen, &m_items[i].toScreen, sizeof(Matrix4x4)) == 0 && placed[i].clipped == m_items[i].clipped;
+        if (!same) {
+            ++m_unannounced;
+            Debug::LogError("UISystem: the moved items differ from a walk");
+        }
+    }
     m_runs.clear();
     auto run = [&](const void* owner, uint32_t part, size_t first) {
         if (out.vertices.size() > first)

@@ -5,17 +5,20 @@
 // order inside a canvas. World-space sprite renderers sort among the camera canvases by their own
 // layer and order (on a tie after them). The same walk answers raycasts, topmost first.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Matrix4x4.h"
 
 namespace engine {
 
 class GameObject;
 class Graphic;
 class Renderer;
+class Transform;
 
 struct RaycastResult {
     Graphic* graphic = nullptr;
@@ -63,6 +66,13 @@ public:
 
     struct Item;
     struct Batch;
+    // A node the last walk went through: its matrix, its graphic's place in the items (-1: none),
+    // whether it is a root canvas, whether it holds a mask.
+    struct Node {
+        Matrix4x4 m;
+        int item;
+        bool root, mask;
+    };
     // The vertices one graphic's mesh part (or one sprite, or the immediate-mode labels) put into
     // a list built here: a frame in which something appears, goes or changes its vertex count is
     // compared with the last run by run, not drawn whole.
@@ -75,6 +85,9 @@ public:
 private:
     UISystem();
     void Collect(bool meshes);
+    // Brings the items of the last walk up to date when only moves came since; false when they
+    // cannot be (anything else changed, or a move the walk did not reach): then walk again.
+    bool PlaceMoved();
     // The public fields read each frame, in a flat list compared as a whole.
     static void ReadFields(std::vector<uint64_t>& out);
     // The same, with what raycasts read of the fields besides (groups that block them).
@@ -85,7 +98,10 @@ private:
     std::vector<Run> m_runs;  // of the list the last Build made
     // What m_items was walked under: raycasts reuse it while all of it holds.
     bool m_itemsValid = false;
-    uint64_t m_itemsState = 0;
+    bool m_itemsMovable = false;
+    uint64_t m_itemsState = 0, m_itemsLayout = 0;
+    size_t m_itemsMoves = 0;
+    std::unordered_map<const Transform*, Node> m_nodes;
     std::vector<uint64_t> m_itemsFields, m_rayFields;
     DrawList* m_out = nullptr;
     size_t m_lastGraphics = 0;

@@ -9,6 +9,8 @@
 
 #include "engine/render/PixelSpans.h"
 
+#include <SDL.h>
+
 using namespace engine;
 
 namespace {
@@ -130,6 +132,29 @@ TEST_P(PixelSpansTest, ASampledRowIsTheBilinearMeanOfEachPixelsFourTexels) {
                 differ += out != want;
             }
     EXPECT_EQ(differ, 0);
+}
+
+// Pictures go to the window's surface in its own byte order: for the two formats X gives, the swap
+// writes what SDL's general conversion writes (the unused byte aside), and nothing past the run.
+TEST(PixelSwapTest, TheSwapWritesWhatTheGeneralConversionWrites) {
+    std::vector<uint8_t> src(23 * 4 + 1);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (int from = 0; from <= 1; ++from)  // (an odd start: unaligned loads)
+            for (int n = 0; n <= 22; ++n) {
+                SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " from " << from << " n " << n);
+                std::vector<uint8_t> ours(static_cast<size_t>(n) * 4 + 4, 0xAB), sdl = ours;
+                pixels::SwapRedBlue(src.data() + from, ours.data(), n);
+                if (n > 0) {
+                    ASSERT_EQ(SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_RGBA32, src.data() + from, n * 4, format, sdl.data(), n * 4), 0);
+                }
+                for (size_t i = 0; i < ours.size(); ++i) {
+                    const bool unused = format == SDL_PIXELFORMAT_RGB888 && i % 4 == 3 && i < static_cast<size_t>(n) * 4;
+                    if (!unused) {
+                        EXPECT_EQ(ours[i], sdl[i]) << i;
+                    }
+                }
+            }
 }
 
 }  // namespace
