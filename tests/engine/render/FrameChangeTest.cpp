@@ -10,6 +10,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/VisibleState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -296,6 +297,57 @@ TEST_F(FrameChangeTest, ADragDrawsOnlyWhereTheDraggedBoxWasAndIs) {
     }
     EXPECT_GE(drawn, 22);
     Input::PointerUp(p);
+}
+
+// A frame in which only things moved re-places what lies under them: the list is the one a walk
+// of every canvas gives, for a parent and its children, a child snapped to whole pixels, a canvas
+// that sorts apart, a branch out of sight, a mask's content, and moves mixed with other changes.
+TEST_F(FrameChangeTest, OnlyMovesGiveTheListAWalkGives) {
+    RectTransform* parent = enginetest::NewRect("parent", canvas->transform());
+    Image* child = Box("child", parent, {1, 0, 1, 1});
+    Image* snapped = Box("snapped", child->transform(), {0, 1, 1, 1});
+    snapped->rectTransform()->set_pixelSnap(true);
+    RectTransform* apart = enginetest::NewRect("apart", parent);
+    apart->gameObject()->AddComponent<Canvas>()->overrideSorting = true;
+    Box("onTop", apart, {1, 1, 1, 1});
+    Image* hidden = Box("hidden", parent, {0.5f, 0.5f, 0.5f, 1});
+    hidden->gameObject()->SetActive(false);
+    Image* masked = Box("masked", canvas->transform(), {0.2f, 0.2f, 0.8f, 1});
+    masked->gameObject()->AddComponent<Mask>();
+    Image* inMask = Box("inMask", masked->transform(), {0.9f, 0.2f, 0.2f, 1});
+    Settle();
+    auto list = [] {
+        DrawList l;
+        UISystem::S().Build(l);
+        return l;
+    };
+    const uint64_t unannounced = UISystem::S().unannouncedChanges();
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const float d = 7.3f * static_cast<float>(i + 1);
+        parent->set_anchoredPosition({d, -d / 2});
+        if (i % 2) child->rectTransform()->set_anchoredPosition({d / 3, d});
+        if (i % 3 == 0) snapped->transform()->set_localPosition({0.4f * d, 0.7f, 0});
+        if (i % 4 == 1) apart->set_anchoredPosition({-d, 0});
+        if (i % 4 == 2) hidden->rectTransform()->set_anchoredPosition({d, d});
+        if (i % 5 == 3) inMask->rectTransform()->set_anchoredPosition({d, 0});
+        if (i == 6) masked->rectTransform()->set_anchoredPosition({0, d});
+        if (i == 8) box->set_color({0, 0, 0, 1});
+        Frame();
+        const DrawList moved = list();
+        VisibleState::Changed();  // the next build walks every canvas
+        const DrawList walked = list();
+        ASSERT_EQ(moved.vertices.size(), walked.vertices.size());
+        EXPECT_EQ(std::memcmp(moved.vertices.data(), walked.vertices.data(), moved.vertices.size() * sizeof(DrawVertex)), 0);
+        ASSERT_EQ(moved.commands.size(), walked.commands.size());
+        for (size_t c = 0; c < moved.commands.size(); ++c) {
+            EXPECT_EQ(moved.commands[c].texture, walked.commands[c].texture);
+            EXPECT_EQ(moved.commands[c].count, walked.commands[c].count);
+            EXPECT_EQ(moved.commands[c].clipped, walked.commands[c].clipped);
+        }
+        ExpectAsAWholeDraw();
+    }
+    EXPECT_EQ(UISystem::S().unannouncedChanges(), unannounced);
 }
 
 TEST_F(FrameChangeTest, AFrameThatIsNotDrawnLeavesThePictureAsLastDrawn) {
