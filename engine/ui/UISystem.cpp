@@ -97,6 +97,8 @@ constexpr bool kCheckMoves = false;
 constexpr bool kCheckMoves = true;
 #endif
 
+bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b);
+
 Kind KindOf(Component* p) {
     static std::unordered_map<const std::type_info*, Kind> kinds;
     const std::type_info* type = &typeid(*p);
@@ -202,6 +204,7 @@ UISystem::UISystem() {
         m_itemsValid = false;
         m_items.clear();
         m_nodes.clear();
+        m_builtReusable = false;
     });
 }
 
@@ -270,6 +273,8 @@ void UISystem::Collect(bool meshes) {
     }
     // World-space sprites take their matrices from the world: any move is walked again whole.
     m_itemsMovable = SpriteRenderer::allRenderers().empty();
+    m_builtReusable = false;
+    m_placed.assign(m_items.size(), 0);
     m_itemsValid = true;
     m_itemsState = VisibleState::version();
     m_itemsLayout = VisibleState::layoutVersion();
@@ -291,7 +296,10 @@ bool UISystem::PlaceMoved() {
         Node& n = it->second;
         if (n.mask) return false;
         n.m = NodeMatrix(parent, t);
-        if (n.item >= 0) m_items[static_cast<size_t>(n.item)].toScreen = n.m;
+        if (n.item >= 0) {
+            m_items[static_cast<size_t>(n.item)].toScreen = n.m;
+            m_placed[static_cast<size_t>(n.item)] = 1;
+        }
         for (auto& child : t->children())
             if (!self(self, child->transform(), n.m)) return false;
         return true;
@@ -318,22 +326,44 @@ void UISystem::ItemFields(std::vector<uint64_t>& out) {
 }
 
 void UISystem::Build(DrawList& out) {
-    // Only moves since the last walk: its items are re-placed, not walked again. Builds without
-    // NDEBUG walk again anyway and count a difference as an unannounced change.
-    if (!PlaceMoved()) {
+    // Only moves since the last walk: its items are re-placed, not walked again, and those that did
+    // not move put in what they put in the last list. Builds without NDEBUG walk and build again
+    // anyway and count a difference as an unannounced change (and keep what the walk gives).
+    const bool placed = PlaceMoved();
+    if (!placed) Collect(true);
+    const float H = static_cast<float>(Screen::height());
+    const size_t base = out.vertices.size();
+    BuildItems(out, placed && m_builtReusable && m_builtHeight == H && m_builtItemParts.size() == m_items.size() + 1);
+    if (kCheckMoves && placed) {
+        DrawList walked;
+        walked.vertices.assign(out.vertices.begin(), out.vertices.begin() + static_cast<std::ptrdiff_t>(base));
+        for (const DrawCommand& c : out.commands)
+            if (c.first < base) walked.commands.push_back(c);
+        if (!walked.commands.empty()) walked.commands.back().count = static_cast<uint32_t>(base - walked.commands.back().first);
+        std::vector<Run> runs = m_runs;
         Collect(true);
-    } else if (kCheckMoves) {
-        const std::vector<Item> placed = m_items;
-        Collect(true);
-        bool same = placed.size() == m_items.size();
-        for (size_t i = 0; same && i < placed.size(); ++i)
-            same = placed[i].graphic == m_items[i].graphic && placed[i].sprite == m_items[i].sprite &&
-                   std::memcmp(&placed[i].toScreen, &m_items[i].toScreen, sizeof(Matrix4x4)) == 0 && placed[i].clipped == m_items[i].clipped;
+        BuildItems(walked, false);
+        bool same = runs.size() == m_runs.size() && walked.vertices.size() == out.vertices.size() &&
+                    walked.commands.size() == out.commands.size() &&
+                    SameVertices(walked.vertices, out.vertices);
+        for (size_t i = 0; same && i < out.commands.size(); ++i) {
+            const DrawCommand &a = out.commands[i], &b = walked.commands[i];
+            same = a.texture == b.texture && a.first == b.first && a.count == b.count && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+        }
         if (!same) {
             ++m_unannounced;
-            Debug::LogError("UISystem: the moved items differ from a walk");
+            Debug::LogError("UISystem: the list of a frame of moves differs from a walk's");
+            out = std::move(walked);
         }
     }
+    // The immediate-mode labels lie over every canvas.
+    const size_t labels = out.vertices.size();
+    GUI::Draw(out);
+    if (out.vertices.size() > labels)
+        m_runs.push_back({&m_runs, 0, static_cast<uint32_t>(labels), static_cast<uint32_t>(out.vertices.size() - labels)});
+}
+
+void UISystem::BuildItems(DrawList& out, bool reuse) {
     m_runs.clear();
     auto run = [&](const void* owner, uint32_t part, size_t first) {
         if (out.vertices.size() > first)
@@ -341,7 +371,29 @@ void UISystem::Build(DrawList& out) {
     };
     const float H = static_cast<float>(Screen::height());
     const Rect screen{0, 0, static_cast<float>(Screen::width()), H};
-    for (Item& it : m_items) {
+    const size_t base = out.vertices.size();
+    thread_local std::vector<BuiltPart> parts;
+    thread_local std::vector<uint32_t> itemParts;
+    parts.clear();
+    itemParts.clear();
+    parts.reserve(m_builtParts.size());
+    itemParts.reserve(m_items.size() + 1);
+    m_placed.resize(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        itemParts.push_back(static_cast<uint32_t>(parts.size()));
+        Item& it = m_items[i];
+        if (reuse && !m_placed[i]) {
+            for (uint32_t k = m_builtItemParts[i]; k < m_builtItemParts[i + 1]; ++k) {
+                const BuiltPart& p = m_builtParts[k];
+                const size_t first = out.vertices.size();
+                out.Begin(p.texture, p.clipped, p.clip);
+                out.vertices.insert(out.vertices.end(), m_builtVertices.begin() + p.first, m_builtVertices.begin() + p.first + p.count);
+                out.commands.back().count += p.count;
+                run(p.owner, p.part, first);
+                parts.push_back({p.texture, p.owner, p.part, static_cast<uint32_t>(first - base), p.count, p.clipped, p.clip});
+            }
+            continue;
+        }
         if (!it.draw || it.alpha <= 0) continue;
         Rect clipTl;
         if (it.clipped) {
@@ -349,6 +401,7 @@ void UISystem::Build(DrawList& out) {
             clipTl = Rect(it.clip.x, H - it.clip.yMax(), it.clip.width, it.clip.height);
         }
         if (it.sprite) {
+            // (Not kept: a list with world-space sprites is never built from moves alone.)
             const size_t first = out.vertices.size();
             it.sprite->AppendTo(out, it.toScreen, H, it.clipped, clipTl);
             run(it.sprite, 0, first);
@@ -383,12 +436,16 @@ void UISystem::Build(DrawList& out) {
             out.Begin(part.texture, it.clipped, clipTl);
             for (auto& v : tmp) out.Push(v);
             run(g, partIndex, first);
+            parts.push_back({part.texture, g, partIndex, static_cast<uint32_t>(first - base), static_cast<uint32_t>(tmp.size()), it.clipped, clipTl});
         }
     }
-    // The immediate-mode labels lie over every canvas.
-    const size_t labels = out.vertices.size();
-    GUI::Draw(out);
-    run(&m_runs, 0, labels);
+    itemParts.push_back(static_cast<uint32_t>(parts.size()));
+    m_builtParts.swap(parts);
+    m_builtItemParts.swap(itemParts);
+    m_builtVertices.assign(out.vertices.begin() + static_cast<std::ptrdiff_t>(base), out.vertices.end());
+    m_builtHeight = H;
+    m_builtReusable = true;
+    std::fill(m_placed.begin(), m_placed.end(), uint8_t{0});
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(const Vector2& sp) {

@@ -102,6 +102,22 @@ private:
     uint64_t m_itemsState = 0, m_itemsLayout = 0;
     size_t m_itemsMoves = 0;
     std::unordered_map<const Transform*, Node> m_nodes;
+    // What the last build put in its list for each item (its parts, their vertices from `first`
+    // of m_builtVertices): a build of moves alone takes it as it was for each item not re-placed.
+    struct BuiltPart {
+        std::shared_ptr<Texture2D> texture;
+        const void* owner;
+        uint32_t part, first, count;
+        bool clipped;
+        Rect clip;
+    };
+    void BuildItems(DrawList& out, bool reuse);
+    std::vector<BuiltPart> m_builtParts;
+    std::vector<uint32_t> m_builtItemParts;  // item i's: [m_builtItemParts[i], m_builtItemParts[i + 1])
+    std::vector<DrawVertex> m_builtVertices;
+    std::vector<uint8_t> m_placed;  // the items re-placed since the last build
+    bool m_builtReusable = false;   // that build is of the items as the last walk made them
+    float m_builtHeight = 0;
     std::vector<uint64_t> m_itemsFields, m_rayFields;
     DrawList* m_out = nullptr;
     size_t m_lastGraphics = 0;
