@@ -378,13 +378,8 @@ void World::ForEachUpdater(std::vector<Component*>& list, bool Component::*none,
         m_updatersStale = false;
     }
     {
-        // As ForEachComponent: what is destroyed during the pass stays alive until it ends, and what
-        // is added waits for the next one.
-        struct Pass {
-            World& w;
-            explicit Pass(World& world) : w(world) { ++w.m_passes; }
-            ~Pass() { if (--w.m_passes == 0 && !w.m_removed.empty()) w.RemoveUnregistered(); }
-        } pass(*this);
+        // As ForEachComponent: what is added during the pass waits for the next one.
+        Pass pass(*this);
         const size_t n = list.size();
         for (size_t i = 0; i < n && i < list.size(); ++i) {
             Component* c = list[i];

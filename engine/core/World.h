@@ -64,11 +64,7 @@ public:
     // those removed during it stay listed (and alive) until the outermost pass ends.
     template <class F>
     void ForEachComponent(F&& f) {
-        struct Pass {
-            World& w;
-            explicit Pass(World& world) : w(world) { ++w.m_passes; }
-            ~Pass() { if (--w.m_passes == 0 && !w.m_removed.empty()) w.RemoveUnregistered(); }
-        } pass(*this);
+        Pass pass(*this);
         const size_t n = m_components.size();
         for (size_t i = 0; i < n && i < m_components.size(); ++i) {
             Component* c = m_components[i].get();
@@ -80,6 +76,13 @@ public:
     void ResetForTests();
 
 private:
+    // A walk of the components under way: what is destroyed meanwhile stays listed (and alive)
+    // until the outermost one ends.
+    struct Pass {
+        World& w;
+        explicit Pass(World& world) : w(world) { ++w.m_passes; }
+        ~Pass() { if (--w.m_passes == 0 && !w.m_removed.empty()) w.RemoveUnregistered(); }
+    };
     struct InvokeEntry {
         std::weak_ptr<Object> owner;
         Component* component;
