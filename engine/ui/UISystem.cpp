@@ -42,6 +42,7 @@ struct UISystem::Item {
 struct UISystem::Batch {
     int group, layer, order, seq;
     std::vector<Item> items;
+    size_t first = 0;  // where its items start among all, once sorted
 };
 
 namespace {
@@ -98,6 +99,7 @@ constexpr bool kCheckMoves = true;
 #endif
 
 bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b);
+bool SameCommands(const DrawList& a, const DrawList& b, const std::vector<uint32_t>& versions);
 
 Kind KindOf(Component* p) {
     static std::unordered_map<const std::type_info*, Kind> kinds;
@@ -257,9 +259,8 @@ void UISystem::Collect(bool meshes) {
         return a->seq < b->seq;
     });
     m_items.clear();
-    std::unordered_map<const Batch*, size_t> base;
     for (auto& b : batches) {
-        base.emplace(b.get(), m_items.size());
+        b->first = m_items.size();
         for (auto& it : b->items) m_items.push_back(it);
     }
     m_lastGraphics = m_items.size();
@@ -268,7 +269,7 @@ void UISystem::Collect(bool meshes) {
     m_nodes.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
         Node n = nodes[i].second;
-        if (itemOf[i].first) n.item = static_cast<int>(base[itemOf[i].first] + itemOf[i].second);
+        if (itemOf[i].first) n.item = static_cast<int>(itemOf[i].first->first + itemOf[i].second);
         m_nodes.emplace(nodes[i].first, n);
     }
     // World-space sprites take their matrices from the world: any move is walked again whole.
@@ -343,14 +344,9 @@ void UISystem::Build(DrawList& out) {
         std::vector<Run> runs = m_runs;
         Collect(true);
         BuildItems(walked, false);
-        bool same = runs.size() == m_runs.size() && walked.vertices.size() == out.vertices.size() &&
-                    walked.commands.size() == out.commands.size() &&
-                    SameVertices(walked.vertices, out.vertices);
-        for (size_t i = 0; same && i < out.commands.size(); ++i) {
-            const DrawCommand &a = out.commands[i], &b = walked.commands[i];
-            same = a.texture == b.texture && a.first == b.first && a.count == b.count && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
-        }
-        if (!same) {
+        std::vector<uint32_t> versions;
+        for (const DrawCommand& c : out.commands) versions.push_back(c.texture ? c.texture->version() : 0);
+        if (runs.size() != m_runs.size() || !SameVertices(walked.vertices, out.vertices) || !SameCommands(walked, out, versions)) {
             ++m_unannounced;
             Debug::LogError("UISystem: the list of a frame of moves differs from a walk's");
             out = std::move(walked);
