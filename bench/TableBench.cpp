@@ -1,9 +1,9 @@
 // The Spider table during the opening deal at 1080 x 1920: 54 column and 5 stock card views on their way.
 //   BM_TableDealFrameUpdate   one frame of the loop while the deal runs (tweens of every moving view, timers)
-//   BM_TableDealOffscreenDraw drawing that table in memory. Goal: at most 8 ms
+//   BM_TableDealOffscreenDraw drawing that table in memory. Goal: at most 4 ms
 //   BM_TableDealMovingDraw    the same while the deal runs on: each draw follows a frame of the loop, so the
-//                             cards in flight have moved and need fresh scaled copies. Goal: at most 8 ms
-//   BM_TableLateOffscreenDraw a table 150 moves into a game, drawn in memory. Goal: at most 8 ms
+//                             cards in flight have moved and need fresh scaled copies. Goal: at most 4 ms
+//   BM_TableLateOffscreenDraw a table 150 moves into a game, drawn in memory. Goal: at most 4 ms
 //   BM_TableQuietFrame        a frame of the window loop at rest: update, then found quiet by the change
 //                             counter, so no draw list is built and nothing is drawn. Goal: at most 1 ms;
 //                             far less, as it runs sixty times a second while the player thinks

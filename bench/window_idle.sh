@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cost of the window under a virtual display, for the game and, in the same run and on the same
 # display, another program (e.g. sol). Each program starts twice, and the second start is reported
-# (the first fills caches, and for the game leaves a game to resume). Figures of that start: time
+# (the first fills caches and, with a deal from the stock, leaves a game to resume). Figures of that start: time
 # to the first visible window and to the table shown, processor from start to the table shown,
 # resident and anonymous memory once the table shows and its deal has landed, processor and the
 # main thread's wake-ups over 10 s at rest, and processor per frame while a card is dragged.
@@ -89,16 +89,22 @@ run() {
     xdotool mouseup 1
     c1=$(cpu_ns "$pid")
     drag_cpu=$(( c1 - c0 ))
+    # The first start leaves a game to resume: the drag ends where it began, so it made no move,
+    # and a deal from the stock is a move every deal allows.
+    if [ "$leave_move" = 1 ]; then
+        xdotool mousemove --window "$wid" $(( WIDTH * stock_x / 100 )) $(( HEIGHT * stock_y / 100 )) click 1
+        sleep 2
+    fi
     kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
 }
 
-# measure NAME DRAG_X% DRAG_Y% COMMAND...: two starts on one home; prints the second.
+# measure NAME DRAG_X% DRAG_Y% STOCK_X% STOCK_Y% COMMAND...: two starts on one home; prints the second.
 measure() {
-    local name="$1"; drag_x="$2"; drag_y="$3"; shift 3
+    local name="$1"; drag_x="$2"; drag_y="$3"; stock_x="$4"; stock_y="$5"; shift 5
     local home="$work/home-$name"
-    run "$name" "$home" "$@"
+    leave_move=1 run "$name" "$home" "$@"
     local first_table=$table_ms
-    run "$name" "$home" "$@"
+    leave_move=0 run "$name" "$home" "$@"
     awk -v n="$name" -v w="$first_window" -v t="$table_ms" -v ft="$first_table" -v sc="$start_cpu" -v r="$rss" -v a="$anon" \
         -v c="$idle_cpu" -v wk="$wakeups" -v hz="$ticks" -v s="$window" -v th="$threads" -v d="$drag_cpu" -v m="$moves" 'BEGIN {
         printf "%-6s window %5d ms  table %5d ms (first run %5d)  cpu to table %5d ms  resident %5.1f MB  anonymous %5.1f MB\n",
@@ -107,7 +113,9 @@ measure() {
                n, c / hz, s, 100 * c / hz / s, wk / s, th, d / 1e6 / m, m }'
 }
 
-# Where a card lies, in % of the window: the game's first column's face-up card, the other's
-# (Klondike) first column.
-measure spider 6 30 "$build/app/spider"
-if [ "$#" -gt 0 ]; then measure "$(basename "$1")" "${OTHER_DRAG_X:-7}" "${OTHER_DRAG_Y:-50}" "$@"; fi
+# Where a card and the stock lie, in % of the window: the game's first column's face-up card and
+# its stock at the top right, the other's (Klondike) first column and its stock at the top left.
+measure spider 6 30 94 17 "$build/app/spider"
+if [ "$#" -gt 0 ]; then
+    measure "$(basename "$1")" "${OTHER_DRAG_X:-7}" "${OTHER_DRAG_Y:-50}" "${OTHER_STOCK_X:-7}" "${OTHER_STOCK_Y:-20}" "$@"
+fi

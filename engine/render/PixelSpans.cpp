@@ -171,11 +171,24 @@ void SwapRedBlue(const uint8_t* src, uint8_t* dst, int n) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i ga = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
-    for (; i + 4 <= n; i += 4, src += 16, dst += 16) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    auto swap = [&](const uint8_t* from) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         const __m128i rb = _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, low), 16), _mm_and_si128(_mm_srli_epi32(p, 16), low));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(p, ga), rb));
+        return _mm_or_si128(_mm_and_si128(p, ga), rb);
+    };
+    // Long rows go to the window's memory, which only the display reads next: stores that pass by
+    // the cache spare reading each line of it first.
+    if (n >= 256 && (reinterpret_cast<uintptr_t>(dst) & 3) == 0) {
+        for (; i < n && (reinterpret_cast<uintptr_t>(dst) & 15) != 0; ++i, src += 4, dst += 4) {
+            dst[0] = src[2];
+            dst[1] = src[1];
+            dst[2] = src[0];
+            dst[3] = src[3];
+        }
+        for (; i + 4 <= n; i += 4, src += 16, dst += 16) _mm_stream_si128(reinterpret_cast<__m128i*>(dst), swap(src));
+        _mm_sfence();
     }
+    for (; i + 4 <= n; i += 4, src += 16, dst += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), swap(src));
 #endif
     for (; i < n; ++i, src += 4, dst += 4) {
         const uint8_t r = src[0], g = src[1], b = src[2], a = src[3];

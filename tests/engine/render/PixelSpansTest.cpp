@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/PixelSpans.h"
@@ -137,24 +138,34 @@ TEST_P(PixelSpansTest, ASampledRowIsTheBilinearMeanOfEachPixelsFourTexels) {
 // Pictures go to the window's surface in its own byte order: for the two formats X gives, the swap
 // writes what SDL's general conversion writes (the unused byte aside), and nothing past the run.
 TEST(PixelSwapTest, TheSwapWritesWhatTheGeneralConversionWrites) {
-    std::vector<uint8_t> src(23 * 4 + 1);
+    // Short rows, and long ones that take the stores past the cache, which start where the
+    // destination is aligned to 16: every misalignment of it is tried.
+    std::vector<int> lengths;
+    for (int n = 0; n <= 22; ++n) lengths.push_back(n);
+    for (int n = 256; n <= 263; ++n) lengths.push_back(n);
+    std::vector<uint8_t> src(263 * 4 + 1);
     for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(i * 37 + 11);
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
         for (int from = 0; from <= 1; ++from)  // (an odd start: unaligned loads)
-            for (int n = 0; n <= 22; ++n) {
-                SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " from " << from << " n " << n);
-                std::vector<uint8_t> ours(static_cast<size_t>(n) * 4 + 4, 0xAB), sdl = ours;
-                pixels::SwapRedBlue(src.data() + from, ours.data(), n);
-                if (n > 0) {
-                    ASSERT_EQ(SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_RGBA32, src.data() + from, n * 4, format, sdl.data(), n * 4), 0);
-                }
-                for (size_t i = 0; i < ours.size(); ++i) {
-                    const bool unused = format == SDL_PIXELFORMAT_RGB888 && i % 4 == 3 && i < static_cast<size_t>(n) * 4;
-                    if (!unused) {
-                        EXPECT_EQ(ours[i], sdl[i]) << i;
+            for (int to : {0, 4, 8, 12})
+                for (int n : lengths) {
+                    SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << " from " << from << " to " << to << " n " << n);
+                    alignas(16) static uint8_t ours[16 + 264 * 4], sdl[16 + 264 * 4];
+                    std::fill(std::begin(ours), std::end(ours), uint8_t{0xAB});
+                    std::fill(std::begin(sdl), std::end(sdl), uint8_t{0xAB});
+                    pixels::SwapRedBlue(src.data() + from, ours + to, n);
+                    if (n > 0) {
+                        ASSERT_EQ(SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_RGBA32, src.data() + from, n * 4, format, sdl + to, n * 4), 0);
+                    }
+                    for (size_t i = 0; i < sizeof ours; ++i) {
+                        const bool inside = i >= static_cast<size_t>(to) && i < static_cast<size_t>(to + n * 4);
+                        const bool unused = format == SDL_PIXELFORMAT_RGB888 && inside && (i - to) % 4 == 3;
+                        if (!unused && ours[i] != sdl[i]) {
+                            ADD_FAILURE() << "byte " << i << ": " << int{ours[i]} << " against " << int{sdl[i]};
+                            break;
+                        }
                     }
                 }
-            }
 }
 
 }  // namespace
