@@ -510,9 +510,10 @@ void SoftwareRenderer::DrawTriangles(const DrawList& list, uint32_t first, uint3
     for (uint32_t i = first; i + 2 < first + count; i += 3) {
         const DrawVertex* v = &list.vertices[i];
         m_quad = first + (i - first) / 6 * 6;
+        const bool quadStart = i == m_quad && i + 5 < first + count;  // and its twin follows
         // Drawing an area, what lies away from it is passed over before any setup. (A whole frame
         // prepares every picture it lists: those it holds are the ones its list names.)
-        if (m_partial && i == m_quad && i + 5 < first + count && Outside(v, 6, clip)) {
+        if (m_partial && quadStart && Outside(v, 6, clip)) {
             i += 3;
             continue;
         }
@@ -520,7 +521,7 @@ void SoftwareRenderer::DrawTriangles(const DrawList& list, uint32_t first, uint3
         // A rectangle in one colour is drawn row by row whole, not as two halves meeting on its
         // diagonal: half the rows walked and half the runs copied or blended.
         Upright q;
-        if (i == m_quad && i + 5 < first + count && FindUpright(v, q)) {
+        if (quadStart && FindUpright(v, q)) {
             bool flat = true;
             for (int j = 1; j < 6; ++j) flat &= v[j].color == v[0].color;
             if (flat) {
